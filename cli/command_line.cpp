@@ -1,0 +1,146 @@
+// Parses inscribe's options and writes its help from the same tables.
+#include "command_line.h"
+
+namespace inscription::cli {
+namespace {
+
+const FormatEntry kFormats[] = {
+    {"rows", OutputFormat::kRows, "the clipboard lines, one per line (default)"},
+    {"refs", OutputFormat::kRefs, "the rows as they go onto the page"},
+    {"page", OutputFormat::kPage, "the exact bytes of main.html (UTF-16LE)"},
+    {"clipboard", OutputFormat::kClipboard, "the clipboard text, every line ending in CR LF"},
+};
+
+std::string Names(const auto& entries) {
+  std::string names;
+  for (const auto& entry : entries) {
+    if (!names.empty()) names += '|';
+    names += entry.name;
+  }
+  return names;
+}
+
+const Style& ParseStyle(std::string_view name) {
+  if (const Style* style = FindStyle(name)) return *style;
+  throw UsageError("unknown style '" + std::string(name) + "' (styles: " + Names(Styles()) + ")");
+}
+
+OutputFormat ParseFormat(std::string_view name) {
+  for (const FormatEntry& entry : kFormats) {
+    if (entry.name == name) return entry.format;
+  }
+  throw UsageError("unknown format '" + std::string(name) + "' (formats: " + Names(kFormats) +
+                   ")");
+}
+
+// Splits "--name=value" into its two halves; other arguments have no inline value.
+struct Option {
+  std::string_view name;
+  std::optional<std::string_view> inlineValue;
+};
+
+Option SplitOption(std::string_view argument) {
+  const auto equals = argument.find('=');
+  if (argument.starts_with("--") && equals != std::string_view::npos) {
+    return {argument.substr(0, equals), argument.substr(equals + 1)};
+  }
+  return {argument, std::nullopt};
+}
+
+}  // namespace
+
+std::span<const FormatEntry> OutputFormats() { return kFormats; }
+
+CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
+  CommandLine commandLine;
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (optionsEnded || argument == "-" || !argument.starts_with("-")) {
+      commandLine.words.emplace_back(argument);
+      continue;
+    }
+    const Option option = SplitOption(argument);
+    const auto value = [&]() -> std::string_view {
+      if (option.inlineValue) return *option.inlineValue;
+      if (i + 1 >= arguments.size()) {
+        throw UsageError("option '" + std::string(option.name) + "' needs a value");
+      }
+      return arguments[++i];
+    };
+    const auto noValue = [&]() {
+      if (option.inlineValue) {
+        throw UsageError("option '" + std::string(option.name) + "' takes no value");
+      }
+    };
+    if (option.name == "--") {
+      optionsEnded = true;
+    } else if (option.name == "--style" || option.name == "-s") {
+      commandLine.style = &ParseStyle(value());
+    } else if (option.name == "--format" || option.name == "-f") {
+      commandLine.format = ParseFormat(value());
+    } else if (option.name == "--save") {
+      commandLine.saveFolder = std::filesystem::path(std::string(value()));
+    } else if (option.name == "--word-file") {
+      commandLine.wordFile = std::filesystem::path(std::string(value()));
+    } else if (option.name == "--help" || option.name == "-h") {
+      noValue();
+      commandLine.action = Action::kHelp;
+    } else if (option.name == "--version") {
+      noValue();
+      commandLine.action = Action::kVersion;
+    } else if (option.name == "--list-styles") {
+      noValue();
+      commandLine.action = Action::kListStyles;
+    } else {
+      throw UsageError("unknown option '" + std::string(argument) + "' (see inscribe --help)");
+    }
+  }
+  if (commandLine.wordFile && !commandLine.words.empty()) {
+    throw UsageError("give the word either as arguments or with --word-file, not both");
+  }
+  return commandLine;
+}
+
+std::string HelpText() {
+  std::string text =
+      "Usage: inscribe [--style " + Names(Styles()) + "] [--format " + Names(kFormats) +
+      "]\n"
+      "                [--save DIR] [--word-file FILE] [WORD...]\n"
+      "Draws a Russian word as a large inscription of text characters.\n"
+      "\n"
+      "The word is the WORD arguments joined by single spaces, or the whole UTF-8 content of\n"
+      "FILE, or else the whole of standard input. Characters a style does not admit are removed.\n"
+      "\n"
+      "Options:\n"
+      "  -s, --style NAME     lettering style (default: " +
+      std::string(Styles().front().name) +
+      ")\n"
+      "  -f, --format NAME    what to print (default: rows)\n"
+      "      --save DIR       also write DIR/main.html, the preview page\n"
+      "      --word-file FILE read the word from FILE\n"
+      "      --list-styles    list the styles and exit\n"
+      "  -h, --help           show this help and exit\n"
+      "      --version        show the version and exit\n"
+      "\nStyles:\n" +
+      StyleListText() + "\nFormats:\n";
+  for (const FormatEntry& entry : kFormats) {
+    text += "  " + std::string(entry.name) + std::string(12 - entry.name.size(), ' ') +
+            std::string(entry.description) + "\n";
+  }
+  text +=
+      "\nExit status: 0 on success, 1 when the word cannot be drawn or the page cannot be\n"
+      "saved, 2 for a usage error or input that is not valid UTF-8.\n";
+  return text;
+}
+
+std::string StyleListText() {
+  std::string text;
+  for (const Style& style : Styles()) {
+    text += "  " + std::string(style.name) + std::string(12 - style.name.size(), ' ') +
+            std::string(style.displayName) + ": " + std::string(style.description) + "\n";
+  }
+  return text;
+}
+
+}  // namespace inscription::cli

@@ -1,0 +1,49 @@
+// Parsing of inscribe's command line, driven by the style table and the format table.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "styles.h"
+
+namespace inscription::cli {
+
+enum class OutputFormat { kRows, kRefs, kPage, kClipboard };
+
+struct FormatEntry {
+  std::string_view name;
+  OutputFormat format;
+  std::string_view description;
+};
+
+std::span<const FormatEntry> OutputFormats();
+
+enum class Action { kRender, kHelp, kVersion, kListStyles };
+
+struct CommandLine {
+  Action action = Action::kRender;
+  const Style* style = &Styles().front();
+  OutputFormat format = OutputFormat::kRows;
+  std::optional<std::filesystem::path> saveFolder;
+  std::optional<std::filesystem::path> wordFile;
+  std::vector<std::string> words;  // the WORD arguments, joined by single spaces when rendered
+};
+
+// A command line that cannot be obeyed; what() says why.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Parses the arguments after the program name. Throws UsageError.
+CommandLine ParseCommandLine(std::span<const std::string_view> arguments);
+
+std::string HelpText();
+std::string StyleListText();
+
+}  // namespace inscription::cli

@@ -1,0 +1,57 @@
+// Reads and decodes inscribe's word.
+#include "word_input.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "unicode_text.h"
+
+namespace inscription::cli {
+namespace {
+
+std::string ReadAll(std::FILE* stream) {
+  std::string bytes;
+  char buffer[1 << 16];
+  std::size_t count = 0;
+  while ((count = std::fread(buffer, 1, sizeof buffer, stream)) > 0) bytes.append(buffer, count);
+  return bytes;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::FILE* file = std::fopen(path.string().c_str(), "rb");
+  if (file == nullptr) {
+    throw UsageError("cannot read " + path.string() + ": " + std::strerror(errno));
+  }
+  std::string bytes = ReadAll(file);
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed) throw UsageError("cannot read " + path.string());
+  return bytes;
+}
+
+}  // namespace
+
+std::string ReadWordBytes(const CommandLine& commandLine) {
+  if (commandLine.wordFile) return ReadFile(*commandLine.wordFile);
+  if (!commandLine.words.empty()) {
+    std::string word;
+    for (const std::string& part : commandLine.words) {
+      if (!word.empty() || &part != &commandLine.words.front()) word += ' ';
+      word += part;
+    }
+    return word;
+  }
+  return ReadAll(stdin);
+}
+
+std::u32string DecodeWord(const std::string& bytes) {
+  Utf8Decoding decoded = DecodeUtf8(bytes);
+  if (decoded.errorOffset) {
+    throw UsageError("the word is not valid UTF-8 (byte " + std::to_string(*decoded.errorOffset) +
+                     ")");
+  }
+  return std::move(decoded.text);
+}
+
+}  // namespace inscription::cli

@@ -1,0 +1,12 @@
+# Strict warnings (as errors) and the optional sanitizers, applied to every target of the project.
+if(MSVC)
+  add_compile_options(/W4 /WX /utf-8)
+else()
+  add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
+                      -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual -Werror)
+endif()
+
+if(INSCRIBER_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()

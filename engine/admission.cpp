@@ -1,0 +1,20 @@
+// Admission of a word's letters by a style's test.
+#include "admission.h"
+
+namespace inscription {
+
+AdmittedWord AdmitLetters(std::u32string_view word, AdmissionTest admits) {
+  AdmittedWord admitted;
+  admitted.text.reserve(word.size());
+  admitted.codes.reserve(word.size());
+  for (const char32_t character : word) {
+    const auto code = ToLetterCode(character);
+    if (code && admits(*code)) {
+      admitted.text.push_back(character);
+      admitted.codes.push_back(*code);
+    }
+  }
+  return admitted;
+}
+
+}  // namespace inscription

@@ -1,0 +1,32 @@
+// The result of rendering a word: the rows for the preview page and the lines for the clipboard.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace inscription {
+
+struct Inscription {
+  // Rows as they go onto the page, top row first, UTF-8.
+  std::vector<std::string> pageRows;
+  // Rows as they go onto the clipboard, when they differ from the page rows (the Old style writes
+  // character references onto the page and the characters themselves onto the clipboard).
+  std::optional<std::vector<std::string>> characterRows;
+
+  const std::vector<std::string>& clipboardLines() const {
+    return characterRows ? *characterRows : pageRows;
+  }
+};
+
+// A render that cannot go on; what() is the message the user is shown.
+class RenderError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The message of a word that is empty once its refused characters are removed.
+inline constexpr const char* kRangeCheckError = "Range check error";
+
+}  // namespace inscription

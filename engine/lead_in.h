@@ -1,0 +1,16 @@
+// The lead-in: the column of six characters that closes an Old-style inscription on the left.
+#pragma once
+
+#include <array>
+
+#include "letter_codes.h"
+#include "old_style_font.h"
+
+namespace inscription {
+
+using LeadIn = std::array<char32_t, kOldStyleRowCount>;
+
+// The lead-in for a word that starts with the given letter code.
+const LeadIn& LeadInFor(LetterCode firstLetter);
+
+}  // namespace inscription

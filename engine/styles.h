@@ -1,0 +1,40 @@
+// The table of lettering styles: one row per style drives the command line, its help and the
+// window's style list.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "admission.h"
+#include "inscription.h"
+
+namespace inscription {
+
+using Renderer = Inscription (*)(std::span<const LetterCode> cleanedWord);
+
+struct Style {
+  std::string_view name;         // the command line's name, "standard"
+  std::string_view displayName;  // the name in the window's list, "Стандартный"
+  std::string_view description;  // one line for --help and --list-styles
+  AdmissionTest admits;
+  Renderer render;
+};
+
+// The styles in list order: index 0 is the Standard style, index 1 the Old style.
+std::span<const Style> Styles();
+
+// The style of a command-line name, or nullptr.
+const Style* FindStyle(std::string_view name);
+
+// A word rendered in a style: the cleaned word is known even when the render fails.
+struct RenderedWord {
+  AdmittedWord cleaned;
+  Inscription inscription;
+};
+
+// Cleans the word and renders it; throws RenderError (the cleaned word is then lost to the caller,
+// who can call AdmitLetters first where it needs it).
+RenderedWord RenderWord(const Style& style, std::u32string_view word);
+
+}  // namespace inscription

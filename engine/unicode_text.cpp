@@ -1,0 +1,127 @@
+// Conversions between UTF-8, UTF-16 and code points.
+#include "unicode_text.h"
+
+namespace inscription {
+namespace {
+
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0u) == 0x80u; }
+
+// Length of the sequence a lead byte starts, and the smallest code point it may carry.
+struct LeadByte {
+  std::size_t length;
+  char32_t minimum;
+  char32_t initialBits;
+};
+
+std::optional<LeadByte> ReadLeadByte(unsigned char byte) {
+  if (byte < 0x80u) return LeadByte{1, 0, byte};
+  if ((byte & 0xE0u) == 0xC0u) return LeadByte{2, 0x80, byte & 0x1Fu};
+  if ((byte & 0xF0u) == 0xE0u) return LeadByte{3, 0x800, byte & 0x0Fu};
+  if ((byte & 0xF8u) == 0xF0u) return LeadByte{4, 0x10000, byte & 0x07u};
+  return std::nullopt;
+}
+
+bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+
+}  // namespace
+
+Utf8Decoding DecodeUtf8(std::string_view bytes) {
+  Utf8Decoding result;
+  result.text.reserve(bytes.size());
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const auto lead = ReadLeadByte(static_cast<unsigned char>(bytes[i]));
+    if (!lead || i + lead->length > bytes.size()) {
+      result.errorOffset = i;
+      return result;
+    }
+    char32_t character = lead->initialBits;
+    for (std::size_t k = 1; k < lead->length; ++k) {
+      const auto byte = static_cast<unsigned char>(bytes[i + k]);
+      if (!IsContinuation(byte)) {
+        result.errorOffset = i;
+        return result;
+      }
+      character = (character << 6) | (byte & 0x3Fu);
+    }
+    if (character < lead->minimum || character > 0x10FFFF || IsSurrogate(character)) {
+      result.errorOffset = i;
+      return result;
+    }
+    result.text.push_back(character);
+    i += lead->length;
+  }
+  return result;
+}
+
+std::u32string DecodeUtf16(std::u16string_view text) {
+  std::u32string result;
+  result.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t unit = text[i];
+    const bool high = unit >= 0xD800 && unit <= 0xDBFF;
+    if (high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+      result.push_back(0x10000 + ((char32_t{unit} - 0xD800) << 10) + (text[i + 1] - 0xDC00u));
+      ++i;
+    } else {
+      result.push_back(unit);
+    }
+  }
+  return result;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
+std::string EncodeUtf8(std::u32string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char32_t c : text) AppendUtf8(out, c);
+  return out;
+}
+
+void AppendUtf16Le(std::string& out, std::string_view utf8) {
+  const auto appendUnit = [&out](char32_t unit) {
+    out.push_back(static_cast<char>(unit & 0xFF));
+    out.push_back(static_cast<char>((unit >> 8) & 0xFF));
+  };
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const auto byte = static_cast<unsigned char>(utf8[i]);
+    if (byte < 0x80u) {  // the common case: ASCII row text and markup
+      appendUnit(byte);
+      ++i;
+      continue;
+    }
+    const auto lead = ReadLeadByte(byte);
+    const std::size_t length = lead ? lead->length : 1;
+    char32_t c = lead ? lead->initialBits : 0xFFFD;
+    for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k) {
+      c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
+    }
+    if (c >= 0x10000) {
+      appendUnit(0xD800 + ((c - 0x10000) >> 10));
+      appendUnit(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+      appendUnit(c);
+    }
+    i += length;
+  }
+}
+
+}  // namespace inscription

@@ -1,0 +1,26 @@
+// The preview page: its lines for a title word and rows, its byte form in main.html, and the
+// clipboard text of a list of lines.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace inscription {
+
+// The lines of the page, in template order: five head lines, one line per row ending in "<br>",
+// three closing lines. The title and rows are taken as they stand (UTF-8), without escaping.
+std::vector<std::string> BuildPreviewPage(std::string_view title, std::span<const std::string> rows);
+
+// The byte form of a list of lines: FF FE, then every line as UTF-16LE followed by CR LF.
+std::string EncodePageFile(std::span<const std::string> lines);
+
+// The same bytes as EncodePageFile(BuildPreviewPage(title, rows)), written in one piece without
+// copying the rows into an intermediate list.
+std::string PreviewPageBytes(std::string_view title, std::span<const std::string> rows);
+
+// Every line followed by CR LF, the last one too; UTF-8.
+std::string ClipboardText(std::span<const std::string> lines);
+
+}  // namespace inscription
