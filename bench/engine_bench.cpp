@@ -1,0 +1,79 @@
+// Engine and page benchmarks: both styles over growing words, with letters and bytes per second.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "preview_page.h"
+#include "sample_words.h"
+#include "styles.h"
+#include "unicode_text.h"
+
+namespace {
+
+using inscription::RenderedWord;
+using inscription::Style;
+using inscription::bench::SampleWord;
+using inscription::bench::TotalBytes;
+
+// One timed step over a word rendered beforehand; returns the bytes it produced.
+using Step = std::function<std::size_t(const Style&, const std::u32string&, const RenderedWord&)>;
+
+std::size_t RenderStep(const Style& style, const std::u32string& word, const RenderedWord&) {
+  const RenderedWord rendered = inscription::RenderWord(style, word);
+  benchmark::DoNotOptimize(rendered.inscription.pageRows.data());
+  const auto& inscription = rendered.inscription;
+  return TotalBytes(inscription.pageRows) +
+         (inscription.characterRows ? TotalBytes(*inscription.characterRows) : 0);
+}
+
+std::size_t PageBytesStep(const Style&, const std::u32string&, const RenderedWord& rendered) {
+  const std::string bytes = inscription::PreviewPageBytes(
+      inscription::EncodeUtf8(rendered.cleaned.text), rendered.inscription.pageRows);
+  benchmark::DoNotOptimize(bytes.data());
+  return bytes.size();
+}
+
+std::size_t ClipboardStep(const Style&, const std::u32string&, const RenderedWord& rendered) {
+  const std::string text = inscription::ClipboardText(rendered.inscription.clipboardLines());
+  benchmark::DoNotOptimize(text.data());
+  return text.size();
+}
+
+void RunStep(benchmark::State& state, const Style& style, const Step& step) {
+  const auto length = static_cast<std::size_t>(state.range(0));
+  const std::u32string word = SampleWord(length);
+  const RenderedWord rendered = inscription::RenderWord(style, word);
+  std::size_t bytes = 0;
+  for (auto _ : state) bytes = step(style, word, rendered);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
+  state.counters["output_bytes"] = static_cast<double>(bytes);
+  state.SetComplexityN(state.range(0));
+}
+
+void Register(const std::string& stepName, const Step& step) {
+  for (const Style& style : inscription::Styles()) {
+    const std::string name = stepName + "/" + std::string(style.name);
+    auto* family = benchmark::RegisterBenchmark(
+        name.c_str(), [&style, step](benchmark::State& state) { RunStep(state, style, step); });
+    for (const std::size_t length : inscription::bench::kWordLengths) {
+      family->Arg(static_cast<std::int64_t>(length));
+    }
+    family->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Register("Render", RenderStep);
+  Register("PageBytes", PageBytesStep);
+  Register("ClipboardText", ClipboardStep);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,52 @@
+// Runs one engine step once on a sample word, for instruction counts under callgrind:
+// engine_once render|page|clipboard standard|old LETTERS; only MeasuredRun is to be collected.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "preview_page.h"
+#include "sample_words.h"
+#include "styles.h"
+#include "unicode_text.h"
+
+namespace {
+
+using inscription::RenderedWord;
+using inscription::Style;
+
+std::size_t RunStep(std::string_view step, const Style& style, const std::u32string& word,
+                    const RenderedWord& rendered) {
+  if (step == "render") {
+    return inscription::RenderWord(style, word).inscription.pageRows.size();
+  }
+  if (step == "page") {
+    return inscription::PreviewPageBytes(inscription::EncodeUtf8(rendered.cleaned.text),
+                                         rendered.inscription.pageRows)
+        .size();
+  }
+  return inscription::ClipboardText(rendered.inscription.clipboardLines()).size();
+}
+
+// The one call callgrind counts (--toggle-collect=*MeasuredRun*); fonts are built before it.
+[[gnu::noinline]] std::size_t MeasuredRun(std::string_view step, const Style& style,
+                                          const std::u32string& word,
+                                          const RenderedWord& rendered) {
+  return RunStep(step, style, word, rendered);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Style* style = argc == 4 ? inscription::FindStyle(argv[2]) : nullptr;
+  const std::string_view step = argc == 4 ? argv[1] : "";
+  if (style == nullptr || (step != "render" && step != "page" && step != "clipboard")) {
+    std::fputs("usage: engine_once render|page|clipboard standard|old LETTERS\n", stderr);
+    return 2;
+  }
+  const std::u32string word = inscription::bench::SampleWord(std::strtoul(argv[3], nullptr, 10));
+  const RenderedWord rendered = inscription::RenderWord(*style, word);
+  RunStep(step, *style, inscription::bench::SampleWord(10), rendered);  // warms the fonts up
+  std::printf("%zu\n", MeasuredRun(step, *style, word, rendered));
+  return 0;
+}
