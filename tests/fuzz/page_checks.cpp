@@ -1,0 +1,52 @@
+// Checks the preview page by decoding its bytes with the oracle and comparing them line by line.
+#include "page_checks.h"
+
+#include <vector>
+
+#include "fuzz_check.h"
+#include "preview_page.h"
+#include "utf_oracle.h"
+
+namespace inscription::fuzz {
+namespace {
+
+constexpr std::size_t kHeadLineCount = 5;
+constexpr std::size_t kClosingLineCount = 3;
+
+bool EndsWith(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+std::string LinesWithCrLf(std::span<const std::string> lines) {
+  std::string text;
+  for (const std::string& line : lines) text.append(line).append("\r\n");
+  return text;
+}
+
+}  // namespace
+
+void CheckPage(std::string_view title, std::span<const std::string> rows) {
+  const std::vector<std::string> lines = BuildPreviewPage(title, rows);
+  FUZZ_REQUIRE(lines.size() == rows.size() + kHeadLineCount + kClosingLineCount);
+  const std::string titleEnd = "<TITLE>" + std::string(title) + "</TITLE>";
+  FUZZ_REQUIRE(EndsWith(lines[1], titleEnd));
+  FUZZ_REQUIRE(lines[kHeadLineCount - 1] == "<DIV>");
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    FUZZ_REQUIRE(lines[kHeadLineCount + k] == rows[k] + "<br>");
+  }
+  FUZZ_REQUIRE(lines[kHeadLineCount + rows.size()] == "</DIV>");
+  FUZZ_REQUIRE(lines.back() == "</HTML>");
+
+  const std::string bytes = PreviewPageBytes(title, rows);
+  FUZZ_REQUIRE(bytes == EncodePageFile(lines));
+  FUZZ_REQUIRE(bytes.size() >= 2 && bytes.size() % 2 == 0);
+  FUZZ_REQUIRE(bytes.substr(0, 2) == "\xFF\xFE");
+  const std::u32string decoded = DecodeUtf16LeBytes(std::string_view(bytes).substr(2));
+  FUZZ_REQUIRE(decoded == DecodeValidUtf8(LinesWithCrLf(lines)));
+}
+
+void CheckClipboard(std::span<const std::string> lines) {
+  FUZZ_REQUIRE(ClipboardText(lines) == LinesWithCrLf(lines));
+}
+
+}  // namespace inscription::fuzz
