@@ -29,8 +29,7 @@ OutputFormat ParseFormat(std::string_view name) {
   for (const FormatEntry& entry : kFormats) {
     if (entry.name == name) return entry.format;
   }
-  throw UsageError("unknown format '" + std::string(name) + "' (formats: " + Names(kFormats) +
-                   ")");
+  throw UsageError("unknown format '" + std::string(name) + "' (formats: " + Names(kFormats) + ")");
 }
 
 // Splits "--name=value" into its two halves; other arguments have no inline value.
@@ -49,7 +48,9 @@ Option SplitOption(std::string_view argument) {
 
 }  // namespace
 
-std::span<const FormatEntry> OutputFormats() { return kFormats; }
+std::span<const FormatEntry> OutputFormats() {
+  return kFormats;
+}
 
 CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
   CommandLine commandLine;

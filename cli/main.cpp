@@ -53,7 +53,8 @@ int Render(const CommandLine& commandLine) {
       RenderWord(*commandLine.style, DecodeWord(ReadWordBytes(commandLine)));
   const std::string title = EncodeUtf8(rendered.cleaned.text);
   if (commandLine.saveFolder) {
-    SavePreviewPage(*commandLine.saveFolder, PreviewPageBytes(title, rendered.inscription.pageRows));
+    SavePreviewPage(*commandLine.saveFolder,
+                    PreviewPageBytes(title, rendered.inscription.pageRows));
   }
   const std::string output = FormatResult(commandLine.format, rendered, title);
   if (std::fwrite(output.data(), 1, output.size(), stdout) != output.size() ||

@@ -12,8 +12,8 @@ namespace inscription {
 using AdmissionTest = bool (*)(LetterCode);
 
 struct AdmittedWord {
-  std::u32string text;             // the cleaned word, as the user sees it
-  std::vector<LetterCode> codes;   // the same letters as Windows-1251 codes
+  std::u32string text;            // the cleaned word, as the user sees it
+  std::vector<LetterCode> codes;  // the same letters as Windows-1251 codes
 };
 
 // One linear pass; a character outside Windows-1251 is refused like any other refused character.

@@ -1,4 +1,5 @@
-// Windows-1251 letter codes: the single bytes in which a word is filtered and the fonts are indexed.
+// Windows-1251 letter codes: the single bytes in which a word is filtered and the fonts are
+// indexed.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +13,8 @@ using LetterCode = std::uint8_t;
 // Greek, combining marks, lone surrogates): such a character is refused by every style.
 std::optional<LetterCode> ToLetterCode(char32_t character);
 
-// The character a Windows-1251 code stands for; U+FFFD for 0x98, the one code the page leaves unset.
+// The character a Windows-1251 code stands for; U+FFFD for 0x98, the one code the page leaves
+// unset.
 char32_t FromLetterCode(LetterCode code);
 
 }  // namespace inscription

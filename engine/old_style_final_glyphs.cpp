@@ -270,6 +270,8 @@ constexpr OldStyleGlyph kGlyphs[] = {
 
 }  // namespace
 
-std::span<const OldStyleGlyph> OldStyleFinalGlyphs() { return kGlyphs; }
+std::span<const OldStyleGlyph> OldStyleFinalGlyphs() {
+  return kGlyphs;
+}
 
 }  // namespace inscription

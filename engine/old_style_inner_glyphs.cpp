@@ -270,6 +270,8 @@ constexpr OldStyleGlyph kGlyphs[] = {
 
 }  // namespace
 
-std::span<const OldStyleGlyph> OldStyleInnerGlyphs() { return kGlyphs; }
+std::span<const OldStyleGlyph> OldStyleInnerGlyphs() {
+  return kGlyphs;
+}
 
 }  // namespace inscription

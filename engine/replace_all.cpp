@@ -11,7 +11,8 @@ std::string ReplaceAll(std::string_view text, std::string_view pattern,
   std::size_t found = text.find(pattern);
   if (found == std::string_view::npos) return std::string(text);
   if (replacement.size() > pattern.size()) {
-    result.reserve(text.size() + (text.size() / pattern.size()) * (replacement.size() - pattern.size()));
+    result.reserve(text.size() +
+                   (text.size() / pattern.size()) * (replacement.size() - pattern.size()));
   } else {
     result.reserve(text.size());
   }

@@ -552,6 +552,8 @@ constexpr StandardGlyph kGlyphs[] = {
 
 }  // namespace
 
-std::span<const StandardGlyph> StandardFontGlyphs() { return kGlyphs; }
+std::span<const StandardGlyph> StandardFontGlyphs() {
+  return kGlyphs;
+}
 
 }  // namespace inscription

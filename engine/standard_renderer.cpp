@@ -25,7 +25,9 @@ void TrimTrailingBlankCells(std::string& row) {
   row.resize(lastInk == std::string::npos ? 1 : lastInk + 1);
 }
 
-bool HasNoInk(const std::string& row) { return row.size() == 1 && row[0] == kBlankCell; }
+bool HasNoInk(const std::string& row) {
+  return row.size() == 1 && row[0] == kBlankCell;
+}
 
 }  // namespace
 

@@ -1,4 +1,5 @@
-// The Standard style: letters drawn side by side, trimmed, widened to "lll" and without inkless rows.
+// The Standard style: letters drawn side by side, trimmed, widened to "lll" and without inkless
+// rows.
 #pragma once
 
 #include <span>

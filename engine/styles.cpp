@@ -20,7 +20,9 @@ const Style kStyles[] = {
 
 }  // namespace
 
-std::span<const Style> Styles() { return kStyles; }
+std::span<const Style> Styles() {
+  return kStyles;
+}
 
 const Style* FindStyle(std::string_view name) {
   for (const Style& style : kStyles) {

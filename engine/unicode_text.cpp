@@ -4,7 +4,9 @@
 namespace inscription {
 namespace {
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0u) == 0x80u; }
+bool IsContinuation(unsigned char byte) {
+  return (byte & 0xC0u) == 0x80u;
+}
 
 // Length of the sequence a lead byte starts, and the smallest code point it may carry.
 struct LeadByte {
@@ -21,7 +23,9 @@ std::optional<LeadByte> ReadLeadByte(unsigned char byte) {
   return std::nullopt;
 }
 
-bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+bool IsSurrogate(char32_t c) {
+  return c >= 0xD800 && c <= 0xDFFF;
+}
 
 }  // namespace
 

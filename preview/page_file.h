@@ -1,4 +1,5 @@
-// Saving main.html: the page path in a folder, and a save that replaces the file whole or not at all.
+// Saving main.html: the page path in a folder, and a save that replaces the file whole or not at
+// all.
 #pragma once
 
 #include <filesystem>

@@ -9,8 +9,7 @@ namespace inscription {
 namespace {
 
 constexpr std::string_view kHtmlStart = "<HTML lang=en id=vkontakte xml:lang=\"en\" ";
-constexpr std::string_view kTitleLineStart =
-    "xmlns=\"http://www.w3.org/1999/xhtml\"><HEAD><TITLE>";
+constexpr std::string_view kTitleLineStart = "xmlns=\"http://www.w3.org/1999/xhtml\"><HEAD><TITLE>";
 constexpr std::string_view kTitleLineEnd = "</TITLE>";
 constexpr std::array<std::string_view, 3> kHeadLinesAfterTitle = {
     "<META http-equiv=content-type content=\"text/html; charset=windows-1251\">",

@@ -11,7 +11,8 @@ namespace inscription {
 
 // The lines of the page, in template order: five head lines, one line per row ending in "<br>",
 // three closing lines. The title and rows are taken as they stand (UTF-8), without escaping.
-std::vector<std::string> BuildPreviewPage(std::string_view title, std::span<const std::string> rows);
+std::vector<std::string> BuildPreviewPage(std::string_view title,
+                                          std::span<const std::string> rows);
 
 // The byte form of a list of lines: FF FE, then every line as UTF-16LE followed by CR LF.
 std::string EncodePageFile(std::span<const std::string> lines);

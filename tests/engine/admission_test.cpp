@@ -1,7 +1,8 @@
 // Letter codes and admission: which characters each style keeps, in order.
+#include "admission.h"
+
 #include <gtest/gtest.h>
 
-#include "admission.h"
 #include "letter_codes.h"
 #include "old_style_font.h"
 #include "standard_font.h"
@@ -12,8 +13,8 @@ namespace {
 
 TEST(LetterCodes, MapTheCodePage) {
   const std::pair<char32_t, int> cases[] = {
-      {U'А', 192}, {U'Я', 223}, {U'а', 224}, {U'я', 255}, {U'Ё', 168}, {U'ё', 184},
-      {U'0', 48},  {U' ', 32},  {U'`', 96},  {0x00A0, 160}, {U'€', 0x88}, {U'№', 0xB9},
+      {U'А', 192},  {U'Я', 223},  {U'а', 224},  {U'я', 255},   {U'Ё', 168},  {U'ё', 184},
+      {U'0', 48},   {U' ', 32},   {U'`', 96},   {0x00A0, 160}, {U'€', 0x88}, {U'№', 0xB9},
       {U'Ў', 0xA1}, {U'«', 0xAB}, {U'і', 0xB3}, {U'—', 0x97},
   };
   for (const auto& [character, code] : cases) {
@@ -80,9 +81,9 @@ TEST(Admission, StylesAdmitExactlyTheirCodes) {
 
 TEST(Utf8, StrictDecodingNamesTheFirstBadByte) {
   const std::pair<std::string, std::size_t> bad[] = {
-      {"\xFF", 0},          {"ab\xC3", 2},           {"a\xC0\x80", 1},  // truncated, overlong
-      {"\xED\xA0\x80", 0},  {"\xF4\x90\x80\x80", 0},  // surrogate, above U+10FFFF
-      {"\xD0\x9F\x80", 2},  // a stray continuation byte
+      {"\xFF", 0},         {"ab\xC3", 2},           {"a\xC0\x80", 1},  // truncated, overlong
+      {"\xED\xA0\x80", 0}, {"\xF4\x90\x80\x80", 0},                    // surrogate, above U+10FFFF
+      {"\xD0\x9F\x80", 2},                                             // a stray continuation byte
   };
   for (const auto& [bytes, offset] : bad) {
     EXPECT_EQ(DecodeUtf8(bytes).errorOffset, offset) << bytes;

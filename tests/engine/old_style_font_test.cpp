@@ -1,12 +1,13 @@
 // Both Old-style fonts whole: codes, rows, widths, characters, band edges, and how the final form
 // differs from the inner form letter by letter.
+#include "old_style_font.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 
 #include "letter_codes.h"
-#include "old_style_font.h"
 #include "unicode_text.h"
 
 namespace inscription {
@@ -20,7 +21,9 @@ Rows Decode(const OldStyleGlyph& glyph) {
   return rows;
 }
 
-LetterCode Code(char32_t letter) { return *ToLetterCode(letter); }
+LetterCode Code(char32_t letter) {
+  return *ToLetterCode(letter);
+}
 
 // The codes both fonts draw, and the letter that names each glyph: a capital shares its glyph with
 // its small letter, Ё with ё; each digit has its own.
@@ -79,9 +82,8 @@ TEST(OldStyleFonts, InnerGlyphsAreRectanglesWithAJoiningColumn) {
       EXPECT_EQ(edge, U"╗╝╗║║╝") << "a 6 closes the band";
       continue;
     }
-    EXPECT_EQ(edge[0], std::u32string_view(U"ВДЪЬ").find(letter) != std::u32string_view::npos
-                           ? U'╔'
-                           : U'╦');
+    EXPECT_EQ(edge[0],
+              std::u32string_view(U"ВДЪЬ").find(letter) != std::u32string_view::npos ? U'╔' : U'╦');
     for (std::size_t row = 1; row <= 4; ++row) {
       if (letter == U'Э' && (row == 2 || row == 3)) continue;
       EXPECT_TRUE(edge[row] == U'║' || edge[row] == U'╣') << row;

@@ -10,7 +10,9 @@
 namespace inscription {
 namespace {
 
-RenderedWord Render(std::u32string_view word) { return RenderWord(*FindStyle("old"), word); }
+RenderedWord Render(std::u32string_view word) {
+  return RenderWord(*FindStyle("old"), word);
+}
 
 std::vector<std::string> Characters(std::u32string_view word) {
   return *Render(word).inscription.characterRows;
@@ -61,8 +63,8 @@ TEST(OldStyleRenderer, RowsAreNotPadded) {
 
 TEST(OldStyleRenderer, LeadInFollowsTheFirstLetter) {
   const std::pair<std::u32string, std::u32string> table[] = {
-      {U"ДдЛл", U"────╔╚"},   {U"Зз3ХхЭэ", U"╔╚──╔╚"}, {U"ТтЪъ7", U"╔╚────"},
-      {U"УуЧч4Яя", U"╔║║╚──"}, {U"Фф", U"╔║║║╚─"},      {U"2", U"╔╚╔║║╚"},
+      {U"ДдЛл", U"────╔╚"},    {U"Зз3ХхЭэ", U"╔╚──╔╚"},      {U"ТтЪъ7", U"╔╚────"},
+      {U"УуЧч4Яя", U"╔║║╚──"}, {U"Фф", U"╔║║║╚─"},           {U"2", U"╔╚╔║║╚"},
       {U"59", U"╔║║╚╔╚"},      {U"ЁёЕеАб0168Жж", U"╔║║║║╚"},
   };
   for (const auto& [letters, column] : table) {

@@ -1,7 +1,7 @@
 // ReplaceAll: left to right, no overlaps, the replacement never searched again.
-#include <gtest/gtest.h>
-
 #include "replace_all.h"
+
+#include <gtest/gtest.h>
 
 namespace inscription {
 namespace {

@@ -1,10 +1,10 @@
 // The whole Standard font against the rules every glyph keeps: codes, rows, widths, gap, heights.
+#include "standard_font.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
-
-#include "standard_font.h"
 
 namespace inscription {
 namespace {
@@ -17,7 +17,9 @@ std::set<int> ExpectedCodes() {
   return codes;
 }
 
-bool HasInk(std::string_view row) { return row.find(kInkCell) != std::string_view::npos; }
+bool HasInk(std::string_view row) {
+  return row.find(kInkCell) != std::string_view::npos;
+}
 
 // Which rows of a glyph carry ink: capitals fill all seven rows, small letters and digits rows 2
 // to 6; б rises into rows 0 and 1; Ё and ё carry their dots in row 0 over a blank row 1.

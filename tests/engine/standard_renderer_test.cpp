@@ -1,4 +1,6 @@
 // The Standard renderer: the sample word, trimming, widening and the rows that are dropped.
+#include "standard_renderer.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -6,7 +8,6 @@
 #include "admission.h"
 #include "replace_all.h"
 #include "standard_font.h"
-#include "standard_renderer.h"
 #include "styles.h"
 #include "unicode_text.h"
 
@@ -111,7 +112,8 @@ std::vector<std::string> StepByStep(const std::vector<LetterCode>& word) {
 }
 
 TEST(StandardRenderer, RandomWordsMatchTheStepByStepProcedure) {
-  const std::u32string alphabet = U"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя0123456789 ";
+  const std::u32string alphabet =
+      U"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя0123456789 ";
   std::mt19937 random(20261216);
   for (int trial = 0; trial < 300; ++trial) {
     std::u32string word;

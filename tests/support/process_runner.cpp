@@ -34,8 +34,7 @@ std::string ReadWhole(const std::filesystem::path& path) {
 }  // namespace
 
 ProcessResult RunProcess(const std::filesystem::path& program,
-                         const std::vector<std::string>& arguments,
-                         const ProcessOptions& options) {
+                         const std::vector<std::string>& arguments, const ProcessOptions& options) {
   const auto inPath = TemporaryFile(".in");
   const auto outPath = TemporaryFile(".out");
   const auto errPath = TemporaryFile(".err");

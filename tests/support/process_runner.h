@@ -15,9 +15,9 @@ struct ProcessResult {
 };
 
 struct ProcessOptions {
-  std::string input;                          // written to the child's standard input
-  std::filesystem::path workingDirectory;     // empty: the current one
-  std::function<void()> beforeExec;           // runs in the child before exec (limits, signals)
+  std::string input;                       // written to the child's standard input
+  std::filesystem::path workingDirectory;  // empty: the current one
+  std::function<void()> beforeExec;        // runs in the child before exec (limits, signals)
 };
 
 ProcessResult RunProcess(const std::filesystem::path& program,
