@@ -100,15 +100,20 @@ std::string EncodeUtf8(std::u32string_view text) {
 }
 
 void AppendUtf16Le(std::string& out, std::string_view utf8) {
-  const auto appendUnit = [&out](char32_t unit) {
-    out.push_back(static_cast<char>(unit & 0xFF));
-    out.push_back(static_cast<char>((unit >> 8) & 0xFF));
+  // Each UTF-8 byte gives at most two bytes of UTF-16: size once, then write through a pointer.
+  const std::size_t start = out.size();
+  out.resize(start + 2 * utf8.size());
+  char* write = out.data() + start;
+  const auto appendUnit = [&write](char32_t unit) {
+    *write++ = static_cast<char>(unit & 0xFF);
+    *write++ = static_cast<char>((unit >> 8) & 0xFF);
   };
   std::size_t i = 0;
   while (i < utf8.size()) {
     const auto byte = static_cast<unsigned char>(utf8[i]);
     if (byte < 0x80u) {  // the common case: ASCII row text and markup
-      appendUnit(byte);
+      *write++ = static_cast<char>(byte);
+      *write++ = '\0';
       ++i;
       continue;
     }
@@ -126,6 +131,7 @@ void AppendUtf16Le(std::string& out, std::string_view utf8) {
     }
     i += length;
   }
+  out.resize(static_cast<std::size_t>(write - out.data()));
 }
 
 }  // namespace inscription
