@@ -1,0 +1,41 @@
+// The hand-over of a result: page file first, then the view, then the clipboard.
+#include "result_handover.h"
+
+#include <utility>
+
+#include "page_file.h"
+#include "preview_page.h"
+
+namespace inscription {
+
+ResultHandover::ResultHandover(std::filesystem::path folder, PageView& view,
+                               ClipboardSink& clipboard)
+    : folder_(std::move(folder)), view_(view), clipboard_(clipboard) {}
+
+void ResultHandover::ShowResult(std::string_view title, std::span<const std::string> pageRows,
+                                std::span<const std::string> clipboardLines,
+                                PageLettering lettering) {
+  SaveAndShow(title, pageRows, lettering);
+  CopyLines(clipboardLines);
+}
+
+void ResultHandover::ShowSample(std::string_view title, std::span<const std::string> rows) {
+  CopyLines(rows);
+  SaveAndShow(title, rows, PageLettering::kTahomaRows);
+}
+
+void ResultHandover::CopyLines(std::span<const std::string> lines) {
+  clipboard_.PutText(ClipboardText(lines));
+}
+
+std::filesystem::path ResultHandover::PagePath() const {
+  return PreviewPagePath(folder_);
+}
+
+void ResultHandover::SaveAndShow(std::string_view title, std::span<const std::string> pageRows,
+                                 PageLettering lettering) {
+  SavePreviewPage(folder_, PreviewPageBytes(title, pageRows));
+  view_.ShowPage(PagePath(), lettering);
+}
+
+}  // namespace inscription

@@ -1,0 +1,18 @@
+// Loading the library's resource files.
+#include "built_in_resources.h"
+
+#include <QtGlobal>
+
+// Q_INIT_RESOURCE declares a function of the global namespace, so it is called from here.
+static void LoadResourceFiles() {
+  Q_INIT_RESOURCE(resources);
+  Q_INIT_RESOURCE(fonts);
+}
+
+namespace inscriber {
+
+void LoadBuiltInResources() {
+  LoadResourceFiles();
+}
+
+}  // namespace inscriber

@@ -1,0 +1,15 @@
+// The fonts built into the program: Tahoma for the preview page, MS Sans Serif for the windows.
+#pragma once
+
+#include <QFont>
+
+namespace inscriber {
+
+// Loads the built-in resources, registers the built-in fonts and maps the page's "arial" to
+// Liberation Sans, as fontconfig does for a browser. Call once after the application object exists.
+void RegisterBundledFonts();
+
+// MS Sans Serif, 11 pixels high: the font of both windows and of the controls that take it.
+QFont WindowFont();
+
+}  // namespace inscriber

@@ -1,0 +1,31 @@
+// Hover help: a mouse move over a control with a help text replaces the help box's content with
+// that text; the text stays after the mouse has left.
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+class QPlainTextEdit;
+class QWidget;
+
+namespace inscriber {
+
+class HoverHelp : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit HoverHelp(QPlainTextEdit& helpBox);
+
+  // Shows the text whenever the mouse moves over the control (or over its viewport).
+  void Attach(QWidget& control, const QString& text);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QPlainTextEdit& helpBox_;
+  QHash<const QObject*, QString> texts_;
+};
+
+}  // namespace inscriber

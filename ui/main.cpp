@@ -1,0 +1,27 @@
+// inscriber: shows the main window with the sample inscription; a page that cannot be saved at
+// start-up is reported and ends the program before any window is shown.
+#include <QApplication>
+#include <exception>
+#include <filesystem>
+
+#include "bundled_fonts.h"
+#include "error_reporter.h"
+#include "main_window.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("inscriber"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+  inscriber::RegisterBundledFonts();
+  inscriber::MessageBoxErrorReporter errors;
+  try {
+    const std::filesystem::path programFolder =
+        QCoreApplication::applicationDirPath().toStdU16String();
+    inscriber::MainWindow window(programFolder, errors);
+    window.Start();
+    return QApplication::exec();
+  } catch (...) {
+    errors.Report(inscriber::MessageOf(std::current_exception()));
+    return 1;
+  }
+}

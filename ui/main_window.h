@@ -1,0 +1,69 @@
+// The main window: a borderless, fixed-size skinned window with the word, the style list, Run and
+// Copy, the help box and the preview page; it wires the controls to the session and the chrome.
+#pragma once
+
+#include <QWidget>
+#include <filesystem>
+#include <memory>
+
+#include "inscriber_session.h"
+#include "qt_clipboard_sink.h"
+#include "result_handover.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace inscriber {
+
+class AboutWindow;
+class ErrorReporter;
+class PictureControl;
+class PreviewView;
+class StyleListView;
+class ThreeStatePictureButton;
+
+class MainWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Builds the window and centres it; main.html goes into the page folder. Nothing is shown yet.
+  MainWindow(const std::filesystem::path& pageFolder, ErrorReporter& errors);
+  ~MainWindow() override;
+
+  // Start-up: selects the first style, puts the sample on the clipboard, saves and shows its page,
+  // then shows the window. Throws SaveError (the window is then not shown).
+  void Start();
+
+  void RunSelectedStyle();
+  void CopySelectedStyle();
+  void ShowAbout();
+
+  const inscription::InscriberSession& Session() const { return *session_; }
+  AboutWindow& About() { return *about_; }
+
+ private:
+  void BuildPictures();
+  void BuildTextControls();
+  void ConnectChrome();
+  void AttachHoverHelp();
+  void ShowWord();
+
+  ErrorReporter& errors_;
+  QtClipboardSink clipboard_;
+  ThreeStatePictureButton* runButton_ = nullptr;
+  ThreeStatePictureButton* copyButton_ = nullptr;
+  PictureControl* skin_ = nullptr;
+  PictureControl* aboutGlyph_ = nullptr;
+  PictureControl* minimiseGlyph_ = nullptr;
+  PictureControl* closeGlyph_ = nullptr;
+  PictureControl* banner_ = nullptr;
+  PreviewView* preview_ = nullptr;
+  StyleListView* styleList_ = nullptr;
+  QLineEdit* wordEdit_ = nullptr;
+  QPlainTextEdit* helpBox_ = nullptr;
+  std::unique_ptr<inscription::ResultHandover> handover_;
+  std::unique_ptr<inscription::InscriberSession> session_;
+  std::unique_ptr<AboutWindow> about_;
+};
+
+}  // namespace inscriber
