@@ -48,11 +48,13 @@ repeat_to_length() {
   printf '%s' "${text:0:$2}"
 }
 
-# Times one shell command; prints its median in seconds.
+# Times one command; prints its median in seconds. A command that starts with "<" is run without
+# a shell (its words split by hyperfine), any other through bash, whose start-up hyperfine subtracts.
 median_seconds() {
-  local size=$1 command=$2 warmup=1
+  local size=$1 command=$2 warmup=1 shell=(--shell=bash)
   ((size > 10000)) && warmup=0
-  hyperfine --shell=bash --style=none --output=null --warmup "$warmup" --min-runs 3 \
+  if [[ $command == "<"* ]]; then shell=(-N); command=${command:1}; fi
+  hyperfine "${shell[@]}" --style=none --output=null --warmup "$warmup" --min-runs 3 \
     --max-runs "$max_runs" --export-csv "$work/result.csv" "$command" >&2
   awk -F, 'NR == 1 { for (i = 1; i <= NF; ++i) if ($i == "median") column = i }
            NR == 2 { print $column }' "$work/result.csv"
@@ -67,14 +69,14 @@ for size in $sizes; do
   wide=$((size * 10 > 80 ? size * 10 : 80))  # ten columns a character: wide enough, not larger
 
   declare -A commands=(
-    ["inscribe --style standard"]="'$inscribe' --style standard < '$work/russian.txt'"
-    ["inscribe --style old"]="'$inscribe' --style old < '$work/russian.txt'"
+    ["inscribe --style standard"]="<$inscribe --style standard --word-file $work/russian.txt"
+    ["inscribe --style old"]="<$inscribe --style old --word-file $work/russian.txt"
     ["figlet, 20-character lines"]="figlet -w 200 < '$work/lines.txt'"
     ["toilet -f standard, 20-char lines"]="toilet -f standard -w 200 < '$work/lines.txt'"
   )
   if ((size <= one_line_max)); then
-    commands["figlet, one line"]="figlet -w $wide < '$work/latin.txt'"
-    commands["toilet -f standard, one line"]="toilet -f standard -w $wide \"\$(< '$work/latin.txt')\""
+    commands["figlet, one line"]="<figlet -w $wide $(<"$work/latin.txt")"
+    commands["toilet -f standard, one line"]="<toilet -f standard -w $wide $(<"$work/latin.txt")"
   fi
 
   reference=""
