@@ -1,0 +1,55 @@
+// Drives the main window in process as a user does: types or pastes into Edit1, picks a style in
+// ListView1 and clicks Run (glGraphicButton1) and Copy (glGraphicButton2); errors are recorded.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "error_reporter.h"
+#include "main_window.h"
+
+class QLineEdit;
+
+namespace inscription::testing {
+
+// Keeps the messages the window reports instead of showing a box.
+class RecordingErrorReporter : public inscriber::ErrorReporter {
+ public:
+  void Report(const QString& message) override { messages.append(message); }
+  QStringList messages;
+};
+
+class WindowDriver {
+ public:
+  // Builds and starts the window with main.html in the given folder.
+  explicit WindowDriver(const std::filesystem::path& pageFolder);
+  ~WindowDriver();
+
+  void Paste(const QString& text);  // replaces the word through the clipboard
+  void Type(const QString& text);   // replaces the word key by key
+  void SelectStyle(int index);
+  void ClickRun();
+  void ClickCopy();
+
+  QString Word() const;
+  QString ClipboardText() const;
+  std::string PageBytes() const;  // main.html as it is on disk
+  std::filesystem::path PagePath() const { return pageFolder_ / "main.html"; }
+  // Anything in the page folder besides main.html.
+  std::size_t StrayFiles() const;
+  bool Usable() const;  // shown, enabled and answering to input
+  RecordingErrorReporter& Errors() { return errors_; }
+
+ private:
+  void Click(const char* button);
+
+  std::filesystem::path pageFolder_;
+  RecordingErrorReporter errors_;
+  std::unique_ptr<inscriber::MainWindow> window_;
+  QLineEdit* edit_ = nullptr;
+};
+
+}  // namespace inscription::testing
