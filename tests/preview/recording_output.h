@@ -1,0 +1,54 @@
+// A page view and a clipboard sink that record what they are given, and in which order, together
+// with whether main.html existed at that moment.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "result_handover.h"
+
+namespace inscription::testing {
+
+struct OutputLog {
+  std::vector<std::string> events;  // "view" and "clipboard", in the order they happened
+  std::filesystem::path pageFile;   // where the page is saved, to record whether it existed
+  std::vector<bool> pageExisted;    // one entry per event
+
+  void Record(const char* event) {
+    events.emplace_back(event);
+    pageExisted.push_back(std::filesystem::exists(pageFile));
+  }
+};
+
+class RecordingPageView : public PageView {
+ public:
+  explicit RecordingPageView(OutputLog& log) : log_(log) {}
+  void ShowPage(const std::filesystem::path& page, PageLettering lettering) override {
+    log_.Record("view");
+    shownPage = page;
+    shownLettering = lettering;
+  }
+
+  std::filesystem::path shownPage;
+  PageLettering shownLettering = PageLettering::kTahomaRows;
+
+ private:
+  OutputLog& log_;
+};
+
+class RecordingClipboard : public ClipboardSink {
+ public:
+  explicit RecordingClipboard(OutputLog& log) : log_(log) {}
+  void PutText(std::string_view copied) override {
+    log_.Record("clipboard");
+    text = copied;
+  }
+
+  std::string text;
+
+ private:
+  OutputLog& log_;
+};
+
+}  // namespace inscription::testing

@@ -1,0 +1,72 @@
+// The hand-over of a result: save, show, copy in that order after a render, copy first at start-up,
+// and nothing after a save that fails.
+#include "result_handover.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "page_file.h"
+#include "preview_page.h"
+#include "recording_output.h"
+
+namespace inscription {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::OutputLog;
+using testing::RecordingClipboard;
+using testing::RecordingPageView;
+
+class ResultHandoverTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    log_.pageFile = folder_ / "main.html";
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  // Set before the hand-over below is built with it.
+  fs::path folder_ = fs::temp_directory_path() /
+                     ("inscriber-handover-" +
+                      std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  OutputLog log_;
+  RecordingPageView view_{log_};
+  RecordingClipboard clipboard_{log_};
+  ResultHandover handover_{folder_, view_, clipboard_};
+  const std::array<std::string, 2> pageRows_ = {"&#9552;", "&#9553;"};
+  const std::array<std::string, 2> characterRows_ = {"═", "║"};
+};
+
+TEST_F(ResultHandoverTest, RenderResultIsSavedShownThenCopied) {
+  handover_.ShowResult("Да", pageRows_, characterRows_, PageLettering::kBoxDrawing);
+
+  EXPECT_EQ(log_.events, (std::vector<std::string>{"view", "clipboard"}));
+  EXPECT_EQ(log_.pageExisted, (std::vector<bool>{true, true})) << "the page is saved first";
+  EXPECT_EQ(view_.shownPage, PreviewPagePath(folder_));
+  EXPECT_EQ(view_.shownLettering, PageLettering::kBoxDrawing);
+  EXPECT_EQ(clipboard_.text, "═\r\n║\r\n");
+}
+
+TEST_F(ResultHandoverTest, SampleReachesTheClipboardBeforeThePageIsSaved) {
+  handover_.ShowSample("Пример", pageRows_);
+
+  EXPECT_EQ(log_.events, (std::vector<std::string>{"clipboard", "view"}));
+  EXPECT_EQ(log_.pageExisted, (std::vector<bool>{false, true}));
+  EXPECT_EQ(view_.shownLettering, PageLettering::kTahomaRows);
+}
+
+TEST_F(ResultHandoverTest, FailedSaveStopsTheLaterSteps) {
+  fs::create_directory(folder_ / "main.html");
+
+  EXPECT_THROW(handover_.ShowResult("Да", pageRows_, characterRows_, PageLettering::kBoxDrawing),
+               SaveError);
+  EXPECT_TRUE(log_.events.empty()) << "neither the view nor the clipboard is touched";
+
+  EXPECT_THROW(handover_.ShowSample("Пример", pageRows_), SaveError);
+  EXPECT_EQ(log_.events, std::vector<std::string>{"clipboard"}) << "the sample is already copied";
+}
+
+}  // namespace
+}  // namespace inscription

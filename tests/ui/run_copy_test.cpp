@@ -1,0 +1,155 @@
+// Run and Copy through the window's own controls: the style chosen in the list, no selection, Copy
+// after the other style, the cleaned word written back, and errors that leave the window running.
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include "main_window_fixture.h"
+#include "preview_page.h"
+#include "styles.h"
+
+namespace inscriber::testing {
+namespace {
+
+constexpr int kStandard = 0;
+constexpr int kOld = 1;
+
+QString ExpectedClipboard(int style, std::u32string_view word, bool characters = true) {
+  const inscription::Inscription result =
+      inscription::RenderWord(inscription::Styles()[static_cast<std::size_t>(style)], word)
+          .inscription;
+  return QString::fromStdString(
+      inscription::ClipboardText(characters ? result.clipboardLines() : result.pageRows));
+}
+
+class RunCopyTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    window_->Start();
+  }
+  void Click(const char* name) { QTest::mouseClick(Find(name), Qt::LeftButton); }
+  void SelectStyle(int style) {
+    auto* list = Find<QListWidget>("ListView1");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(style)).center());
+    ASSERT_EQ(list->currentRow(), style);
+  }
+  void SelectNothing() {
+    auto* list = Find<QListWidget>("ListView1");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(88, 360));
+    ASSERT_TRUE(list->selectedItems().isEmpty());
+  }
+  void Type(const QString& word) {
+    auto* edit = Find<QLineEdit>("Edit1");
+    edit->clear();
+    // Key by key with the character's text: QTest::keyClicks knows no Cyrillic keys.
+    for (const QChar character : word) {
+      QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    }
+  }
+  QString Word() { return Find<QLineEdit>("Edit1")->text(); }
+};
+
+TEST_F(RunCopyTest, RunRightAfterStartUpGivesTheSamePageAndClipboard) {
+  const std::string page = PageFile();
+  const QString clipboard = Clipboard();
+
+  Click("glGraphicButton1");
+
+  EXPECT_EQ(PageFile(), page);
+  EXPECT_EQ(Clipboard(), clipboard);
+  Click("glGraphicButton2");
+  EXPECT_EQ(Clipboard(), clipboard) << "Copy after start-up gives the sample again";
+}
+
+TEST_F(RunCopyTest, WithNoStyleSelectedRunAndCopyDoNothing) {
+  const std::string page = PageFile();
+  SelectNothing();
+  Type(QStringLiteral("Дом!"));
+  QApplication::clipboard()->setText(QStringLiteral("before"));
+
+  Click("glGraphicButton1");
+  Click("glGraphicButton2");
+
+  EXPECT_EQ(PageFile(), page);
+  EXPECT_EQ(Clipboard(), QStringLiteral("before"));
+  EXPECT_EQ(Word(), QStringLiteral("Дом!")) << "the word is not cleaned";
+}
+
+TEST_F(RunCopyTest, RunRendersTheSelectedStyleAndWritesTheCleanedWordBack) {
+  const struct {
+    const char* name;
+    int style;
+    QString typed;
+    std::u32string cleaned;
+  } cases[] = {
+      {"old", kOld, QStringLiteral("Да 1!"), U"Да1"},
+      {"standard", kStandard, QStringLiteral("Да 1!"), U"Да 1"},
+  };
+  for (const auto& testCase : cases) {
+    SCOPED_TRACE(testCase.name);
+    SelectStyle(testCase.style);
+    Type(testCase.typed);
+    Click("glGraphicButton1");
+
+    EXPECT_EQ(Word(), QString::fromStdU32String(testCase.cleaned));
+    EXPECT_EQ(Clipboard(), ExpectedClipboard(testCase.style, testCase.cleaned));
+    const auto result = inscription::RenderWord(
+        inscription::Styles()[static_cast<std::size_t>(testCase.style)], testCase.cleaned);
+    EXPECT_EQ(PageFile(), inscription::PreviewPageBytes(
+                              QString::fromStdU32String(testCase.cleaned).toStdString(),
+                              result.inscription.pageRows));
+  }
+}
+
+TEST_F(RunCopyTest, CopyFollowsTheSelectionNotTheLastRender) {
+  SelectStyle(kOld);
+  Type(QStringLiteral("Дом"));
+  Click("glGraphicButton1");
+  const std::string oldPage = PageFile();
+
+  SelectStyle(kStandard);
+  Click("glGraphicButton2");
+  EXPECT_EQ(Clipboard(), ExpectedClipboard(kOld, U"Дом", false))
+      << "the result rows, which hold the old rows as references";
+
+  Type(QStringLiteral("Кот"));
+  Click("glGraphicButton1");
+  SelectStyle(kOld);
+  Click("glGraphicButton2");
+  EXPECT_EQ(Clipboard(), ExpectedClipboard(kOld, U"Дом")) << "the last old rows";
+  EXPECT_NE(PageFile(), oldPage) << "Copy leaves the standard page in place";
+}
+
+TEST_F(RunCopyTest, ErrorsAreReportedAndTheWindowGoesOn) {
+  const std::string page = PageFile();
+  const QString clipboard = Clipboard();
+
+  for (const int style : {kStandard, kOld}) {
+    SelectStyle(style);
+    Type(QStringLiteral("abc"));
+    Click("glGraphicButton1");
+  }
+  EXPECT_EQ(errors_.messages, QStringList({"Range check error", "Range check error"}));
+  EXPECT_EQ(Word(), QString()) << "the cleaned, empty word is written back";
+  EXPECT_EQ(PageFile(), page);
+  EXPECT_EQ(Clipboard(), clipboard);
+
+  errors_.messages.clear();
+  std::filesystem::remove(PagePath());
+  std::filesystem::create_directory(PagePath());
+  Type(QStringLiteral("Дом"));
+  Click("glGraphicButton1");
+  EXPECT_EQ(errors_.messages, QStringList(QStringLiteral("Cannot create file ") +
+                                          QString::fromStdString(PagePath().string())));
+  EXPECT_EQ(Clipboard(), clipboard) << "nothing after the failed save";
+  EXPECT_TRUE(window_->isVisible());
+
+  std::filesystem::remove(PagePath());
+  Click("glGraphicButton1");
+  EXPECT_EQ(Clipboard(), ExpectedClipboard(kOld, U"Дом")) << "the next Run starts afresh";
+}
+
+}  // namespace
+}  // namespace inscriber::testing
