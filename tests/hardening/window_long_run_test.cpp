@@ -78,11 +78,13 @@ TEST(WindowLongRun, RunAndCopyCyclesKeepMemoryFlat) {
     EXPECT_TRUE(window.Errors().messages.isEmpty());
     EXPECT_EQ(window.StrayFiles(), 0u);
     EXPECT_TRUE(window.Usable());
+    RecordProperty("rss_first_kb", std::to_string(firstKb));
     RecordProperty("rss_start_kb", std::to_string(startKb));
     RecordProperty("rss_end_kb", std::to_string(endKb));
     std::printf(
-        "%d Run/Copy cycles in both styles: RSS %ld kB after %d cycles, %ld kB at the end\n",
-        kCycles, startKb, kWarmUpCycles, endKb);
+        "%d Run/Copy cycles in both styles: RSS %ld kB at the start, %ld kB after %d "
+        "cycles, %ld kB at the end\n",
+        kCycles, firstKb, startKb, kWarmUpCycles, endKb);
     if (!UnderAddressSanitizer()) {
       EXPECT_LT(endKb - startKb, kAllowedGrowthKb);
     }
