@@ -22,14 +22,19 @@ class EmptyWindow : public QWidget {
     QWidget::paintEvent(event);
     if (reported_ || !FirstPaintReportWanted()) return;
     reported_ = true;
+    // Reported once this paint is handled and flushed, back in the event loop.
+    QTimer::singleShot(0, this, &EmptyWindow::Report);
+  }
+
+ private:
+  void Report() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     std::fprintf(stderr, "first-paint-epoch-ns %lld\n",
                  static_cast<long long>(std::chrono::nanoseconds(now).count()));
     std::fflush(stderr);
-    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::quit();
   }
 
- private:
   bool reported_ = false;
 };
 
