@@ -33,4 +33,4 @@ command -v jq >/dev/null || { echo "jq is missing (Debian package jq)" >&2; exit
             then ($run.real_time / $time[$part[0] + "/" + $part[1] + "/10000"] * 100 | round / 100)
             else "" end)])
     | @tsv' |
-  column -t -s $'\t'
+  awk -F'\t' '{ printf "%-30s %12s %12s %12s %8s\n", $1, $2, $3, $4, $5 }'

@@ -4,7 +4,8 @@
 # ratios to the first program.
 #
 # Usage: bench/startup.sh [--runs N] [PROGRAM...]
-# Default programs: build-bench/bin/empty_window, then inscriber from build-bench, build-ui or build.
+# Default programs: build-bench/bin/empty_window, build-bench/bin/window_probe (the main window
+# started as inscriber starts it), then inscriber from build-bench, build-ui or build.
 # Protocol: the program is started with INSCRIBER_REPORT_FIRST_PAINT=1; when its first paint is
 # done it writes the line "first-paint-epoch-ns <nanoseconds since the Unix epoch>" to stderr and
 # quits. Needs Xvfb and GNU time (Debian packages xvfb, time).
@@ -23,6 +24,7 @@ while (($#)); do
 done
 if ((${#programs[@]} == 0)); then
   programs=("$repo/build-bench/bin/empty_window")
+  [[ -x $repo/build-bench/bin/window_probe ]] && programs+=("$repo/build-bench/bin/window_probe")
   for dir in build-bench build-ui build; do
     if [[ -x $repo/$dir/bin/inscriber ]]; then programs+=("$repo/$dir/bin/inscriber"); break; fi
   done
@@ -50,7 +52,7 @@ export INSCRIBER_REPORT_FIRST_PAINT=1
 measure_once() {
   local start paint
   start=${EPOCHREALTIME/./}  # microseconds, taken in the shell just before the program starts
-  if ! /usr/bin/time -f %M -o "$work/rss" timeout 30 "$1" 2>"$work/stderr" >/dev/null; then
+  if ! /usr/bin/time -f %M -o "$work/rss" timeout 20 "$1" 2>"$work/stderr" >/dev/null; then
     echo "$1 failed:" >&2; cat "$work/stderr" >&2; return 1
   fi
   paint=$(awk '$1 == "first-paint-epoch-ns" { print $2; exit }' "$work/stderr")
@@ -63,7 +65,10 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 printf '%-44s %14s %12s %12s %10s\n' program first_paint_ms time_ratio peak_rss_kib rss_ratio
 reference_time="" reference_rss=""
 for program in "${programs[@]}"; do
-  measure_once "$program" >/dev/null  # warms the caches (fonts, libraries) up
+  if ! measure_once "$program" >/dev/null; then  # also warms the caches (fonts, libraries) up
+    printf '%-44s %14s\n' "${program#"$repo"/}" "no first-paint report"
+    continue
+  fi
   : >"$work/samples"
   for _ in $(seq "$runs"); do measure_once "$program" >>"$work/samples"; done
   time_ms=$(cut -d' ' -f1 "$work/samples" | median | awk '{ print $1 / 100 }')
