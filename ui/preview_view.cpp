@@ -42,10 +42,13 @@ void PreviewView::ApplyFontProfile(inscription::PageLettering lettering) {
     font.setHintingPreference(QFont::PreferFullHinting);
     font.setStyleStrategy(QFont::NoAntialias);
     document()->setDefaultStyleSheet(QString());
+    // A browser draws the first row one pixel higher, cutting its top pixel row.
+    setViewportMargins(0, -1, 0, 0);
   } else {
     font.setHintingPreference(QFont::PreferDefaultHinting);
     font.setStyleStrategy(QFont::PreferDefault);
     document()->setDefaultStyleSheet(QString::fromLatin1(kBoxDrawingStyleSheet));
+    setViewportMargins(0, 0, 0, 0);
   }
   document()->setDefaultFont(font);
 }
