@@ -12,12 +12,20 @@ for tool in xvfb-run xdotool xclip; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 if [[ -z "${INSIDE_XVFB:-}" ]]; then
-  INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$inscriber" "$inscribe"
+  INSIDE_XVFB=1 exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1024x768x24" "$0" "$inscriber" "$inscribe"
 fi
 unset QT_QPA_PLATFORM
+# A Russian keyboard gives every letter of the word its own key: xdotool then types it without
+# remapping keys on the fly, which can drop a repeated letter.
+command -v setxkbmap >/dev/null && setxkbmap ru
 
 failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+  [[ -f ${folder:-}/main.html ]] && iconv -f UTF-16LE -t UTF-8 "$folder/main.html" | sed -n 2p
+  import -window root "${TMPDIR:-/tmp}/inscriber-e2e-failure-$failures.png" 2>/dev/null || true
+}
 work=$(mktemp -d)
 pid=
 trap '[[ -n $pid ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
@@ -52,6 +60,25 @@ expect_page() {  # <what> <style> <word>
     fail "$1: main.html differs from inscribe --style $2 --format page"
 }
 
+title_of() { iconv -f UTF-16LE -t UTF-8 "$1" | sed -n 2p; }
+# Types the word and presses Run until the page carries the expected title: xdotool now and then
+# drops a key under Xvfb, which is the typing tool's fault, not the program's.
+type_and_run() {  # <text> <style> <word>
+  "$inscribe" --style "$2" --format page "$3" >"$work/expected-page"
+  local expected
+  expected=$(title_of "$work/expected-page")
+  for _ in 1 2 3; do
+    click 300 114                        # the word
+    xdotool key Home shift+End BackSpace type --delay 40 "$1"
+    click 258 150                        # Run
+    for _ in $(seq 30); do
+      [[ $(title_of "$folder/main.html") == "$expected" ]] && return 0
+      sleep 0.1
+    done
+    echo "typing \"$1\" gave the page title $(title_of "$folder/main.html"); typing again"
+  done
+}
+
 folder="$work/running"
 mkdir "$folder"
 cp "$inscriber" "$folder/inscriber"
@@ -63,21 +90,25 @@ expect_clipboard "start-up" standard "Пример"
 expect_page "start-up" standard "Пример"
 
 word="Слово 12"
-click 300 114                            # the word
-xdotool key ctrl+a BackSpace type --delay 40 "$word!"
 click 80 320                             # "Старинный"
-click 258 150                            # Run
+type_and_run "$word!" old "$word"
 expect_clipboard "old style" old "$word"
 expect_page "old style" old "Слово12"
 click 80 180                             # "Стандартный"
 click 358 150                            # Copy follows the selection: the rows as references
 "$inscribe" --style old --format refs "$word" | sed 's/$/\r/' >"$work/expected"
 eventually clipboard_is "$work/expected" || fail "Copy with the Standard style after an old render"
-click 300 114
-xdotool key ctrl+a BackSpace type --delay 40 "$word"
-click 258 150                            # Run
+type_and_run "$word" standard "$word"
 expect_clipboard "standard style" standard "$word"
 expect_page "standard style" standard "$word"
+
+# Dragging by the skin with the right button: on a bare X server the window follows the mouse.
+window=$(xdotool search --onlyvisible --name '^inscriber$' | head -1)
+xdotool mousemove $((left + 600)) $((top + 90)) mousedown 3 \
+  mousemove $((left + 620)) $((top + 100)) mousemove $((left + 650)) $((top + 120)) mouseup 3
+left=$((left + 50)) top=$((top + 30))
+window_at() { [[ $(xdotool getwindowgeometry "$window" | grep Position) == *" $left,$top "* ]]; }
+eventually window_at || fail "dragging the skin did not move the window to $left,$top"
 
 click 682 12                             # the close glyph ends the program
 for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done

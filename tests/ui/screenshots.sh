@@ -9,7 +9,7 @@ output=$(realpath -m "$2")
 mkdir -p "$output"
 
 if [[ -z "${INSIDE_XVFB:-}" ]]; then
-  INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$binary" "$output"
+  INSIDE_XVFB=1 exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1024x768x24" "$0" "$binary" "$output"
 fi
 
 work=$(mktemp -d)
@@ -32,7 +32,7 @@ click 258 150       # Run
 shot 697x492+$left+$top main-old.png
 
 click 300 114       # the word
-xdotool key ctrl+a type --delay 50 "Слово"
+xdotool key Home shift+End BackSpace type --delay 50 "Слово"
 click 80 180        # the Standard style
 click 258 150       # Run
 shot 697x492+$left+$top main-standard.png
