@@ -24,9 +24,7 @@ QPlainTextEdit* MakeWalletBox(QWidget* parent) {
   box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   box->document()->setDocumentMargin(1);
-  QFont bold = WindowFont();
-  bold.setBold(true);
-  box->setFont(bold);
+  box->setFont(WindowBoldFont());
   QPalette palette = box->palette();
   palette.setColor(QPalette::Base, QColor::fromRgb(kPageGrey));
   box->setPalette(palette);

@@ -10,6 +10,7 @@ namespace inscriber {
 void RegisterBundledFonts() {
   LoadBuiltInResources();
   QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/fonts/tahoma.ttf"));
+  QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/fonts/tahomabd.ttf"));
   QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/fonts/ms_sans_serif.ttf"));
   QFont::insertSubstitution(QStringLiteral("arial"), QStringLiteral("Liberation Sans"));
 }
@@ -17,6 +18,13 @@ void RegisterBundledFonts() {
 QFont WindowFont() {
   QFont font(QStringLiteral("MS Sans Serif"));
   font.setPixelSize(11);
+  return font;
+}
+
+QFont WindowBoldFont() {
+  QFont font(QStringLiteral("Tahoma"));
+  font.setPixelSize(11);
+  font.setBold(true);
   return font;
 }
 

@@ -12,4 +12,8 @@ void RegisterBundledFonts();
 // MS Sans Serif, 11 pixels high: the font of both windows and of the controls that take it.
 QFont WindowFont();
 
+// The bold of the window font: MS Sans Serif has no bold face and a bitmap font is not made bold,
+// so Tahoma Bold, its closest relative, takes its place at the same 11 pixels.
+QFont WindowBoldFont();
+
 }  // namespace inscriber
