@@ -3,27 +3,30 @@
 # line per program and size with the median and the ratio to inscribe's Standard style.
 #
 # Usage: bench/peers.sh [--inscribe PATH] [--sizes "1 1000 10000 100000"] [--max-runs N]
-#                       [--one-line-max CHARS]
+#                       [--figlet-line-max CHARS] [--toilet-line-max CHARS]
 # Needs figlet, toilet and hyperfine on PATH (Debian packages figlet, toilet, hyperfine); installs
 # nothing. The peers' default fonts have no Cyrillic, so they get Latin text of the same length,
-# inscribe gets Russian text. --one-line-max skips the peers' single-line runs above that many
-# characters (they grow quadratically: toilet needs minutes for 100,000 characters).
+# inscribe gets Russian text. --figlet-line-max and --toilet-line-max skip that peer's single-line
+# runs above that many characters: they grow quadratically, and toilet needs minutes for 100,000.
 set -euo pipefail
 export LC_ALL=C.UTF-8
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 inscribe=""
 sizes="1 1000 10000 100000"
-max_runs=10
-one_line_max=100000
+max_runs=30
+figlet_line_max=100000
+toilet_line_max=100000
 
 while (($#)); do
   case $1 in
     --inscribe) inscribe=$2; shift 2 ;;
     --sizes) sizes=$2; shift 2 ;;
     --max-runs) max_runs=$2; shift 2 ;;
-    --one-line-max) one_line_max=$2; shift 2 ;;
-    *) echo "usage: $0 [--inscribe PATH] [--sizes LIST] [--max-runs N] [--one-line-max CHARS]" >&2
+    --figlet-line-max) figlet_line_max=$2; shift 2 ;;
+    --toilet-line-max) toilet_line_max=$2; shift 2 ;;
+    *) echo "usage: $0 [--inscribe PATH] [--sizes LIST] [--max-runs N]" \
+         "[--figlet-line-max CHARS] [--toilet-line-max CHARS]" >&2
        exit 2 ;;
   esac
 done
@@ -51,7 +54,7 @@ repeat_to_length() {
 # Times one command; prints its median in seconds. A command that starts with "<" is run without
 # a shell (its words split by hyperfine), any other through bash, whose start-up hyperfine subtracts.
 median_seconds() {
-  local size=$1 command=$2 warmup=1 shell=(--shell=bash)
+  local size=$1 command=$2 warmup=3 shell=(--shell=bash)
   ((size > 10000)) && warmup=0
   if [[ $command == "<"* ]]; then shell=(-N); command=${command:1}; fi
   hyperfine "${shell[@]}" --style=none --output=null --warmup "$warmup" --min-runs 3 \
@@ -74,8 +77,10 @@ for size in $sizes; do
     ["figlet, 20-character lines"]="figlet -w 200 < '$work/lines.txt'"
     ["toilet -f standard, 20-char lines"]="toilet -f standard -w 200 < '$work/lines.txt'"
   )
-  if ((size <= one_line_max)); then
+  if ((size <= figlet_line_max)); then
     commands["figlet, one line"]="<figlet -w $wide $(<"$work/latin.txt")"
+  fi
+  if ((size <= toilet_line_max)); then
     commands["toilet -f standard, one line"]="<toilet -f standard -w $wide $(<"$work/latin.txt")"
   fi
 

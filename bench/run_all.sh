@@ -2,7 +2,7 @@
 # Runs every comparison of docs/performance.md in one go, on a build made with
 # -DINSCRIBER_BUILD_BENCH=ON (and the window on for the start-up and Run click figures).
 #
-# Usage: bench/run_all.sh [--one-line-max CHARS]   (passed to bench/peers.sh)
+# Usage: bench/run_all.sh [bench/peers.sh options, e.g. --toilet-line-max 10000]
 set -euo pipefail
 
 bench=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
