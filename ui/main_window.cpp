@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <limits>
 
 #include "about_window.h"
 #include "bundled_fonts.h"
@@ -105,6 +106,8 @@ void MainWindow::BuildTextControls() {
 
   wordEdit_ = Place(new QLineEdit(this), "Edit1");
   wordEdit_->setFrame(false);
+  // The word has no length limit of its own (a line edit stops at 32767 characters by default).
+  wordEdit_->setMaxLength(std::numeric_limits<int>::max());
   PaintPageGrey(*wordEdit_);
 
   // The frame strips lie over the preview's edges and cover them with the page's grey.
