@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "main_window_fixture.h"
 #include "preview_page.h"
@@ -97,6 +98,12 @@ TEST_F(RunCopyTest, RunRendersTheSelectedStyleAndWritesTheCleanedWordBack) {
     EXPECT_EQ(Clipboard(), ExpectedClipboard(testCase.style, testCase.cleaned));
     const auto result = inscription::RenderWord(
         inscription::Styles()[static_cast<std::size_t>(testCase.style)], testCase.cleaned);
+    const QString shownFirstRow =
+        Find<QTextBrowser>("CppWebBrowser1")->toPlainText().section(QLatin1Char('\n'), 0, 0);
+    EXPECT_EQ(
+        shownFirstRow,
+        ExpectedClipboard(testCase.style, testCase.cleaned).section(QStringLiteral("\r\n"), 0, 0))
+        << "the view reads the rewritten page again";
     EXPECT_EQ(PageFile(), inscription::PreviewPageBytes(
                               QString::fromStdU32String(testCase.cleaned).toStdString(),
                               result.inscription.pageRows));
