@@ -6,11 +6,10 @@
 #include <QIcon>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <chrono>
-#include <cstdio>
 
 #include "bundled_fonts.h"
 #include "error_reporter.h"
+#include "first_paint_report.h"
 #include "main_window.h"
 #include "preview_view.h"
 
@@ -22,7 +21,7 @@ class FirstPaintReporter : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && !armed_) {
       armed_ = true;
-      // Reported once the paint event is handled, as the window does at the end of its paint.
+      // Reported once this paint is handled and flushed, back in the event loop.
       QTimer::singleShot(0, this, &FirstPaintReporter::Report);
     }
     return QObject::eventFilter(watched, event);
@@ -30,10 +29,7 @@ class FirstPaintReporter : public QObject {
 
  private:
   void Report() {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    std::fprintf(stderr, "first-paint-epoch-ns %lld\n",
-                 static_cast<long long>(std::chrono::nanoseconds(now).count()));
-    std::fflush(stderr);
+    inscription::bench::WriteFirstPaintLine();
     QCoreApplication::quit();
   }
   bool armed_ = false;
@@ -50,7 +46,9 @@ int main(int argc, char** argv) {
   const QTemporaryDir pageFolder;
   inscriber::MainWindow window(pageFolder.path().toStdU16String(), errors);
   FirstPaintReporter reporter;
-  window.findChild<inscriber::PreviewView*>()->viewport()->installEventFilter(&reporter);
+  if (inscription::bench::FirstPaintReportWanted()) {
+    window.findChild<inscriber::PreviewView*>()->viewport()->installEventFilter(&reporter);
+  }
   window.Start();
   return QApplication::exec();
 }
