@@ -1,6 +1,7 @@
 // inscribe: draws a word as an inscription on standard output, and optionally saves its page.
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "command_line.h"
@@ -23,29 +24,31 @@ int Fail(int status, const std::string& message) {
   return status;
 }
 
-std::string JoinWithLineFeeds(const std::vector<std::string>& lines) {
-  std::size_t size = 0;
-  for (const std::string& line : lines) size += line.size() + 1;
-  std::string text;
-  text.reserve(size);
-  for (const std::string& line : lines) text.append(line).push_back('\n');
-  return text;
+bool Write(std::string_view text) {
+  return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
 }
 
-std::string FormatResult(OutputFormat format, const RenderedWord& rendered,
-                         const std::string& title) {
+// Writes every line followed by a line feed, straight from the rows without joining them first.
+bool WriteLines(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    if (!Write(line) || !Write("\n")) return false;
+  }
+  return true;
+}
+
+bool WriteResult(OutputFormat format, const RenderedWord& rendered, const std::string& title) {
   const Inscription& result = rendered.inscription;
   switch (format) {
     case OutputFormat::kRows:
-      return JoinWithLineFeeds(result.clipboardLines());
+      return WriteLines(result.clipboardLines());
     case OutputFormat::kRefs:
-      return JoinWithLineFeeds(result.pageRows);
+      return WriteLines(result.pageRows);
     case OutputFormat::kPage:
-      return PreviewPageBytes(title, result.pageRows);
+      return Write(PreviewPageBytes(title, result.pageRows));
     case OutputFormat::kClipboard:
-      return ClipboardText(result.clipboardLines());
+      return Write(ClipboardText(result.clipboardLines()));
   }
-  return {};
+  return true;
 }
 
 int Render(const CommandLine& commandLine) {
@@ -56,9 +59,7 @@ int Render(const CommandLine& commandLine) {
     SavePreviewPage(*commandLine.saveFolder,
                     PreviewPageBytes(title, rendered.inscription.pageRows));
   }
-  const std::string output = FormatResult(commandLine.format, rendered, title);
-  if (std::fwrite(output.data(), 1, output.size(), stdout) != output.size() ||
-      std::fflush(stdout) != 0) {
+  if (!WriteResult(commandLine.format, rendered, title) || std::fflush(stdout) != 0) {
     return Fail(kExitFailure, "cannot write the output");
   }
   return 0;

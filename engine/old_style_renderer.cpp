@@ -11,8 +11,13 @@
 namespace inscription {
 namespace {
 
-// A glyph's rows written as references, made once per font so that a letter costs six appends.
+// A glyph's rows written as references, and the same rows decoded back into characters, made
+// once per font so that a letter costs twelve appends.
 using RowTexts = std::array<std::string, kOldStyleRowCount>;
+struct GlyphTexts {
+  RowTexts references;
+  RowTexts characters;
+};
 
 std::string ToRowText(std::string_view characters) {
   std::string rowText;
@@ -27,18 +32,19 @@ class RowTextFont {
   explicit RowTextFont(const OldStyleGlyph* (*findGlyph)(LetterCode)) {
     for (std::size_t code = 0; code < glyphs_.size(); ++code) {
       if (const OldStyleGlyph* glyph = findGlyph(static_cast<LetterCode>(code))) {
-        auto rowTexts = std::make_unique<RowTexts>();
+        auto texts = std::make_unique<GlyphTexts>();
         for (std::size_t row = 0; row < kOldStyleRowCount; ++row) {
-          (*rowTexts)[row] = ToRowText(glyph->rows[row]);
+          texts->references[row] = ToRowText(glyph->rows[row]);
+          texts->characters[row] = DecodeRowText(texts->references[row]);
         }
-        glyphs_[code] = std::move(rowTexts);
+        glyphs_[code] = std::move(texts);
       }
     }
   }
-  const RowTexts* find(LetterCode code) const { return glyphs_[code].get(); }
+  const GlyphTexts* find(LetterCode code) const { return glyphs_[code].get(); }
 
  private:
-  std::array<std::unique_ptr<RowTexts>, 256> glyphs_;
+  std::array<std::unique_ptr<GlyphTexts>, 256> glyphs_;
 };
 
 const RowTextFont& InnerFont() {
@@ -51,15 +57,19 @@ const RowTextFont& FinalFont() {
   return font;
 }
 
-void AppendGlyph(std::vector<std::string>& rows, const RowTexts* glyph) {
+void AppendGlyph(std::vector<std::string>& rowTexts, std::vector<std::string>& characterRows,
+                 const GlyphTexts* glyph) {
   if (glyph == nullptr) return;  // a code without a glyph appends nothing
-  for (std::size_t row = 0; row < kOldStyleRowCount; ++row) rows[row].append((*glyph)[row]);
+  for (std::size_t row = 0; row < kOldStyleRowCount; ++row) {
+    rowTexts[row].append(glyph->references[row]);
+    characterRows[row].append(glyph->characters[row]);
+  }
 }
 
 std::size_t WidestRowTextLength(std::span<const LetterCode> word) {
   std::size_t length = kReferenceLength;  // the lead-in
   for (const LetterCode code : word) {
-    if (const RowTexts* glyph = InnerFont().find(code)) length += (*glyph)[0].size();
+    if (const GlyphTexts* glyph = InnerFont().find(code)) length += glyph->references[0].size();
   }
   return length;
 }
@@ -69,21 +79,22 @@ std::size_t WidestRowTextLength(std::span<const LetterCode> word) {
 Inscription RenderOldStyle(std::span<const LetterCode> cleanedWord) {
   if (cleanedWord.empty()) throw RenderError(kRangeCheckError);
 
+  // Every reference is seven characters long and decodes on its own, so decoding glyph by glyph
+  // gives the same characters as decoding the whole row.
   std::vector<std::string> rowTexts(kOldStyleRowCount);
+  std::vector<std::string> characterRows(kOldStyleRowCount);
   const std::size_t capacity = WidestRowTextLength(cleanedWord);
   const LeadIn& leadIn = LeadInFor(cleanedWord.front());
   for (std::size_t row = 0; row < kOldStyleRowCount; ++row) {
     rowTexts[row].reserve(capacity);
     AppendCharacterReference(rowTexts[row], leadIn[row]);
+    characterRows[row].reserve(capacity / kReferenceLength * 3);
+    characterRows[row].append(DecodeRowText(rowTexts[row]));
   }
   for (const LetterCode code : cleanedWord.first(cleanedWord.size() - 1)) {
-    AppendGlyph(rowTexts, InnerFont().find(code));
+    AppendGlyph(rowTexts, characterRows, InnerFont().find(code));
   }
-  AppendGlyph(rowTexts, FinalFont().find(cleanedWord.back()));
-
-  std::vector<std::string> characterRows;
-  characterRows.reserve(kOldStyleRowCount);
-  for (const std::string& rowText : rowTexts) characterRows.push_back(DecodeRowText(rowText));
+  AppendGlyph(rowTexts, characterRows, FinalFont().find(cleanedWord.back()));
 
   Inscription result;
   result.pageRows = std::move(rowTexts);

@@ -2,6 +2,8 @@
 #include "standard_renderer.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "replace_all.h"
 #include "standard_font.h"
@@ -11,12 +13,32 @@ namespace {
 
 constexpr std::string_view kWideInk = "lll";
 
-std::size_t WordWidth(std::span<const LetterCode> word) {
-  std::size_t width = 0;
-  for (const LetterCode code : word) {
-    if (const StandardGlyph* glyph = FindStandardGlyph(code)) width += glyph->rows[0].size();
+// A glyph's rows with every ink cell already widened to "lll", made once for the font so that a
+// letter costs seven appends. Widening before trimming gives the same rows: trimming only looks
+// at blank cells, which widening leaves alone.
+using WideRows = std::array<std::string, kStandardRowCount>;
+
+class WideFont {
+ public:
+  WideFont() {
+    for (std::size_t code = 0; code < glyphs_.size(); ++code) {
+      if (const StandardGlyph* glyph = FindStandardGlyph(static_cast<LetterCode>(code))) {
+        WideRows& rows = glyphs_[code].emplace();
+        for (std::size_t i = 0; i < kStandardRowCount; ++i) {
+          rows[i] = ReplaceAll(glyph->rows[i], std::string_view(&kInkCell, 1), kWideInk);
+        }
+      }
+    }
   }
-  return width;
+  const WideRows* find(LetterCode code) const { return glyphs_[code] ? &*glyphs_[code] : nullptr; }
+
+ private:
+  std::array<std::optional<WideRows>, 256> glyphs_;
+};
+
+const WideFont& Font() {
+  static const WideFont font;
+  return font;
 }
 
 // Trailing blank cells go; a row without ink keeps one blank cell and never becomes empty.
@@ -34,19 +56,21 @@ bool HasNoInk(const std::string& row) {
 Inscription RenderStandard(std::span<const LetterCode> cleanedWord) {
   if (cleanedWord.empty()) throw RenderError(kRangeCheckError);
 
-  std::vector<std::string> rows(kStandardRowCount);
-  const std::size_t width = WordWidth(cleanedWord);
-  for (std::string& row : rows) row.reserve(width);
+  std::array<std::size_t, kStandardRowCount> lengths{};
   for (const LetterCode code : cleanedWord) {
-    const StandardGlyph* glyph = FindStandardGlyph(code);
+    if (const WideRows* glyph = Font().find(code)) {
+      for (std::size_t i = 0; i < kStandardRowCount; ++i) lengths[i] += (*glyph)[i].size();
+    }
+  }
+  std::vector<std::string> rows(kStandardRowCount);
+  for (std::size_t i = 0; i < kStandardRowCount; ++i) rows[i].reserve(lengths[i]);
+  for (const LetterCode code : cleanedWord) {
+    const WideRows* glyph = Font().find(code);
     if (glyph == nullptr) continue;
-    for (std::size_t i = 0; i < kStandardRowCount; ++i) rows[i].append(glyph->rows[i]);
+    for (std::size_t i = 0; i < kStandardRowCount; ++i) rows[i].append((*glyph)[i]);
   }
 
-  for (std::string& row : rows) {
-    TrimTrailingBlankCells(row);
-    row = ReplaceAll(row, std::string_view(&kInkCell, 1), kWideInk);
-  }
+  for (std::string& row : rows) TrimTrailingBlankCells(row);
   // A row that is blank across the whole word is dropped, wherever it stands.
   rows.erase(std::remove_if(rows.begin(), rows.end(), HasNoInk), rows.end());
 
