@@ -4,8 +4,7 @@
 # ratios to the first program.
 #
 # Usage: bench/startup.sh [--runs N] [PROGRAM...]
-# Default programs: build-bench/bin/empty_window, build-bench/bin/window_probe (the main window
-# started as inscriber starts it), then inscriber from build-bench, build-ui or build.
+# Default programs: build-bench/bin/empty_window, then inscriber from build-bench or build.
 # Protocol: the program is started with INSCRIBER_REPORT_FIRST_PAINT=1; when its first paint is
 # done it writes the line "first-paint-epoch-ns <nanoseconds since the Unix epoch>" to stderr and
 # quits. Needs Xvfb and GNU time (Debian packages xvfb, time).
@@ -24,8 +23,7 @@ while (($#)); do
 done
 if ((${#programs[@]} == 0)); then
   programs=("$repo/build-bench/bin/empty_window")
-  [[ -x $repo/build-bench/bin/window_probe ]] && programs+=("$repo/build-bench/bin/window_probe")
-  for dir in build-bench build-ui build; do
+  for dir in build-bench build; do
     if [[ -x $repo/$dir/bin/inscriber ]]; then programs+=("$repo/$dir/bin/inscriber"); break; fi
   done
 fi

@@ -40,16 +40,15 @@ AboutWindow::AboutWindow(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Frame
   setFont(WindowFont());
   setFixedSize(kAboutWindowSize);
 
-  auto* background = new PictureControl(QPixmap(QStringLiteral(":/pictures/about_background.png")),
+  auto* background = new PictureControl(QStringLiteral(":/pictures/about_background.png"),
                                         PictureControl::Fit::kStretchToControl, this);
   background->setObjectName(QStringLiteral("Image2"));
   background->setGeometry(0, 0, 651, 500);
 
-  const QPixmap picture(QStringLiteral(":/pictures/about_picture.png"));
-  auto* aboutPicture = new PictureControl(picture, PictureControl::Fit::kCutToControl, this);
+  auto* aboutPicture = new PictureControl(QStringLiteral(":/pictures/about_picture.jpg"),
+                                          PictureControl::Fit::kCutToControl, this);
   aboutPicture->setObjectName(QStringLiteral("Image1"));
-  aboutPicture->setGeometry(
-      QRect(QPoint(0, 0), picture.isNull() ? QSize(480, 306) : picture.size()));
+  aboutPicture->setGeometry(QRect(QPoint(0, 0), kAboutPictureSize));
   connect(aboutPicture, &PictureControl::clicked, this, &QDialog::accept);
 
   QPlainTextEdit* walletBox = MakeWalletBox(this);

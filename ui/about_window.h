@@ -7,6 +7,7 @@
 namespace inscriber {
 
 inline constexpr QSize kAboutWindowSize{483, 312};
+inline constexpr QSize kAboutPictureSize{480, 306};
 
 class AboutWindow : public QDialog {
   Q_OBJECT

@@ -6,18 +6,20 @@
 
 #include "bundled_fonts.h"
 #include "error_reporter.h"
+#include "first_paint_report.h"
 #include "main_window.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("inscriber"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon_64.png")));
   inscriber::RegisterBundledFonts();
   inscriber::MessageBoxErrorReporter errors;
   try {
     const std::filesystem::path programFolder =
         QCoreApplication::applicationDirPath().toStdU16String();
     inscriber::MainWindow window(programFolder, errors);
+    if (inscriber::FirstPaintReportWanted()) window.ReportFirstPreviewPaint();
     window.Start();
     return QApplication::exec();
   } catch (...) {

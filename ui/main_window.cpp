@@ -10,6 +10,7 @@
 #include "about_window.h"
 #include "bundled_fonts.h"
 #include "error_reporter.h"
+#include "first_paint_report.h"
 #include "help_texts.h"
 #include "hover_help.h"
 #include "main_window_layout.h"
@@ -40,13 +41,17 @@ void PaintPageGrey(QWidget& control) {
   control.setAutoFillBackground(true);
 }
 
+QString PictureResource(const char* name) {
+  return QStringLiteral(":/pictures/") + QString::fromLatin1(name);
+}
+
 QPixmap Picture(const char* name) {
-  return QPixmap(QStringLiteral(":/pictures/") + QString::fromLatin1(name));
+  return QPixmap(PictureResource(name));
 }
 
 PictureControl* MakePicture(QWidget* parent, const char* name, const char* picture,
                             PictureControl::Fit fit = PictureControl::Fit::kCutToControl) {
-  return Place(new PictureControl(Picture(picture), fit, parent), name);
+  return Place(new PictureControl(PictureResource(picture), fit, parent), name);
 }
 
 ThreeStatePictureButton* MakeButton(QWidget* parent, const char* name, const char* prefix) {
@@ -86,13 +91,13 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildPictures() {
   MakePicture(this, "Image1", "background.png", PictureControl::Fit::kStretchToControl);
-  skin_ = MakePicture(this, "Image2", "skin.png");
+  skin_ = MakePicture(this, "Image2", "skin.jpg");
   aboutGlyph_ = MakePicture(this, "Image5", "glyph_about.png");
   minimiseGlyph_ = MakePicture(this, "Image4", "glyph_minimise.png");
   closeGlyph_ = MakePicture(this, "Image3", "glyph_close.png");
   runButton_ = MakeButton(this, "glGraphicButton1", "run");
   copyButton_ = MakeButton(this, "glGraphicButton2", "copy");
-  banner_ = MakePicture(this, "Image6", "banner.png");
+  banner_ = MakePicture(this, "Image6", "banner.jpg");
   for (PictureControl* clickable : {aboutGlyph_, minimiseGlyph_, closeGlyph_, banner_}) {
     clickable->setCursor(Qt::PointingHandCursor);
   }
@@ -153,6 +158,10 @@ void MainWindow::Start() {
   session_->Start();
   show();
   wordEdit_->setFocus();
+}
+
+void MainWindow::ReportFirstPreviewPaint() {
+  ReportFirstPaintOf(*preview_->viewport());
 }
 
 void MainWindow::RunSelectedStyle() {

@@ -34,6 +34,9 @@ class MainWindow : public QWidget {
   // then shows the window. Throws SaveError (the window is then not shown).
   void Start();
 
+  // Start-up timing: reports the preview's first paint and quits (see first_paint_report.h).
+  void ReportFirstPreviewPaint();
+
   void RunSelectedStyle();
   void CopySelectedStyle();
   void ShowAbout();

@@ -1,14 +1,27 @@
-// Pressing and clicking a picture.
+// Drawing, pressing and clicking a picture.
 #include "picture_control.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace inscriber {
 
-PictureControl::PictureControl(const QPixmap& picture, Fit fit, QWidget* parent) : QLabel(parent) {
-  setPixmap(picture);
-  setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  setScaledContents(fit == Fit::kStretchToControl);
+PictureControl::PictureControl(QString resource, Fit fit, QWidget* parent)
+    : QWidget(parent), resource_(std::move(resource)), fit_(fit) {}
+
+const QPixmap& PictureControl::picture() const {
+  if (picture_.isNull()) picture_.load(resource_);
+  return picture_;
+}
+
+void PictureControl::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  // A stretched picture is scaled as it is drawn: no scaled copy as large as the control is kept.
+  if (fit_ == Fit::kStretchToControl) {
+    painter.drawPixmap(rect(), picture());
+  } else {
+    painter.drawPixmap(0, 0, picture());
+  }
 }
 
 void PictureControl::mousePressEvent(QMouseEvent* event) {

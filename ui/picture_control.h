@@ -2,28 +2,37 @@
 // it; it reports a press of any mouse button and a left click.
 #pragma once
 
-#include <QLabel>
 #include <QPixmap>
+#include <QString>
+#include <QWidget>
 
 namespace inscriber {
 
-class PictureControl : public QLabel {
+class PictureControl : public QWidget {
   Q_OBJECT
 
  public:
   enum class Fit { kCutToControl, kStretchToControl };
 
-  PictureControl(const QPixmap& picture, Fit fit, QWidget* parent);
+  // The picture is read from its resource when it is first needed, so a window that is never
+  // shown never decodes it.
+  PictureControl(QString resource, Fit fit, QWidget* parent);
+
+  const QPixmap& picture() const;
 
  signals:
   void pressed();
   void clicked();
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  QString resource_;
+  Fit fit_;
+  mutable QPixmap picture_;
   bool leftHeld_ = false;
 };
 

@@ -1,6 +1,5 @@
 // The window's chrome: the picture buttons' three faces and their click, dragging by the skin with
 // any button, the glyphs, and the About window's picture, wallet box and closing.
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -9,6 +8,7 @@
 #include "about_window.h"
 #include "help_texts.h"
 #include "main_window_fixture.h"
+#include "picture_control.h"
 #include "three_state_picture_button.h"
 
 namespace inscriber::testing {
@@ -74,7 +74,7 @@ TEST_F(ChromeTest, GlyphsAndBannerOpenAboutMinimiseAndClose) {
     bool shownModal = false;
     QTimer::singleShot(0, [&] {
       shownModal = about.isVisible() && QApplication::activeModalWidget() == &about;
-      QTest::mouseClick(about.findChild<QLabel*>(QStringLiteral("Image1")), Qt::LeftButton);
+      QTest::mouseClick(about.findChild<PictureControl*>(QStringLiteral("Image1")), Qt::LeftButton);
     });
     QTest::mouseClick(Find(opener), Qt::LeftButton);
     EXPECT_TRUE(shownModal) << opener;
@@ -97,10 +97,10 @@ TEST_F(ChromeTest, AboutWindowHoldsItsPictureAndTheWalletLines) {
   EXPECT_TRUE(about.isModal());
   EXPECT_EQ(about.size(), QSize(483, 312));
 
-  auto* picture = about.findChild<QLabel*>(QStringLiteral("Image1"));
+  auto* picture = about.findChild<PictureControl*>(QStringLiteral("Image1"));
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->geometry(), QRect(0, 0, 480, 306));
-  auto* background = about.findChild<QLabel*>(QStringLiteral("Image2"));
+  auto* background = about.findChild<PictureControl*>(QStringLiteral("Image2"));
   ASSERT_NE(background, nullptr);
   EXPECT_EQ(background->geometry(), QRect(0, 0, 651, 500));
 

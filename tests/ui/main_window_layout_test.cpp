@@ -1,12 +1,12 @@
 // The main window against its layout: every control's place, size, picture, text and colour, the
 // stacking order, the window's own size and frame, and the tab order's first control.
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 
 #include "help_texts.h"
 #include "main_window_fixture.h"
+#include "picture_control.h"
 
 namespace inscriber::testing {
 namespace {
@@ -70,9 +70,9 @@ TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThem) {
     EXPECT_EQ(widget->parentWidget(), window_.get());
     EXPECT_EQ(widget->geometry(), control.geometry);
     if (control.picture.isValid()) {
-      auto* picture = qobject_cast<const QLabel*>(widget);
+      auto* picture = qobject_cast<const PictureControl*>(widget);
       ASSERT_NE(picture, nullptr);
-      EXPECT_EQ(picture->pixmap().size(), control.picture);
+      EXPECT_EQ(picture->picture().size(), control.picture);
     }
     EXPECT_EQ(TextOf(*widget), control.text);
     if (control.grey) {

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Regenerates every PNG picture in this folder from its source in src/.
+# Regenerates every picture in this folder from its source in src/: PNG for the small pictures and
+# those with transparency, JPEG for the large opaque ones, which the window decodes much faster.
 #   usage: ui/assets/render.sh        (from anywhere; writes next to this script)
 # Needs rsvg-convert (Debian package librsvg2-bin) and ImageMagick's identify
 # (package imagemagick) to check the sizes; the fonts are DejaVu Sans,
@@ -11,37 +12,46 @@ src="$here/src"
 FONTCONFIG_FILE="$src/fonts.conf"
 export FONTCONFIG_FILE
 
-# name  width  height   (source: src/NAME.svg, result: NAME.png)
+# name  width  height  format   (source: src/NAME.svg, result: NAME.FORMAT)
 pictures='
-background 1 800
-skin 700 499
-glyph_about 14 14
-glyph_minimise 14 14
-glyph_close 14 14
-run_passive 86 31
-run_active 86 31
-run_pushed 86 31
-copy_passive 106 31
-copy_active 106 31
-copy_pushed 106 31
-banner 571 75
-style_standard 128 128
-style_old 128 128
-about_background 1 500
-about_picture 480 306
-icon 256 256
+background 1 800 png
+skin 700 499 jpg
+glyph_about 14 14 png
+glyph_minimise 14 14 png
+glyph_close 14 14 png
+run_passive 86 31 png
+run_active 86 31 png
+run_pushed 86 31 png
+copy_passive 106 31 png
+copy_active 106 31 png
+copy_pushed 106 31 png
+banner 571 75 jpg
+style_standard 128 128 png
+style_old 128 128 png
+about_background 1 500 png
+about_picture 480 306 jpg
+icon 256 256 png
+icon 64 64 png
 '
 
-echo "$pictures" | while read -r name w h; do
+echo "$pictures" | while read -r name w h format; do
     [ -n "$name" ] || continue
-    rsvg-convert -w "$w" -h "$h" -b none "$src/$name.svg" -o "$here/$name.png.tmp"
-    mv "$here/$name.png.tmp" "$here/$name.png"
-    got=$(identify -format '%wx%h' "$here/$name.png")
+    out="$name.$format"
+    [ "$name" = icon ] && [ "$w" != 256 ] && out="icon_$w.png"  # the window's small icon
+    rsvg-convert -w "$w" -h "$h" -b none "$src/$name.svg" -o "$here/$out.tmp.png"
+    if [ "$format" = jpg ]; then
+        # Full-resolution colour keeps the 1-px lines and the lettering crisp.
+        convert "$here/$out.tmp.png" -quality 92 -sampling-factor 1x1 -strip "$here/$out"
+        rm "$here/$out.tmp.png"
+    else
+        mv "$here/$out.tmp.png" "$here/$out"
+    fi
+    got=$(identify -format '%wx%h' "$here/$out")
     if [ "$got" != "${w}x$h" ]; then
-        echo "render.sh: $name.png is $got, expected ${w}x$h" >&2
+        echo "render.sh: $out is $got, expected ${w}x$h" >&2
         exit 1
     fi
-    echo "$name.png ${w}x$h"
+    echo "$out ${w}x$h"
 done
 # icon.svg at the top of the folder is the installable scalable icon
 cp "$src/icon.svg" "$here/icon.svg"
