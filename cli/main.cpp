@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "admission.h"
 #include "command_line.h"
 #include "page_file.h"
 #include "preview_page.h"
@@ -28,40 +29,30 @@ bool Write(std::string_view text) {
   return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
 }
 
-// Writes every line followed by a line feed, straight from the rows without joining them first.
-bool WriteLines(const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) {
-    if (!Write(line) || !Write("\n")) return false;
-  }
-  return true;
+// Writes the rows as the style makes them, one at a time, each followed by the line end: the
+// whole inscription is never held at once.
+bool WriteRows(const Style& style, const AdmittedWord& word, OutputFormat format) {
+  const std::string_view lineEnd = format == OutputFormat::kClipboard ? "\r\n" : "\n";
+  bool written = true;
+  style.renderRows(word.codes, [&](std::string_view pageRow, std::string_view clipboardRow) {
+    written =
+        written && Write(format == OutputFormat::kRefs ? pageRow : clipboardRow) && Write(lineEnd);
+  });
+  return written;
 }
 
-bool WriteResult(OutputFormat format, const RenderedWord& rendered, const std::string& title) {
-  const Inscription& result = rendered.inscription;
-  switch (format) {
-    case OutputFormat::kRows:
-      return WriteLines(result.clipboardLines());
-    case OutputFormat::kRefs:
-      return WriteLines(result.pageRows);
-    case OutputFormat::kPage:
-      return Write(PreviewPageBytes(title, result.pageRows));
-    case OutputFormat::kClipboard:
-      return Write(ClipboardText(result.clipboardLines()));
-  }
-  return true;
+std::string PageBytes(const Style& style, const AdmittedWord& word) {
+  return PreviewPageBytes(EncodeUtf8(word.text), style.render(word.codes).pageRows);
 }
 
 int Render(const CommandLine& commandLine) {
-  const RenderedWord rendered =
-      RenderWord(*commandLine.style, DecodeWord(ReadWordBytes(commandLine)));
-  const std::string title = EncodeUtf8(rendered.cleaned.text);
-  if (commandLine.saveFolder) {
-    SavePreviewPage(*commandLine.saveFolder,
-                    PreviewPageBytes(title, rendered.inscription.pageRows));
-  }
-  if (!WriteResult(commandLine.format, rendered, title) || std::fflush(stdout) != 0) {
-    return Fail(kExitFailure, "cannot write the output");
-  }
+  const Style& style = *commandLine.style;
+  const AdmittedWord word = AdmitLetters(DecodeWord(ReadWordBytes(commandLine)), style.admits);
+  if (commandLine.saveFolder) SavePreviewPage(*commandLine.saveFolder, PageBytes(style, word));
+  const bool written = commandLine.format == OutputFormat::kPage
+                           ? Write(PageBytes(style, word))
+                           : WriteRows(style, word, commandLine.format);
+  if (!written || std::fflush(stdout) != 0) return Fail(kExitFailure, "cannot write the output");
   return 0;
 }
 

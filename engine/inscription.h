@@ -1,9 +1,11 @@
 // The result of rendering a word: the rows for the preview page and the lines for the clipboard.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace inscription {
@@ -19,6 +21,10 @@ struct Inscription {
     return characterRows ? *characterRows : pageRows;
   }
 };
+
+// Receives the rows of a render one at a time, top row first: the row as it goes onto the page and
+// the same row as it goes onto the clipboard. The views are valid only during the call.
+using RowSink = std::function<void(std::string_view pageRow, std::string_view clipboardRow)>;
 
 // A render that cannot go on; what() is the message the user is shown.
 class RenderError : public std::runtime_error {

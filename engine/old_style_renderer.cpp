@@ -1,6 +1,7 @@
 // Renders a word in the Old style in one linear pass per row.
 #include "old_style_renderer.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "box_characters.h"
@@ -17,6 +18,7 @@ using RowTexts = std::array<std::string, kOldStyleRowCount>;
 struct GlyphTexts {
   RowTexts references;
   RowTexts characters;
+  std::size_t widestReference = 0;  // the longest of the reference rows
 };
 
 std::string ToRowText(std::string_view characters) {
@@ -36,6 +38,7 @@ class RowTextFont {
         for (std::size_t row = 0; row < kOldStyleRowCount; ++row) {
           texts->references[row] = ToRowText(glyph->rows[row]);
           texts->characters[row] = DecodeRowText(texts->references[row]);
+          texts->widestReference = std::max(texts->widestReference, texts->references[row].size());
         }
         glyphs_[code] = std::move(texts);
       }
@@ -57,47 +60,61 @@ const RowTextFont& FinalFont() {
   return font;
 }
 
-void AppendGlyph(std::vector<std::string>& rowTexts, std::vector<std::string>& characterRows,
-                 const GlyphTexts* glyph) {
+void AppendGlyphRow(std::string& rowText, std::string& characters, const GlyphTexts* glyph,
+                    std::size_t row) {
   if (glyph == nullptr) return;  // a code without a glyph appends nothing
-  for (std::size_t row = 0; row < kOldStyleRowCount; ++row) {
-    rowTexts[row].append(glyph->references[row]);
-    characterRows[row].append(glyph->characters[row]);
-  }
+  rowText.append(glyph->references[row]);
+  characters.append(glyph->characters[row]);
 }
 
-std::size_t WidestRowTextLength(std::span<const LetterCode> word) {
-  std::size_t length = kReferenceLength;  // the lead-in
-  for (const LetterCode code : word) {
-    if (const GlyphTexts* glyph = InnerFont().find(code)) length += glyph->references[0].size();
+std::size_t WidestRowTextLength(const RowTextFont& innerFont,
+                                std::span<const LetterCode> innerLetters,
+                                const GlyphTexts* finalGlyph) {
+  std::size_t length = kReferenceLength + finalGlyph->widestReference;  // lead-in and last letter
+  for (const LetterCode code : innerLetters) {
+    if (const GlyphTexts* glyph = innerFont.find(code)) length += glyph->widestReference;
   }
   return length;
 }
 
 }  // namespace
 
-Inscription RenderOldStyle(std::span<const LetterCode> cleanedWord) {
+void RenderOldStyleRows(std::span<const LetterCode> cleanedWord, const RowSink& sink) {
   if (cleanedWord.empty()) throw RenderError(kRangeCheckError);
+
+  // The inner form for every letter but the last, the final form for the last.
+  const RowTextFont& innerFont = InnerFont();
+  const std::span<const LetterCode> innerLetters = cleanedWord.first(cleanedWord.size() - 1);
+  const GlyphTexts* finalGlyph = FinalFont().find(cleanedWord.back());
 
   // Every reference is seven characters long and decodes on its own, so decoding glyph by glyph
   // gives the same characters as decoding the whole row.
-  std::vector<std::string> rowTexts(kOldStyleRowCount);
-  std::vector<std::string> characterRows(kOldStyleRowCount);
-  const std::size_t capacity = WidestRowTextLength(cleanedWord);
+  const std::size_t capacity = WidestRowTextLength(innerFont, innerLetters, finalGlyph);
+  std::string rowText;
+  std::string characters;
+  rowText.reserve(capacity);
+  characters.reserve(capacity / kReferenceLength * 3);
   const LeadIn& leadIn = LeadInFor(cleanedWord.front());
   for (std::size_t row = 0; row < kOldStyleRowCount; ++row) {
-    rowTexts[row].reserve(capacity);
-    AppendCharacterReference(rowTexts[row], leadIn[row]);
-    characterRows[row].reserve(capacity / kReferenceLength * 3);
-    characterRows[row].append(DecodeRowText(rowTexts[row]));
+    rowText.clear();
+    AppendCharacterReference(rowText, leadIn[row]);
+    characters.clear();
+    characters.append(DecodeRowText(rowText));
+    for (const LetterCode code : innerLetters) {
+      AppendGlyphRow(rowText, characters, innerFont.find(code), row);
+    }
+    AppendGlyphRow(rowText, characters, finalGlyph, row);
+    sink(rowText, characters);
   }
-  for (const LetterCode code : cleanedWord.first(cleanedWord.size() - 1)) {
-    AppendGlyph(rowTexts, characterRows, InnerFont().find(code));
-  }
-  AppendGlyph(rowTexts, characterRows, FinalFont().find(cleanedWord.back()));
+}
 
+Inscription RenderOldStyle(std::span<const LetterCode> cleanedWord) {
   Inscription result;
-  result.pageRows = std::move(rowTexts);
+  std::vector<std::string> characterRows;
+  RenderOldStyleRows(cleanedWord, [&](std::string_view rowText, std::string_view characters) {
+    result.pageRows.emplace_back(rowText);
+    characterRows.emplace_back(characters);
+  });
   result.characterRows = std::move(characterRows);
   return result;
 }

@@ -13,4 +13,8 @@ namespace inscription {
 // Throws RenderError with "Range check error" for an empty word.
 Inscription RenderOldStyle(std::span<const LetterCode> cleanedWord);
 
+// The same rows, handed over one at a time (references for the page, characters for the
+// clipboard) and made in reused buffers. Throws before the first row for an empty word.
+void RenderOldStyleRows(std::span<const LetterCode> cleanedWord, const RowSink& sink);
+
 }  // namespace inscription

@@ -1,7 +1,6 @@
 // Renders a word in the Standard style, in time linear in the length of the word.
 #include "standard_renderer.h"
 
-#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -53,29 +52,32 @@ bool HasNoInk(const std::string& row) {
 
 }  // namespace
 
-Inscription RenderStandard(std::span<const LetterCode> cleanedWord) {
+void RenderStandardRows(std::span<const LetterCode> cleanedWord, const RowSink& sink) {
   if (cleanedWord.empty()) throw RenderError(kRangeCheckError);
 
-  std::array<std::size_t, kStandardRowCount> lengths{};
+  const WideFont& font = Font();
+  std::size_t widest = 0;
   for (const LetterCode code : cleanedWord) {
-    if (const WideRows* glyph = Font().find(code)) {
-      for (std::size_t i = 0; i < kStandardRowCount; ++i) lengths[i] += (*glyph)[i].size();
+    if (const WideRows* glyph = font.find(code)) widest += kWideInk.size() * (*glyph)[0].size();
+  }
+  std::string row;
+  row.reserve(widest);
+  for (std::size_t i = 0; i < kStandardRowCount; ++i) {
+    row.clear();
+    for (const LetterCode code : cleanedWord) {
+      if (const WideRows* glyph = font.find(code)) row.append((*glyph)[i]);
     }
+    TrimTrailingBlankCells(row);
+    // A row that is blank across the whole word is dropped, wherever it stands.
+    if (!HasNoInk(row)) sink(row, row);
   }
-  std::vector<std::string> rows(kStandardRowCount);
-  for (std::size_t i = 0; i < kStandardRowCount; ++i) rows[i].reserve(lengths[i]);
-  for (const LetterCode code : cleanedWord) {
-    const WideRows* glyph = Font().find(code);
-    if (glyph == nullptr) continue;
-    for (std::size_t i = 0; i < kStandardRowCount; ++i) rows[i].append((*glyph)[i]);
-  }
+}
 
-  for (std::string& row : rows) TrimTrailingBlankCells(row);
-  // A row that is blank across the whole word is dropped, wherever it stands.
-  rows.erase(std::remove_if(rows.begin(), rows.end(), HasNoInk), rows.end());
-
+Inscription RenderStandard(std::span<const LetterCode> cleanedWord) {
   Inscription result;
-  result.pageRows = std::move(rows);
+  RenderStandardRows(cleanedWord, [&result](std::string_view row, std::string_view) {
+    result.pageRows.emplace_back(row);
+  });
   return result;
 }
 

@@ -12,10 +12,10 @@ namespace {
 const Style kStyles[] = {
     {"standard", "Стандартный",
      "letters of \"lll\" and grave accents, seven rows; Russian letters, digits and spaces",
-     IsStandardChar, RenderStandard},
+     IsStandardChar, RenderStandard, RenderStandardRows},
     {"old", "Старинный",
      "a band of double-line box-drawing characters, six rows; Russian letters and digits",
-     IsOldStyleChar, RenderOldStyle},
+     IsOldStyleChar, RenderOldStyle, RenderOldStyleRows},
 };
 
 }  // namespace
