@@ -10,8 +10,9 @@
 namespace inscription::cli {
 namespace {
 
-std::string ReadAll(std::FILE* stream) {
+std::string ReadAll(std::FILE* stream, std::size_t expectedSize = 0) {
   std::string bytes;
+  bytes.reserve(expectedSize);
   char buffer[1 << 16];
   std::size_t count = 0;
   while ((count = std::fread(buffer, 1, sizeof buffer, stream)) > 0) bytes.append(buffer, count);
@@ -23,7 +24,9 @@ std::string ReadFile(const std::filesystem::path& path) {
   if (file == nullptr) {
     throw UsageError("cannot read " + path.string() + ": " + std::strerror(errno));
   }
-  std::string bytes = ReadAll(file);
+  std::error_code ignored;
+  const std::uintmax_t size = std::filesystem::file_size(path, ignored);
+  std::string bytes = ReadAll(file, ignored ? 0 : static_cast<std::size_t>(size));
   const bool failed = std::ferror(file) != 0;
   std::fclose(file);
   if (failed) throw UsageError("cannot read " + path.string());
