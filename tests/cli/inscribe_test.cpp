@@ -5,8 +5,8 @@
 
 #include <csignal>
 #include <fstream>
-#include <sstream>
 
+#include "file_bytes.h"
 #include "page_file.h"
 #include "preview_page.h"
 #include "process_runner.h"
@@ -38,10 +38,7 @@ ProcessOptions WithChildSetUp(std::function<void()> beforeExec) {
 }
 
 std::string Read(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
+  return testing::ReadFileBytes(path);
 }
 
 std::string Joined(const std::vector<std::string>& lines, std::string_view end) {

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 
+#include "file_bytes.h"
 #include "page_file.h"
 #include "process_runner.h"
 #include "small_file_system.h"
@@ -24,10 +24,7 @@ constexpr std::size_t kFileSystemBytes = 512 * 1024;
 constexpr const char* kFillerPrefix = "filler-";
 
 std::string Read(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
+  return testing::ReadFileBytes(path);
 }
 
 // Takes all but one page of the free space.

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 
+#include "file_bytes.h"
 #include "preview_page.h"
 #include "process_runner.h"
 #include "styles.h"
@@ -127,10 +127,7 @@ class HostileInput : public ::testing::Test {
   std::optional<std::string> SavedPage() const {
     const fs::path page = folder_ / "save" / "main.html";
     if (!fs::exists(page)) return std::nullopt;
-    std::ifstream file(page, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
+    return testing::ReadFileBytes(page);
   }
 
   fs::path folder_;

@@ -6,9 +6,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
-#include <fstream>
-#include <sstream>
 
+#include "file_bytes.h"
 #include "style_list_view.h"
 
 namespace inscription::testing {
@@ -68,10 +67,7 @@ QString WindowDriver::ClipboardText() const {
 }
 
 std::string WindowDriver::PageBytes() const {
-  std::ifstream file(PagePath(), std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
+  return inscription::testing::ReadFileBytes(PagePath());
 }
 
 std::size_t WindowDriver::StrayFiles() const {

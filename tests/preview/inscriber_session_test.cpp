@@ -3,10 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 
+#include "file_bytes.h"
 #include "inscription.h"
 #include "page_file.h"
 #include "preview_page.h"
@@ -38,12 +37,7 @@ class InscriberSessionTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(folder_); }
 
-  std::string PageFile() const {
-    std::ifstream file(log_.pageFile, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-  }
+  std::string PageFile() const { return testing::ReadFileBytes(log_.pageFile); }
   void Run(std::u32string word, int style) { Run(session_, std::move(word), style); }
   static void Run(InscriberSession& session, std::u32string word, int style) {
     session.SetWord(std::move(word));

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+
+#include "file_bytes.h"
 
 namespace inscription {
 namespace {
@@ -23,12 +23,7 @@ class PageFileTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(folder_); }
 
-  std::string Read(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-  }
+  static std::string Read(const fs::path& path) { return testing::ReadFileBytes(path); }
   std::size_t EntriesInFolder() {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), {}));
   }

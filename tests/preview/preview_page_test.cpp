@@ -3,9 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
+#include "file_bytes.h"
 #include "styles.h"
 #include "unicode_text.h"
 
@@ -13,10 +12,7 @@ namespace inscription {
 namespace {
 
 std::string ReadGolden(const char* name) {
-  std::ifstream file(std::string(GOLDEN_DIR) + "/" + name, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
+  return testing::ReadFileBytes(std::filesystem::path(GOLDEN_DIR) / name);
 }
 
 // The page bytes back as lines, for a readable difference when a golden file does not match.

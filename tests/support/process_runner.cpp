@@ -8,8 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
+
+#include "file_bytes.h"
 
 namespace inscription::testing {
 namespace {
@@ -22,13 +23,6 @@ std::filesystem::path TemporaryFile(const char* tag) {
   if (fd < 0) throw std::runtime_error("cannot create a temporary file");
   close(fd);
   return name;
-}
-
-std::string ReadWhole(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
 }
 
 }  // namespace
@@ -66,8 +60,8 @@ ProcessResult RunProcess(const std::filesystem::path& program,
   waitpid(child, &status, 0);
   if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) result.exitCode = 128 + WTERMSIG(status);
-  result.out = ReadWhole(outPath);
-  result.err = ReadWhole(errPath);
+  result.out = ReadFileBytes(outPath);
+  result.err = ReadFileBytes(errPath);
   for (const auto& path : {inPath, outPath, errPath}) std::filesystem::remove(path);
   return result;
 }

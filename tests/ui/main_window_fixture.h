@@ -8,11 +8,10 @@
 #include <QClipboard>
 #include <QStringList>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "error_reporter.h"
+#include "file_bytes.h"
 #include "main_window.h"
 
 namespace inscriber::testing {
@@ -46,12 +45,7 @@ class MainWindowTest : public ::testing::Test {
     return control;
   }
   std::filesystem::path PagePath() const { return folder_ / "main.html"; }
-  std::string PageFile() const {
-    std::ifstream file(PagePath(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-  }
+  std::string PageFile() const { return inscription::testing::ReadFileBytes(PagePath()); }
   static QString Clipboard() { return QApplication::clipboard()->text(); }
 
   std::filesystem::path folder_;
