@@ -152,7 +152,20 @@ class InscribeSave : public ::testing::Test {
   void TearDown() override {
     fs::permissions(folder_, fs::perms::owner_all);
     fs::remove_all(folder_);
+    fs::remove_all(programFolder());
   }
+  // A copy of inscribe that an ordinary user can start even when the build lies in a folder only
+  // root may enter, such as root's home.
+  fs::path ProgramForAnyUser() const {
+    fs::create_directories(programFolder());
+    fs::permissions(programFolder(), fs::perms::owner_all | fs::perms::group_read |
+                                         fs::perms::group_exec | fs::perms::others_read |
+                                         fs::perms::others_exec);
+    const fs::path program = programFolder() / "inscribe";
+    fs::copy_file(INSCRIBE_PATH, program, fs::copy_options::overwrite_existing);
+    return program;
+  }
+  fs::path programFolder() const { return fs::path(folder_.string() + "-program"); }
   fs::path page() const { return folder_ / "main.html"; }
   std::size_t EntriesInFolder() const {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), {}));
@@ -196,14 +209,15 @@ TEST_F(InscribeSave, FaultsLeaveThePreviousPageWhole) {
        },
        "inscribe: Stream write error\n"},
   };
+  const fs::path program = ProgramForAnyUser();
   for (const SaveFault& fault : faults) {
     SCOPED_TRACE(fault.name);
     ASSERT_EQ(Inscribe({"--save", folder_.string(), "Пример"}).exitCode, 0);
     const std::string previous = Read(page());
     if (fault.prepare) fault.prepare(folder_);
     const ProcessResult result =
-        Inscribe({"--save", folder_.string(), "--style", "old", "ДлинноеСлово"},
-                 WithChildSetUp(fault.inChild));
+        RunProcess(program, {"--save", folder_.string(), "--style", "old", "ДлинноеСлово"},
+                   WithChildSetUp(fault.inChild));
     std::string message = fault.message;
     if (const auto at = message.find("%s"); at != std::string::npos) {
       message.replace(at, 2, page().string());
