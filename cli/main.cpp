@@ -48,10 +48,12 @@ std::string PageBytes(const Style& style, const AdmittedWord& word) {
 int Render(const CommandLine& commandLine) {
   const Style& style = *commandLine.style;
   const AdmittedWord word = AdmitLetters(DecodeWord(ReadWordBytes(commandLine)), style.admits);
-  if (commandLine.saveFolder) SavePreviewPage(*commandLine.saveFolder, PageBytes(style, word));
-  const bool written = commandLine.format == OutputFormat::kPage
-                           ? Write(PageBytes(style, word))
-                           : WriteRows(style, word, commandLine.format);
+  const bool printsPage = commandLine.format == OutputFormat::kPage;
+  // The page is made once, for saving and printing alike; the other formats stream the rows.
+  const std::string page =
+      printsPage || commandLine.saveFolder ? PageBytes(style, word) : std::string();
+  if (commandLine.saveFolder) SavePreviewPage(*commandLine.saveFolder, page);
+  const bool written = printsPage ? Write(page) : WriteRows(style, word, commandLine.format);
   if (!written || std::fflush(stdout) != 0) return Fail(kExitFailure, "cannot write the output");
   return 0;
 }
