@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "file_bytes.h"
 
 namespace inscription {

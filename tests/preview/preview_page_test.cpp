@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "file_bytes.h"
 #include "styles.h"
 #include "unicode_text.h"
