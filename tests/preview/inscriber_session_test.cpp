@@ -17,9 +17,6 @@ namespace inscription {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::OutputLog;
-using testing::RecordingClipboard;
-using testing::RecordingPageView;
 
 constexpr int kStandard = 0;
 constexpr int kOld = 1;
@@ -28,15 +25,8 @@ Inscription Rendered(int style, std::u32string_view cleanedWord) {
   return RenderWord(Styles()[static_cast<std::size_t>(style)], cleanedWord).inscription;
 }
 
-class InscriberSessionTest : public ::testing::Test {
+class InscriberSessionTest : public testing::RecordedHandoverTest {
  protected:
-  void SetUp() override {
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    log_.pageFile = folder_ / "main.html";
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   std::string PageFile() const { return testing::ReadFileBytes(log_.pageFile); }
   void Run(std::u32string word, int style) { Run(session_, std::move(word), style); }
   static void Run(InscriberSession& session, std::u32string word, int style) {
@@ -44,14 +34,6 @@ class InscriberSessionTest : public ::testing::Test {
     session.Run(style);
   }
 
-  // Set before the hand-over below is built with it.
-  fs::path folder_ = fs::temp_directory_path() /
-                     ("inscriber-session-" +
-                      std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-  OutputLog log_;
-  RecordingPageView view_{log_};
-  RecordingClipboard clipboard_{log_};
-  ResultHandover handover_{folder_, view_, clipboard_};
   InscriberSession session_{handover_};
 };
 

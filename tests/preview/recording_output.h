@@ -2,6 +2,8 @@
 // with whether main.html existed at that moment.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -49,6 +51,31 @@ class RecordingClipboard : public ClipboardSink {
 
  private:
   OutputLog& log_;
+};
+
+// A fresh page folder and a hand-over whose page view and clipboard record what they are given.
+class RecordedHandoverTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    log_.pageFile = folder_ / "main.html";
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  // Set before the hand-over below is built with it.
+  std::filesystem::path folder_ = FolderOfThisTest();
+  OutputLog log_;
+  RecordingPageView view_{log_};
+  RecordingClipboard clipboard_{log_};
+  ResultHandover handover_{folder_, view_, clipboard_};
+
+ private:
+  static std::filesystem::path FolderOfThisTest() {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    return std::filesystem::temp_directory_path() /
+           ("inscriber-" + std::string(test->test_suite_name()) + "-" + test->name());
+  }
 };
 
 }  // namespace inscription::testing

@@ -14,27 +14,9 @@ namespace inscription {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::OutputLog;
-using testing::RecordingClipboard;
-using testing::RecordingPageView;
 
-class ResultHandoverTest : public ::testing::Test {
+class ResultHandoverTest : public testing::RecordedHandoverTest {
  protected:
-  void SetUp() override {
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    log_.pageFile = folder_ / "main.html";
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  // Set before the hand-over below is built with it.
-  fs::path folder_ = fs::temp_directory_path() /
-                     ("inscriber-handover-" +
-                      std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-  OutputLog log_;
-  RecordingPageView view_{log_};
-  RecordingClipboard clipboard_{log_};
-  ResultHandover handover_{folder_, view_, clipboard_};
   const std::array<std::string, 2> pageRows_ = {"&#9552;", "&#9553;"};
   const std::array<std::string, 2> characterRows_ = {"═", "║"};
 };
