@@ -29,14 +29,14 @@ std::span<const Style> Styles();
 // The style of a command-line name, or nullptr.
 const Style* FindStyle(std::string_view name);
 
-// A word rendered in a style: the cleaned word is known even when the render fails.
+// A word rendered in a style, with the word as the style cleaned it.
 struct RenderedWord {
   AdmittedWord cleaned;
   Inscription inscription;
 };
 
-// Cleans the word and renders it; throws RenderError (the cleaned word is then lost to the caller,
-// who can call AdmitLetters first where it needs it).
+// Cleans the word and renders it; throws RenderError for a word left empty. A caller that needs
+// the cleaned word even then calls AdmitLetters and the style's render itself.
 RenderedWord RenderWord(const Style& style, std::u32string_view word);
 
 }  // namespace inscription

@@ -70,8 +70,11 @@ std::string EncodePageFile(std::span<const std::string> lines) {
 }
 
 std::string PreviewPageBytes(std::string_view title, std::span<const std::string> rows) {
-  std::size_t size = kByteOrderMark.size() + 2 * (kHtmlStart.size() + title.size() + 512);
-  for (const std::string& row : rows) size += 2 * (row.size() + kRowEnd.size()) + 4;
+  // Two bytes of UTF-16 per byte of UTF-8 at most: the page is sized once, by the same template.
+  std::size_t size = kByteOrderMark.size();
+  ForEachPageLine(title, rows, [&size](std::string_view text, std::string_view end) {
+    size += 2 * (text.size() + end.size()) + kUtf16LineEnd.size();
+  });
   std::string bytes;
   bytes.reserve(size);
   bytes.append(kByteOrderMark);
