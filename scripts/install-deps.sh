@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package needed to build, run and test the project (run as root).
+# Installs the Debian 12 packages a build needs (run as root): the Linux build by default,
+# --windows for the Windows cross build, --web for the WebAssembly build, --package for making and
+# checking the Debian package.
+#   usage: scripts/install-deps.sh [--windows | --web | --package]
 set -euo pipefail
+deps="$(dirname "$0")/deps"
 
-packages=(
-  # build
-  build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
-  # tests, sanitizers, fuzzing, formatting and benchmarks
-  googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
-  # the page's fonts: Tahoma and MS Sans Serif from fonts-wine, "arial" as Liberation Sans
-  fonts-wine fonts-liberation fonts-dejavu-core fontconfig
-  # the window's end-to-end test: a virtual X server, typing and the real clipboard
-  xvfb xauth xdotool xclip x11-utils
-)
+case "${1:-}" in
+  "") list=linux ;;
+  --windows) list=windows ;;
+  --web) list=web ;;
+  --package) list=package ;;
+  *) echo "usage: $0 [--windows | --web | --package]" >&2; exit 2 ;;
+esac
+
+mapfile -t packages < <(sed 's/#.*//' "$deps/$list.txt" | tr -s ' \t' '\n' | sed '/^$/d')
 
 missing=()
 for package in "${packages[@]}"; do

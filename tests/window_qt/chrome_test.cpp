@@ -1,0 +1,132 @@
+// The window's chrome: the picture buttons' three faces and their click, dragging by the skin with
+// any button, the glyphs, and the About window's picture, wallet box and closing.
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+#include "about_window.h"
+#include "main_window_fixture.h"
+#include "picture_control.h"
+#include "qt_conversions.h"
+#include "three_state_picture_button.h"
+#include "window_texts.h"
+
+namespace inscriber::testing {
+namespace {
+
+using Face = ThreeStatePictureButton::Face;
+
+class ChromeTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    window_->Start();
+  }
+  static void Send(QWidget* target, QEvent::Type type, QPoint local, Qt::MouseButton button,
+                   Qt::MouseButtons held) {
+    QMouseEvent event(type, QPointF(local), QPointF(target->mapToGlobal(local)), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+  }
+};
+
+TEST_F(ChromeTest, PictureButtonShowsItsFacesAndClicksOnlyWithoutLeaving) {
+  auto* button = Find<ThreeStatePictureButton>("glGraphicButton2");
+  int clicks = 0;
+  QObject::connect(button, &ThreeStatePictureButton::clicked, [&clicks] { ++clicks; });
+  EXPECT_EQ(button->CurrentFace(), Face::kPassive);
+
+  QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(button->mapToGlobal(QPoint(5, 5))));
+  QApplication::sendEvent(button, &enter);
+  EXPECT_EQ(button->CurrentFace(), Face::kActive);
+  Send(button, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+  EXPECT_EQ(button->CurrentFace(), Face::kPushed);
+  Send(button, QEvent::MouseButtonRelease, {5, 5}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(button->CurrentFace(), Face::kActive);
+
+  Send(button, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+  Send(button, QEvent::MouseMove, {500, 5}, Qt::NoButton, Qt::LeftButton);
+  EXPECT_EQ(button->CurrentFace(), Face::kPassive) << "the mouse is off the button";
+  Send(button, QEvent::MouseMove, {5, 5}, Qt::NoButton, Qt::LeftButton);
+  Send(button, QEvent::MouseButtonRelease, {5, 5}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(clicks, 1) << "the mouse left the button while it was held";
+
+  Send(button, QEvent::MouseButtonPress, {5, 5}, Qt::RightButton, Qt::RightButton);
+  Send(button, QEvent::MouseButtonRelease, {5, 5}, Qt::RightButton, Qt::NoButton);
+  EXPECT_EQ(clicks, 1) << "only the left button clicks";
+}
+
+TEST_F(ChromeTest, SkinDragsTheWindowWithAnyButton) {
+  QWidget* skin = Find("Image2");
+  for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+    const QPoint before = window_->pos();
+    Send(skin, QEvent::MouseButtonPress, {300, 90}, button, button);
+    Send(skin, QEvent::MouseMove, {340, 70}, Qt::NoButton, button);
+    Send(skin, QEvent::MouseButtonRelease, {340, 70}, button, Qt::NoButton);
+    EXPECT_EQ(window_->pos(), before + QPoint(40, -20)) << button;
+  }
+}
+
+TEST_F(ChromeTest, GlyphsAndBannerOpenAboutMinimiseAndClose) {
+  AboutWindow& about = window_->About();
+  for (const char* opener : {"Image5", "Image6"}) {
+    bool shownModal = false;
+    QTimer::singleShot(0, [&] {
+      shownModal = about.isVisible() && QApplication::activeModalWidget() == &about;
+      QTest::mouseClick(about.findChild<PictureControl*>(QStringLiteral("Image1")), Qt::LeftButton);
+    });
+    QTest::mouseClick(Find(opener), Qt::LeftButton);
+    EXPECT_TRUE(shownModal) << opener;
+    EXPECT_FALSE(about.isVisible()) << "a click on its picture closes it";
+  }
+  EXPECT_TRUE(window_->isVisible());
+
+  QTest::mouseClick(Find("Image4"), Qt::LeftButton);
+  EXPECT_TRUE(window_->isMinimized());
+  window_->showNormal();
+
+  QTest::mouseClick(Find("Image3"), Qt::LeftButton);
+  EXPECT_FALSE(window_->isVisible());
+  EXPECT_TRUE(std::filesystem::exists(PagePath())) << "main.html stays";
+}
+
+TEST_F(ChromeTest, AboutWindowHoldsItsPictureAndTheWalletLines) {
+  AboutWindow& about = window_->About();
+  EXPECT_TRUE(about.windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_TRUE(about.isModal());
+  EXPECT_EQ(about.size(), QSize(483, 312));
+
+  auto* picture = about.findChild<PictureControl*>(QStringLiteral("Image1"));
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->geometry(), QRect(0, 0, 480, 306));
+  auto* background = about.findChild<PictureControl*>(QStringLiteral("Image2"));
+  ASSERT_NE(background, nullptr);
+  EXPECT_EQ(background->geometry(), QRect(0, 0, 651, 500));
+
+  auto* wallets = about.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+  ASSERT_NE(wallets, nullptr);
+  EXPECT_EQ(wallets->geometry(), QRect(25, 247, 417, 45));
+  EXPECT_TRUE(wallets->isReadOnly());
+  EXPECT_TRUE(wallets->font().bold());
+  EXPECT_TRUE(wallets->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+  const QString walletText = JoinLines(AboutLines());
+  EXPECT_EQ(AboutLines().size(), 3u);
+  EXPECT_EQ(wallets->toPlainText(), walletText);
+  EXPECT_GT(about.children().indexOf(wallets), about.children().indexOf(picture))
+      << "the box stands above the picture";
+
+  QTimer::singleShot(0, [&] {
+    wallets->selectAll();
+    wallets->copy();
+    QTest::keyClicks(wallets, QStringLiteral("x"));
+    about.accept();
+  });
+  window_->ShowAbout();
+  EXPECT_EQ(Clipboard(), walletText);
+  EXPECT_EQ(wallets->toPlainText(), walletText) << "typing changes nothing";
+}
+
+}  // namespace
+}  // namespace inscriber::testing

@@ -1,0 +1,118 @@
+// The main window against its layout: every control's place, size, picture, text and colour, the
+// stacking order, the window's own size and frame, and the tab order's first control.
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+#include "main_window_fixture.h"
+#include "picture_control.h"
+#include "qt_conversions.h"
+#include "window_texts.h"
+
+namespace inscriber::testing {
+namespace {
+
+const QColor kGrey(0xED, 0xED, 0xED);
+
+struct ExpectedControl {
+  const char* name;
+  QRect geometry;
+  QSize picture;  // the picture's own size, for pictures
+  QString text;   // the text, for text controls and the list (items joined by "|")
+  bool grey;      // painted with the site's grey
+};
+
+QString TextOf(const QWidget& control) {
+  if (auto* edit = qobject_cast<const QLineEdit*>(&control)) return edit->text();
+  if (auto* memo = qobject_cast<const QPlainTextEdit*>(&control)) return memo->toPlainText();
+  if (auto* list = qobject_cast<const QListWidget*>(&control)) {
+    QStringList items;
+    for (int row = 0; row < list->count(); ++row) items.append(list->item(row)->text());
+    return items.join(QLatin1Char('|'));
+  }
+  return {};
+}
+
+QColor BackgroundOf(const QWidget& control) {
+  return control.palette().color(control.backgroundRole());
+}
+
+TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThem) {
+  const QString helpLines =
+      QStringLiteral(
+          "Программа по созданию надписей из \nсимволов для сайта vk.com. \nПользуйтесь и "
+          "наслаждайтесь!\n") +
+      ToQString(OpeningHelpLines().back());
+  // In creation order, which is also the stacking order from the bottom.
+  const ExpectedControl expected[] = {
+      {"Image1", {0, 0, 1000, 800}, {1, 800}, {}, false},
+      {"Image2", {0, 0, 705, 532}, {700, 499}, {}, false},
+      {"Image5", {654, 5, 14, 10}, {14, 14}, {}, false},
+      {"Image4", {668, 5, 14, 14}, {14, 14}, {}, false},
+      {"Image3", {682, 5, 14, 14}, {14, 14}, {}, false},
+      {"glGraphicButton1", {215, 135, 86, 31}, {}, {}, false},
+      {"glGraphicButton2", {305, 135, 106, 31}, {}, {}, false},
+      {"Image6", {0, 0, 571, 75}, {571, 75}, {}, false},
+      {"CppWebBrowser1", {223, 206, 449, 266}, {}, {}, false},
+      {"ListView1", {18, 105, 177, 368}, {}, QStringLiteral("Стандартный|Старинный"), true},
+      {"Edit1", {226, 104, 177, 21}, {}, QStringLiteral("Пример"), true},
+      {"Panel4", {223, 204, 3, 266}, {}, {}, true},
+      {"Panel3", {223, 468, 449, 4}, {}, {}, true},
+      {"Panel2", {670, 204, 3, 266}, {}, {}, true},
+      {"Panel1", {225, 206, 449, 3}, {}, {}, true},
+      {"Memo2", {474, 103, 199, 72}, {}, helpLines, true},
+  };
+
+  qsizetype previousStackIndex = -1;
+  for (const ExpectedControl& control : expected) {
+    SCOPED_TRACE(control.name);
+    const QWidget* widget = Find(control.name);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->parentWidget(), window_.get());
+    EXPECT_EQ(widget->geometry(), control.geometry);
+    if (control.picture.isValid()) {
+      auto* picture = qobject_cast<const PictureControl*>(widget);
+      ASSERT_NE(picture, nullptr);
+      EXPECT_EQ(picture->picture().size(), control.picture);
+    }
+    EXPECT_EQ(TextOf(*widget), control.text);
+    if (control.grey) {
+      EXPECT_EQ(BackgroundOf(*widget), kGrey);
+    }
+    const qsizetype stackIndex = window_->children().indexOf(widget);
+    EXPECT_GT(stackIndex, previousStackIndex) << "drawn over the controls listed before it";
+    previousStackIndex = stackIndex;
+  }
+}
+
+TEST_F(MainWindowTest, WindowIsBorderlessFixedAndStartsTypingInTheWord) {
+  EXPECT_TRUE(window_->windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_EQ(window_->size(), QSize(697, 492));
+  EXPECT_EQ(window_->minimumSize(), window_->maximumSize());
+  EXPECT_EQ(window_->font().pixelSize(), 11);
+
+  auto* edit = Find<QLineEdit>("Edit1");
+  EXPECT_FALSE(edit->hasFrame());
+  auto* help = Find<QPlainTextEdit>("Memo2");
+  EXPECT_TRUE(help->isReadOnly());
+  EXPECT_EQ(help->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_EQ(help->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_EQ(help->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+
+  auto* list = Find<QListWidget>("ListView1");
+  EXPECT_EQ(list->viewMode(), QListView::IconMode);
+  EXPECT_EQ(list->iconSize(), QSize(128, 128));
+  for (int row = 0; row < list->count(); ++row) {
+    EXPECT_FALSE(list->item(row)->icon().isNull()) << "every style has its picture";
+  }
+  for (const char* handCursor :
+       {"Image5", "Image4", "Image3", "glGraphicButton1", "glGraphicButton2", "Image6"}) {
+    EXPECT_EQ(Find(handCursor)->cursor().shape(), Qt::PointingHandCursor) << handCursor;
+  }
+
+  window_->Start();
+  EXPECT_EQ(window_->focusWidget(), edit) << "the word is first in the tab order";
+}
+
+}  // namespace
+}  // namespace inscriber::testing

@@ -1,0 +1,196 @@
+// Building the main window from its layout table and wiring its controls.
+#include "main_window.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <limits>
+
+#include "about_window.h"
+#include "bundled_fonts.h"
+#include "error_reporter.h"
+#include "first_paint_report.h"
+#include "hover_help.h"
+#include "main_window_layout.h"
+#include "picture_control.h"
+#include "preview_view.h"
+#include "qt_conversions.h"
+#include "qt_window_centring.h"
+#include "style_list_view.h"
+#include "three_state_picture_button.h"
+#include "unicode_text.h"
+#include "window_dragger.h"
+#include "window_texts.h"
+
+namespace inscriber {
+namespace {
+
+template <typename Control>
+Control* Place(Control* control, const char* name) {
+  control->setObjectName(QString::fromLatin1(name));
+  control->setGeometry(ToQRect(PlaceOf(name)));
+  return control;
+}
+
+// The site's grey behind a text control or a frame strip.
+void PaintPageGrey(QWidget& control) {
+  QPalette palette = control.palette();
+  palette.setColor(QPalette::Base, QColor::fromRgb(kPageGrey));
+  palette.setColor(QPalette::Window, QColor::fromRgb(kPageGrey));
+  control.setPalette(palette);
+  control.setAutoFillBackground(true);
+}
+
+QString PictureResource(const char* name) {
+  return QStringLiteral(":/pictures/") + QString::fromLatin1(name);
+}
+
+QPixmap Picture(const char* name) {
+  return QPixmap(PictureResource(name));
+}
+
+PictureControl* MakePicture(QWidget* parent, const char* name, const char* picture,
+                            PictureControl::Fit fit = PictureControl::Fit::kCutToControl) {
+  return Place(new PictureControl(PictureResource(picture), fit, parent), name);
+}
+
+ThreeStatePictureButton* MakeButton(QWidget* parent, const char* name, const char* prefix) {
+  const QString base = QString::fromLatin1(prefix);
+  auto* button = new ThreeStatePictureButton(Picture((base + "_passive.png").toLatin1()),
+                                             Picture((base + "_active.png").toLatin1()),
+                                             Picture((base + "_pushed.png").toLatin1()), parent);
+  return Place(button, name);
+}
+
+void MakeFrameStrip(QWidget* parent, const char* name) {
+  auto* strip = Place(new QFrame(parent), name);
+  strip->setFrameShape(QFrame::NoFrame);
+  PaintPageGrey(*strip);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(const std::filesystem::path& pageFolder, ErrorReporter& errors)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), errors_(errors) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QApplication::applicationName());
+  setFont(WindowFont());
+  setFixedSize(ToQSize(kMainWindowSize));
+  BuildPictures();
+  BuildTextControls();
+  handover_ = std::make_unique<inscription::ResultHandover>(pageFolder, *preview_, clipboard_);
+  session_ = std::make_unique<inscription::InscriberSession>(*handover_);
+  wordEdit_->setText(QString::fromStdU32String(session_->Word()));
+  ConnectChrome();
+  AttachHoverHelp();
+  CentreOnPrimaryScreen(*this);
+  about_ = std::make_unique<AboutWindow>(this);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildPictures() {
+  MakePicture(this, "Image1", "background.png", PictureControl::Fit::kStretchToControl);
+  skin_ = MakePicture(this, "Image2", "skin.jpg");
+  aboutGlyph_ = MakePicture(this, "Image5", "glyph_about.png");
+  minimiseGlyph_ = MakePicture(this, "Image4", "glyph_minimise.png");
+  closeGlyph_ = MakePicture(this, "Image3", "glyph_close.png");
+  runButton_ = MakeButton(this, "glGraphicButton1", "run");
+  copyButton_ = MakeButton(this, "glGraphicButton2", "copy");
+  banner_ = MakePicture(this, "Image6", "banner.jpg");
+  for (PictureControl* clickable : {aboutGlyph_, minimiseGlyph_, closeGlyph_, banner_}) {
+    clickable->setCursor(Qt::PointingHandCursor);
+  }
+}
+
+void MainWindow::BuildTextControls() {
+  preview_ = Place(new PreviewView(this), "CppWebBrowser1");
+  styleList_ = Place(new StyleListView(this), "ListView1");
+  PaintPageGrey(*styleList_);
+  PaintPageGrey(*styleList_->viewport());
+
+  wordEdit_ = Place(new QLineEdit(this), "Edit1");
+  wordEdit_->setFrame(false);
+  // The word has no length limit of its own (a line edit stops at 32767 characters by default).
+  wordEdit_->setMaxLength(std::numeric_limits<int>::max());
+  PaintPageGrey(*wordEdit_);
+
+  // The frame strips lie over the preview's edges and cover them with the page's grey.
+  for (const char* strip : {"Panel4", "Panel3", "Panel2", "Panel1"}) MakeFrameStrip(this, strip);
+
+  helpBox_ = Place(new QPlainTextEdit(this), "Memo2");
+  helpBox_->setReadOnly(true);
+  helpBox_->setFrameShape(QFrame::NoFrame);
+  helpBox_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  helpBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  helpBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  helpBox_->document()->setDocumentMargin(1);
+  PaintPageGrey(*helpBox_);
+  PaintPageGrey(*helpBox_->viewport());
+  helpBox_->setPlainText(JoinLines(OpeningHelpLines()));
+
+  setTabOrder(wordEdit_, preview_);
+  setTabOrder(preview_, styleList_);
+  setTabOrder(styleList_, helpBox_);
+}
+
+void MainWindow::ConnectChrome() {
+  connect(runButton_, &ThreeStatePictureButton::clicked, this, &MainWindow::RunSelectedStyle);
+  connect(copyButton_, &ThreeStatePictureButton::clicked, this, &MainWindow::CopySelectedStyle);
+  new WindowDragger(*this, *skin_);
+  connect(minimiseGlyph_, &PictureControl::clicked, this, &QWidget::showMinimized);
+  connect(closeGlyph_, &PictureControl::clicked, this, &QWidget::close);
+  connect(aboutGlyph_, &PictureControl::clicked, this, &MainWindow::ShowAbout);
+  connect(banner_, &PictureControl::clicked, this, &MainWindow::ShowAbout);
+}
+
+void MainWindow::AttachHoverHelp() {
+  auto* hoverHelp = new HoverHelp(*helpBox_);
+  for (const HoverText& hover : HoverTexts()) {
+    if (auto* control = findChild<QWidget*>(QString::fromLatin1(hover.controlName))) {
+      hoverHelp->Attach(*control, ToQString(hover.text));
+    }
+  }
+}
+
+void MainWindow::Start() {
+  styleList_->SelectStyle(0);
+  session_->Start();
+  show();
+  wordEdit_->setFocus();
+}
+
+void MainWindow::ReportFirstPreviewPaint() {
+  ReportFirstPaintOf(*preview_->viewport());
+}
+
+void MainWindow::RunSelectedStyle() {
+  const int styleIndex = styleList_->StyleIndex();
+  session_->SetWord(inscription::DecodeUtf16(wordEdit_->text().toStdU16String()));
+  ReportFailures(errors_, [this, styleIndex] {
+    // The cleaned word is written back before the render can fail, so the user sees what was kept.
+    try {
+      session_->Run(styleIndex);
+    } catch (...) {
+      ShowWord();
+      throw;
+    }
+    ShowWord();
+  });
+}
+
+void MainWindow::CopySelectedStyle() {
+  ReportFailures(errors_, [this] { session_->Copy(styleList_->StyleIndex()); });
+}
+
+void MainWindow::ShowAbout() {
+  about_->exec();
+}
+
+void MainWindow::ShowWord() {
+  const QString word = QString::fromStdU32String(session_->Word());
+  if (wordEdit_->text() != word) wordEdit_->setText(word);
+}
+
+}  // namespace inscriber

@@ -1,0 +1,19 @@
+// The centring rule applied to a Qt window on the primary screen.
+#include "qt_window_centring.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include "qt_conversions.h"
+
+namespace inscriber {
+
+void CentreOnPrimaryScreen(QWidget& window) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  window.move(
+      ToQPoint(CentredOrigin(ToPixelSize(screen->geometry().size()), ToPixelSize(window.size()))));
+}
+
+}  // namespace inscriber
