@@ -4,13 +4,6 @@
 namespace inscription::cli {
 namespace {
 
-const FormatEntry kFormats[] = {
-    {"rows", OutputFormat::kRows, "the clipboard lines, one per line (default)"},
-    {"refs", OutputFormat::kRefs, "the rows as they go onto the page"},
-    {"page", OutputFormat::kPage, "the exact bytes of main.html (UTF-16LE)"},
-    {"clipboard", OutputFormat::kClipboard, "the clipboard text, every line ending in CR LF"},
-};
-
 std::string Names(const auto& entries) {
   std::string names;
   for (const auto& entry : entries) {
@@ -26,10 +19,9 @@ const Style& ParseStyle(std::string_view name) {
 }
 
 OutputFormat ParseFormat(std::string_view name) {
-  for (const FormatEntry& entry : kFormats) {
-    if (entry.name == name) return entry.format;
-  }
-  throw UsageError("unknown format '" + std::string(name) + "' (formats: " + Names(kFormats) + ")");
+  if (const OutputFormatEntry* entry = FindOutputFormat(name)) return entry->format;
+  throw UsageError("unknown format '" + std::string(name) +
+                   "' (formats: " + Names(OutputFormats()) + ")");
 }
 
 // Splits "--name=value" into its two halves; other arguments have no inline value.
@@ -47,10 +39,6 @@ Option SplitOption(std::string_view argument) {
 }
 
 }  // namespace
-
-std::span<const FormatEntry> OutputFormats() {
-  return kFormats;
-}
 
 CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
   CommandLine commandLine;
@@ -105,7 +93,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
 
 std::string HelpText() {
   std::string text =
-      "Usage: inscribe [--style " + Names(Styles()) + "] [--format " + Names(kFormats) +
+      "Usage: inscribe [--style " + Names(Styles()) + "] [--format " + Names(OutputFormats()) +
       "]\n"
       "                [--save DIR] [--word-file FILE] [WORD...]\n"
       "Draws a Russian word as a large inscription of text characters.\n"
@@ -125,7 +113,7 @@ std::string HelpText() {
       "      --version        show the version and exit\n"
       "\nStyles:\n" +
       StyleListText() + "\nFormats:\n";
-  for (const FormatEntry& entry : kFormats) {
+  for (const OutputFormatEntry& entry : OutputFormats()) {
     text += "  " + std::string(entry.name) + std::string(12 - entry.name.size(), ' ') +
             std::string(entry.description) + "\n";
   }

@@ -1,4 +1,4 @@
-// Parsing of inscribe's command line, driven by the style table and the format table.
+// Parsing of inscribe's command line, driven by the style table and the output format table.
 #pragma once
 
 #include <filesystem>
@@ -9,19 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "inscription_output.h"
 #include "styles.h"
 
 namespace inscription::cli {
-
-enum class OutputFormat { kRows, kRefs, kPage, kClipboard };
-
-struct FormatEntry {
-  std::string_view name;
-  OutputFormat format;
-  std::string_view description;
-};
-
-std::span<const FormatEntry> OutputFormats();
 
 enum class Action { kRender, kHelp, kVersion, kListStyles };
 

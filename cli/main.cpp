@@ -6,10 +6,9 @@
 
 #include "admission.h"
 #include "command_line.h"
+#include "inscription_output.h"
 #include "page_file.h"
-#include "preview_page.h"
 #include "styles.h"
-#include "unicode_text.h"
 #include "word_input.h"
 
 namespace {
@@ -29,31 +28,20 @@ bool Write(std::string_view text) {
   return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
 }
 
-// Writes the rows as the style makes them, one at a time, each followed by the line end: the
-// whole inscription is never held at once.
-bool WriteRows(const Style& style, const AdmittedWord& word, OutputFormat format) {
-  const std::string_view lineEnd = format == OutputFormat::kClipboard ? "\r\n" : "\n";
-  bool written = true;
-  style.renderRows(word.codes, [&](std::string_view pageRow, std::string_view clipboardRow) {
-    written =
-        written && Write(format == OutputFormat::kRefs ? pageRow : clipboardRow) && Write(lineEnd);
-  });
-  return written;
-}
-
-std::string PageBytes(const Style& style, const AdmittedWord& word) {
-  return PreviewPageBytes(EncodeUtf8(word.text), style.render(word.codes).pageRows);
-}
-
 int Render(const CommandLine& commandLine) {
   const Style& style = *commandLine.style;
   const AdmittedWord word = AdmitLetters(DecodeWord(ReadWordBytes(commandLine)), style.admits);
-  const bool printsPage = commandLine.format == OutputFormat::kPage;
-  // The page is made once, for saving and printing alike; the other formats stream the rows.
-  const std::string page =
-      printsPage || commandLine.saveFolder ? PageBytes(style, word) : std::string();
-  if (commandLine.saveFolder) SavePreviewPage(*commandLine.saveFolder, page);
-  const bool written = printsPage ? Write(page) : WriteRows(style, word, commandLine.format);
+  bool written = true;
+  if (commandLine.saveFolder) {
+    // The page is made once, for saving and printing alike; the other formats stream the rows.
+    const std::string page = InscriptionPageBytes(style, word);
+    SavePreviewPage(*commandLine.saveFolder, page);
+    written = commandLine.format == OutputFormat::kPage
+                  ? Write(page)
+                  : WriteInscriptionOutput(style, word, commandLine.format, Write);
+  } else {
+    written = WriteInscriptionOutput(style, word, commandLine.format, Write);
+  }
   if (!written || std::fflush(stdout) != 0) return Fail(kExitFailure, "cannot write the output");
   return 0;
 }

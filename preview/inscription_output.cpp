@@ -1,0 +1,59 @@
+// The output formats and the bytes each one gives for a word.
+#include "inscription_output.h"
+
+#include "preview_page.h"
+#include "unicode_text.h"
+
+namespace inscription {
+namespace {
+
+const OutputFormatEntry kFormats[] = {
+    {"rows", OutputFormat::kRows, "the clipboard lines, one per line (default)"},
+    {"refs", OutputFormat::kRefs, "the rows as they go onto the page"},
+    {"page", OutputFormat::kPage, "the exact bytes of main.html (UTF-16LE)"},
+    {"clipboard", OutputFormat::kClipboard, "the clipboard text, every line ending in CR LF"},
+};
+
+}  // namespace
+
+std::span<const OutputFormatEntry> OutputFormats() {
+  return kFormats;
+}
+
+const OutputFormatEntry* FindOutputFormat(std::string_view name) {
+  for (const OutputFormatEntry& entry : kFormats) {
+    if (entry.name == name) return &entry;
+  }
+  return nullptr;
+}
+
+std::string_view OutputLineEnd(OutputFormat format) {
+  return format == OutputFormat::kClipboard ? "\r\n" : "\n";
+}
+
+bool WriteInscriptionOutput(const Style& style, const AdmittedWord& word, OutputFormat format,
+                            const OutputSink& sink) {
+  if (format == OutputFormat::kPage) return sink(InscriptionPageBytes(style, word));
+  const std::string_view lineEnd = OutputLineEnd(format);
+  const bool pageRows = format == OutputFormat::kRefs;
+  bool taken = true;
+  style.renderRows(word.codes, [&](std::string_view pageRow, std::string_view clipboardRow) {
+    taken = taken && sink(pageRows ? pageRow : clipboardRow) && sink(lineEnd);
+  });
+  return taken;
+}
+
+std::string InscriptionOutput(const Style& style, const AdmittedWord& word, OutputFormat format) {
+  std::string output;
+  WriteInscriptionOutput(style, word, format, [&output](std::string_view bytes) {
+    output.append(bytes);
+    return true;
+  });
+  return output;
+}
+
+std::string InscriptionPageBytes(const Style& style, const AdmittedWord& word) {
+  return PreviewPageBytes(EncodeUtf8(word.text), style.render(word.codes).pageRows);
+}
+
+}  // namespace inscription
