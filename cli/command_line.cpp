@@ -1,6 +1,8 @@
 // Parses inscribe's options and writes its help from the same tables.
 #include "command_line.h"
 
+#include "utf8_path.h"
+
 namespace inscription::cli {
 namespace {
 
@@ -63,15 +65,24 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
       }
     };
     if (option.name == "--") {
+      if (option.inlineValue) {
+        throw UsageError("malformed option '" + std::string(argument) + "' (see inscribe --help)");
+      }
       optionsEnded = true;
     } else if (option.name == "--style" || option.name == "-s") {
       commandLine.style = &ParseStyle(value());
     } else if (option.name == "--format" || option.name == "-f") {
       commandLine.format = ParseFormat(value());
     } else if (option.name == "--save") {
-      commandLine.saveFolder = std::filesystem::path(std::string(value()));
+      commandLine.saveFolder = PathFromUtf8(value());
     } else if (option.name == "--word-file") {
-      commandLine.wordFile = std::filesystem::path(std::string(value()));
+      commandLine.wordFile = PathFromUtf8(value());
+    } else if (option.name == "--quiet" || option.name == "-q") {
+      noValue();
+      commandLine.quiet = true;
+    } else if (option.name == "--lines") {
+      noValue();
+      commandLine.eachLine = true;
     } else if (option.name == "--help" || option.name == "-h") {
       noValue();
       commandLine.action = Action::kHelp;
@@ -88,29 +99,38 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
   if (commandLine.wordFile && !commandLine.words.empty()) {
     throw UsageError("give the word either as arguments or with --word-file, not both");
   }
+  if (commandLine.eachLine &&
+      (commandLine.saveFolder || commandLine.format == OutputFormat::kPage)) {
+    throw UsageError("--lines cannot be used with --save or --format page: a page holds one word");
+  }
   return commandLine;
 }
 
 std::string HelpText() {
   std::string text =
-      "Usage: inscribe [--style " + Names(Styles()) + "] [--format " + Names(OutputFormats()) +
-      "]\n"
-      "                [--save DIR] [--word-file FILE] [WORD...]\n"
+      "Usage: inscribe [OPTION...] [WORD...]\n"
       "Draws a Russian word as a large inscription of text characters.\n"
       "\n"
       "The word is the WORD arguments joined by single spaces, or the whole UTF-8 content of\n"
-      "FILE, or else the whole of standard input. Characters a style does not admit are removed.\n"
+      "FILE, or else the whole of standard input. Characters the style does not draw are\n"
+      "removed, and a notice on standard error says which; a final line break is not counted.\n"
       "\n"
       "Options:\n"
-      "  -s, --style NAME     lettering style (default: " +
-      std::string(Styles().front().name) +
+      "  -s, --style NAME     lettering style: " +
+      Names(Styles()) + " (default: " + std::string(Styles().front().name) +
       ")\n"
-      "  -f, --format NAME    what to print (default: rows)\n"
+      "  -f, --format NAME    what to print: " +
+      Names(OutputFormats()) + " (default: " + std::string(OutputFormats().front().name) +
+      ")\n"
+      "      --lines          draw every line of the input as a word of its own, with an\n"
+      "                       empty line between two inscriptions\n"
       "      --save DIR       also write DIR/main.html, the preview page\n"
       "      --word-file FILE read the word from FILE\n"
+      "  -q, --quiet          say nothing about removed characters\n"
       "      --list-styles    list the styles and exit\n"
       "  -h, --help           show this help and exit\n"
-      "      --version        show the version and exit\n"
+      "      --version        show the version and the licence and exit\n"
+      "  --                   every later argument is a WORD, even one starting with '-'\n"
       "\nStyles:\n" +
       StyleListText() + "\nFormats:\n";
   for (const OutputFormatEntry& entry : OutputFormats()) {
@@ -118,9 +138,22 @@ std::string HelpText() {
             std::string(entry.description) + "\n";
   }
   text +=
-      "\nExit status: 0 on success, 1 when the word cannot be drawn or the page cannot be\n"
-      "saved, 2 for a usage error or input that is not valid UTF-8.\n";
+      "\nSaving: the page goes to a new file beside main.html, flushed to the disk and then\n"
+      "renamed over it, so a failed save leaves the previous page whole. The new page keeps the\n"
+      "old one's permissions, a link at main.html is followed, and a page that may be written\n"
+      "in a folder where no new file can be made is rewritten in place.\n"
+      "\nExit status:\n"
+      "  0       the inscription was printed (and the page saved)\n"
+      "  1       the word is empty once cleaned (\"Range check error\"; with --lines, any\n"
+      "          line), the page cannot be saved, or the output cannot be written\n"
+      "  2       a usage error, or input that cannot be read or is not valid UTF-8\n";
   return text;
+}
+
+std::string VersionText() {
+  return "inscribe " INSCRIBER_VERSION
+         "\n"
+         "Licence: MIT\n";
 }
 
 std::string StyleListText() {

@@ -1,4 +1,5 @@
-// Parsing of inscribe's command line, driven by the style table and the output format table.
+// Parsing of inscribe's command line, driven by the style table and the output format table, and
+// the help and version texts made from the same tables.
 #pragma once
 
 #include <filesystem>
@@ -19,10 +20,12 @@ enum class Action { kRender, kHelp, kVersion, kListStyles };
 struct CommandLine {
   Action action = Action::kRender;
   const Style* style = &Styles().front();
-  OutputFormat format = OutputFormat::kRows;
+  OutputFormat format = OutputFormats().front().format;
   std::optional<std::filesystem::path> saveFolder;
   std::optional<std::filesystem::path> wordFile;
   std::vector<std::string> words;  // the WORD arguments, joined by single spaces when rendered
+  bool quiet = false;              // no notice of removed characters
+  bool eachLine = false;           // every line of the input is a word of its own
 };
 
 // A command line that cannot be obeyed; what() says why.
@@ -31,10 +34,11 @@ class UsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Parses the arguments after the program name. Throws UsageError.
+// Parses the arguments after the program name, UTF-8. Throws UsageError.
 CommandLine ParseCommandLine(std::span<const std::string_view> arguments);
 
 std::string HelpText();
+std::string VersionText();
 std::string StyleListText();
 
 }  // namespace inscription::cli

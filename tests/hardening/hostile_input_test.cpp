@@ -1,5 +1,6 @@
 // inscribe against hostile words: invalid UTF-8, control and direction characters, marks, foreign
-// characters, spaces only and a million letters; each gets a page, an error or a usage error.
+// characters, spaces only and a million letters; each gets a page (and the notice of what was
+// removed), an error or a usage error.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include "file_bytes.h"
 #include "preview_page.h"
 #include "process_runner.h"
+#include "removed_characters.h"
 #include "styles.h"
 #include "unicode_text.h"
 
@@ -143,8 +145,11 @@ TEST_F(HostileInput, EveryWordGetsItsPageOrAClearError) {
       if (outcome.cleaned) {
         const Inscription expected = RenderWord(style, *outcome.cleaned).inscription;
         const std::string page = PreviewPageBytes(EncodeUtf8(*outcome.cleaned), expected.pageRows);
+        const std::string notice =
+            RemovedCharactersNotice(DecodeUtf8(word.bytes).text, *outcome.cleaned, style.name);
         EXPECT_EQ(result.exitCode, 0);
-        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.err, notice.empty() ? "" : "inscribe: " + notice + "\n")
+            << "the removed characters are named";
         EXPECT_TRUE(result.out == page) << "the page carries only the cleaned word";
         EXPECT_TRUE(SavedPage() == page);
         continue;

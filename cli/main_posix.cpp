@@ -1,0 +1,32 @@
+// inscribe's entry point on POSIX systems: the arguments are UTF-8 bytes as they come.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string_view>
+#include <vector>
+
+#include "file_size_signal.h"
+#include "inscribe_run.h"
+
+namespace {
+
+// A standard descriptor the caller closed is taken by a placeholder that refuses its use (input
+// opened for writing, output for reading), so that reading or writing it fails as it should and
+// no file the program opens, such as the new page, can land on it and receive the output.
+void TakeClosedStandardDescriptors() {
+  for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+      ::open("/dev/null", (fd == STDIN_FILENO ? O_WRONLY : O_RDONLY));
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  TakeClosedStandardDescriptors();
+  inscription::IgnoreFileSizeSignal();
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  return inscription::cli::RunInscribe(arguments);
+}
