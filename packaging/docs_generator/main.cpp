@@ -1,0 +1,103 @@
+// inscriber_docs: fills the man page and completion templates from inscribe's own help text (made
+// from its style and format tables) and the style table, so that they list what the program takes.
+//   usage: inscriber_docs VERSION DATE TEMPLATE OUTPUT [TEMPLATE OUTPUT]...
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "command_line.h"
+#include "completion_writer.h"
+#include "help_document.h"
+#include "roff_writer.h"
+#include "styles.h"
+#include "template_filler.h"
+
+namespace {
+
+using namespace inscription;
+using namespace inscription::docs;
+
+using Values = std::map<std::string, std::string, std::less<>>;
+
+std::string WithoutFinalLineBreak(std::string text) {
+  if (text.ends_with('\n')) text.pop_back();
+  return text;
+}
+
+std::string WindowStyleList() {
+  std::vector<RoffListItem> items;
+  for (const Style& style : Styles()) items.push_back({style.displayName, style.description});
+  return RoffList(items);
+}
+
+// The names a value of --style and --format may take: the rows of the help's style and format
+// lists, which the help makes from the style and format tables.
+std::vector<NamedValues> OptionValueNames(const HelpDocument& help) {
+  const auto rowNames = [&](std::string_view listTitle) {
+    std::vector<std::string_view> names;
+    for (const HelpSection& section : help.sections) {
+      if (section.title != listTitle) continue;
+      for (const HelpEntry& entry : section.entries) names.push_back(entry.term);
+    }
+    if (names.empty())
+      throw std::runtime_error("the help has no list \"" + std::string(listTitle) + "\"");
+    return names;
+  };
+  return {{"--style", rowNames("Styles")}, {"--format", rowNames("Formats")}};
+}
+
+Values TemplateValues(std::string version, std::string date) {
+  const HelpDocument help = ParseHelp(cli::HelpText());
+  const std::vector<OptionSpelling> options = OptionsOf(help);
+  Values values{
+      {"VERSION", std::move(version)},
+      {"DATE", std::move(date)},
+      {"SUMMARY", RoffSummary(help)},
+      {"SYNOPSIS", RoffSynopsis(help)},
+      {"DESCRIPTION", RoffDescription(help)},
+      {"SECTIONS", RoffSections(help)},
+      {"WINDOW_STYLES", WindowStyleList()},
+      {"OPTION_WORDS", CompletionOptionWords(options)},
+      {"VALUE_CASES", CompletionValueCases(options, OptionValueNames(help))},
+  };
+  for (auto& [name, value] : values) value = WithoutFinalLineBreak(std::move(value));
+  return values;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw std::runtime_error("cannot read " + path);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const std::string& path, std::string_view text) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(text.data(), static_cast<std::streamsize>(text.size()));
+  if (!file.flush()) throw std::runtime_error("cannot write " + path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (arguments.size() < 4 || arguments.size() % 2 != 0) {
+    std::fputs("usage: inscriber_docs VERSION DATE TEMPLATE OUTPUT [TEMPLATE OUTPUT]...\n", stderr);
+    return 2;
+  }
+  try {
+    const Values values = TemplateValues(arguments[0], arguments[1]);
+    for (std::size_t i = 2; i < arguments.size(); i += 2) {
+      WriteFile(arguments[i + 1], FillTemplate(ReadFile(arguments[i]), values));
+    }
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "inscriber_docs: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}
