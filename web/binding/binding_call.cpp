@@ -1,0 +1,87 @@
+// The result buffer, the word buffer and the translation of C++ errors into call statuses.
+#include "binding_call.h"
+
+#include <emscripten/em_macros.h>
+
+#include <algorithm>
+#include <exception>
+#include <new>
+
+#include "inscription.h"
+#include "page_file.h"
+#include "unicode_text.h"
+
+namespace inscriber::web {
+
+std::string& CallResult() {
+  static std::string result;
+  return result;
+}
+
+namespace {
+
+std::string& Result() {
+  return CallResult();
+}
+
+std::u16string& WordBuffer() {
+  static std::u16string word;
+  return word;
+}
+
+int Fail(CallStatus status, const char* message) {
+  Result() = message;
+  return static_cast<int>(status);
+}
+
+}  // namespace
+
+int AnswerCall(const std::function<void(std::string& result)>& call) {
+  try {
+    std::string result;
+    call(result);
+    Result() = std::move(result);
+    return static_cast<int>(CallStatus::kDone);
+  } catch (const inscription::RenderError& error) {
+    return Fail(CallStatus::kInscriptionError, error.what());
+  } catch (const inscription::SaveError& error) {
+    return Fail(CallStatus::kInscriptionError, error.what());
+  } catch (const std::bad_alloc&) {
+    Result().clear();
+    Result().shrink_to_fit();
+    return Fail(CallStatus::kOutOfMemory, "out of memory");
+  } catch (const std::exception& error) {
+    return Fail(CallStatus::kFailure, error.what());
+  }
+}
+
+std::u32string WordFromBuffer(std::size_t length) {
+  const std::u16string_view typed(WordBuffer());
+  return inscription::DecodeUtf16(typed.substr(0, std::min(length, typed.size())));
+}
+
+}  // namespace inscriber::web
+
+extern "C" {
+
+// Room for a word of `length` UTF-16 code units, which JavaScript writes before the call that
+// reads it.
+EMSCRIPTEN_KEEPALIVE char16_t* inscriber_word_buffer(std::size_t length) {
+  std::u16string& word = inscriber::web::WordBuffer();
+  word.assign(length, u'\0');
+  return word.data();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* inscriber_result_data() {
+  return inscriber::web::Result().data();
+}
+
+EMSCRIPTEN_KEEPALIVE std::size_t inscriber_result_size() {
+  return inscriber::web::Result().size();
+}
+
+// Lets go of a large result once JavaScript has copied it.
+EMSCRIPTEN_KEEPALIVE void inscriber_result_release() {
+  std::string().swap(inscriber::web::Result());
+}
+}

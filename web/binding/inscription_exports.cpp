@@ -1,0 +1,97 @@
+// The module's functions for the npm package: the style table, the output formats, and a word
+// cleaned or rendered in a style and format, exactly as inscribe prints it.
+#include <emscripten/em_macros.h>
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "admission.h"
+#include "binding_call.h"
+#include "inscription_output.h"
+#include "styles.h"
+#include "unicode_text.h"
+
+namespace {
+
+using namespace inscription;
+using inscriber::web::AnswerCall;
+using inscriber::web::WordFromBuffer;
+
+// The fields of a style row, in the order JavaScript asks for them.
+enum class StyleField : int { kName = 0, kDisplayName = 1, kDescription = 2 };
+
+std::string_view FieldOf(const Style& style, StyleField field) {
+  switch (field) {
+    case StyleField::kName:
+      return style.name;
+    case StyleField::kDisplayName:
+      return style.displayName;
+    case StyleField::kDescription:
+      return style.description;
+  }
+  return {};
+}
+
+// JavaScript looks the names up in these same tables, so an index it passes is one of theirs; an
+// index out of range is answered with a failure, never read.
+const Style& StyleAt(int index) {
+  const auto styles = Styles();
+  if (index < 0 || static_cast<std::size_t>(index) >= styles.size()) {
+    throw std::out_of_range("no style at this index");
+  }
+  return styles[static_cast<std::size_t>(index)];
+}
+
+OutputFormat FormatAt(int index) {
+  const auto formats = OutputFormats();
+  if (index < 0 || static_cast<std::size_t>(index) >= formats.size()) {
+    throw std::out_of_range("no output format at this index");
+  }
+  return formats[static_cast<std::size_t>(index)].format;
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int inscriber_style_count() {
+  return static_cast<int>(Styles().size());
+}
+
+EMSCRIPTEN_KEEPALIVE int inscriber_style_field(int styleIndex, int field) {
+  return AnswerCall([&](std::string& result) {
+    result = FieldOf(StyleAt(styleIndex), static_cast<StyleField>(field));
+  });
+}
+
+EMSCRIPTEN_KEEPALIVE int inscriber_format_count() {
+  return static_cast<int>(OutputFormats().size());
+}
+
+EMSCRIPTEN_KEEPALIVE int inscriber_format_name(int formatIndex) {
+  return AnswerCall([&](std::string& result) {
+    FormatAt(formatIndex);
+    result = OutputFormats()[static_cast<std::size_t>(formatIndex)].name;
+  });
+}
+
+// The word in the word buffer as the style cleans it, UTF-8.
+EMSCRIPTEN_KEEPALIVE int inscriber_clean_word(std::size_t wordLength, int styleIndex) {
+  return AnswerCall([&](std::string& result) {
+    const Style& style = StyleAt(styleIndex);
+    result = EncodeUtf8(AdmitLetters(WordFromBuffer(wordLength), style.admits).text);
+  });
+}
+
+// What `inscribe --style S --format F` prints for the word in the word buffer.
+EMSCRIPTEN_KEEPALIVE int inscriber_render(std::size_t wordLength, int styleIndex, int formatIndex) {
+  return AnswerCall([&](std::string& result) {
+    const Style& style = StyleAt(styleIndex);
+    const OutputFormat format = FormatAt(formatIndex);
+    result =
+        InscriptionOutput(style, AdmitLetters(WordFromBuffer(wordLength), style.admits), format);
+  });
+}
+}

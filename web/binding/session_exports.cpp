@@ -1,0 +1,112 @@
+// The module's functions for the page: the window's session (start-up, Run, Copy) in an in-memory
+// folder, with the page it shows and the text it copies kept for JavaScript to collect.
+#include <emscripten/em_macros.h>
+
+#include <cstddef>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "binding_call.h"
+#include "error_box_text.h"
+#include "inscriber_session.h"
+#include "result_handover.h"
+#include "unicode_text.h"
+
+namespace {
+
+using namespace inscription;
+using inscriber::web::AnswerCall;
+
+// The folder of the module's in-memory file system where the session saves main.html.
+constexpr const char* kPageFolder = "/tmp";
+
+// Keeps the page the session last showed, read back from the saved file, until it is collected.
+class CollectedPageView : public PageView {
+ public:
+  void ShowPage(const std::filesystem::path& page, PageLettering /*lettering*/) override {
+    std::string bytes;
+    if (std::FILE* file = std::fopen(page.c_str(), "rb")) {
+      char block[4096];
+      std::size_t count = 0;
+      while ((count = std::fread(block, 1, sizeof block, file)) > 0) bytes.append(block, count);
+      std::fclose(file);
+    }
+    shown_ = std::move(bytes);
+  }
+  std::optional<std::string> shown_;
+};
+
+// Keeps the text the session last put on the clipboard until it is collected.
+class CollectedClipboard : public ClipboardSink {
+ public:
+  void PutText(std::string_view text) override { copied_.emplace(text); }
+  std::optional<std::string> copied_;
+};
+
+struct PageSession {
+  CollectedPageView view;
+  CollectedClipboard clipboard;
+  ResultHandover handover{kPageFolder, view, clipboard};
+  InscriberSession session{handover};
+};
+
+PageSession& Session() {
+  static PageSession pageSession;
+  return pageSession;
+}
+
+// Moves what was kept into the result; returns whether there was anything.
+int Collect(std::optional<std::string>& kept) {
+  const bool present = kept.has_value();
+  const int status = AnswerCall([&](std::string& result) {
+    if (kept) result = std::move(*kept);
+  });
+  kept.reset();
+  return status == 0 && present ? 1 : 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+// Turns the message of a failed call into the text of the window's error box.
+EMSCRIPTEN_KEEPALIVE void inscriber_error_box_text() {
+  std::string& result = inscriber::web::CallResult();
+  result = ErrorBoxText(result);
+}
+
+// Start-up: the sample page and the sample rows.
+EMSCRIPTEN_KEEPALIVE int inscriber_session_start() {
+  return AnswerCall([](std::string&) { Session().session.Start(); });
+}
+
+// The word box's text, from the word buffer.
+EMSCRIPTEN_KEEPALIVE void inscriber_session_set_word(std::size_t wordLength) {
+  Session().session.SetWord(inscriber::web::WordFromBuffer(wordLength));
+}
+
+// The word as the session holds it (cleaned after Run), UTF-8.
+EMSCRIPTEN_KEEPALIVE int inscriber_session_word() {
+  return AnswerCall([](std::string& result) { result = EncodeUtf8(Session().session.Word()); });
+}
+
+EMSCRIPTEN_KEEPALIVE int inscriber_session_run(int styleIndex) {
+  return AnswerCall([&](std::string&) { Session().session.Run(styleIndex); });
+}
+
+EMSCRIPTEN_KEEPALIVE int inscriber_session_copy(int styleIndex) {
+  return AnswerCall([&](std::string&) { Session().session.Copy(styleIndex); });
+}
+
+// 1 and the bytes of main.html in the result when a page was shown since the last collection.
+EMSCRIPTEN_KEEPALIVE int inscriber_session_take_page() {
+  return Collect(Session().view.shown_);
+}
+
+// 1 and the clipboard text (UTF-8) in the result when text was copied since the last collection.
+EMSCRIPTEN_KEEPALIVE int inscriber_session_take_clipboard() {
+  return Collect(Session().clipboard.copied_);
+}
+}

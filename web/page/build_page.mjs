@@ -1,0 +1,92 @@
+// Builds inscriber.html, one file that works opened from the disk: the page template with its
+// style sheet, the window's layout and texts, the pictures as data: URLs, the script and the
+// WebAssembly module inlined.
+//   usage: node build_page.mjs --source WEB_DIR --module GLUE.js --wasm MODULE.wasm
+//          --window-facts window_facts.js --pictures ASSET_DIR --out inscriber.html
+import { execFileSync } from 'node:child_process';
+import { readFileSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+import { parseArgs } from 'node:util';
+
+const { values: options } = parseArgs({
+  options: {
+    source: { type: 'string' },
+    module: { type: 'string' },
+    wasm: { type: 'string' },
+    'window-facts': { type: 'string' },
+    pictures: { type: 'string' },
+    out: { type: 'string' },
+  },
+});
+
+const read = (file) => readFileSync(file, 'utf8');
+const source = (name) => read(path.join(options.source, name));
+
+const facts = JSON.parse(execFileSync(process.execPath, [options['window-facts']], { encoding: 'utf8' }));
+
+const pictureTypes = { '.png': 'image/png', '.jpg': 'image/jpeg' };
+function pictureUrl(name) {
+  const type = pictureTypes[path.extname(name)];
+  if (!type) throw new Error(`not a picture: ${name}`);
+  const bytes = readFileSync(path.join(options.pictures, name));
+  return `data:${type};base64,${bytes.toString('base64')}`;
+}
+// "@picture:NAME" anywhere in the template or the style sheet becomes the picture's data: URL.
+const inlinePictures = (text) => text.replace(/@picture:([\w.]+)/g, (_, name) => pictureUrl(name));
+
+// Where each control stands in the window, for the wide layout only.
+function layoutCss() {
+  const [width, height] = facts.window;
+  const rules = [`.window { width: ${width}px; height: ${height}px; }`];
+  for (const [name, [left, top, controlWidth, controlHeight]] of Object.entries(facts.layout)) {
+    rules.push(
+      `#${name} { left: ${left}px; top: ${top}px; width: ${controlWidth}px; ` +
+        `height: ${controlHeight}px; }`,
+    );
+  }
+  return rules.join('\n');
+}
+
+const escapeHtml = (text) =>
+  text.replace(/[&<>"]/g, (character) => `&#${character.codePointAt(0)};`);
+
+function styleItems() {
+  return facts.styles
+    .map(
+      ({ name, displayName }, index) =>
+        `<div class="style-item" role="option" tabindex="0" data-style="${name}" ` +
+        `aria-selected="${index === 0}"><img src="@picture:style_${name}.png" alt="" ` +
+        `width="128" height="128"><span>${escapeHtml(displayName)}</span></div>`,
+    )
+    .join('\n');
+}
+
+// The module script: the emscripten module factory, the API and the page's code, one after the
+// other in one scope (their import and export lines dropped), with the module's bytes.
+function moduleScript() {
+  const withoutModuleLines = (text) =>
+    text
+      .replace(/^import .*;$/gm, '')
+      .replace(/^export default [\w$]+;?$/gm, '')
+      .replace(/^export (class|function|const|async function) /gm, '$1 ');
+  const wasm = readFileSync(options.wasm).toString('base64');
+  const windowTexts = { openingLines: facts.openingLines, hoverTexts: facts.hoverTexts };
+  return [
+    withoutModuleLines(read(options.module)),
+    withoutModuleLines(source('js/inscriber_api.js')),
+    `const MODULE_BYTES = ${JSON.stringify(wasm)};`,
+    `const WINDOW_TEXTS = ${JSON.stringify(windowTexts)};`,
+    withoutModuleLines(source('page/page_ui.js')),
+  ]
+    .join('\n')
+    .replace(/<\/script/gi, '<\\/script');
+}
+
+const page = inlinePictures(
+  source('page/inscriber.html')
+    .replace('/*@page-css@*/', () => source('page/page.css'))
+    .replace('/*@layout-css@*/', layoutCss)
+    .replace('<!--@style-items@-->', styleItems),
+).replace('/*@script@*/', moduleScript);
+
+writeFileSync(options.out, page);

@@ -1,0 +1,173 @@
+// The page's controls, wired to the window's session in the WebAssembly module: Run, Copy, the
+// style list, the help box, the preview frame and the saved page. It keeps no rule of its own.
+
+// The session's functions in the page's module, over the same result buffer as the API.
+class PageSession {
+  constructor(wasm) {
+    this.wasm = wasm;
+    this.calls = new ModuleCalls(wasm);
+  }
+
+  // Runs one session call; a failure comes back as the text of the window's error box.
+  act(call) {
+    const status = call();
+    if (status !== 0) this.wasm._inscriber_error_box_text();
+    this.calls.check(status);
+  }
+
+  start() { this.act(() => this.wasm._inscriber_session_start()); }
+
+  setWord(word) { this.wasm._inscriber_session_set_word(this.calls.putWord(word)); }
+
+  word() { return this.calls.text(this.wasm._inscriber_session_word()); }
+
+  run(styleIndex) { this.act(() => this.wasm._inscriber_session_run(styleIndex)); }
+
+  copy(styleIndex) { this.act(() => this.wasm._inscriber_session_copy(styleIndex)); }
+
+  // The bytes of main.html when the last action showed a page, else null.
+  takePage() {
+    return this.wasm._inscriber_session_take_page() ? this.calls.bytes(0) : null;
+  }
+
+  // The clipboard text when the last action copied, else null.
+  takeClipboardText() {
+    return this.wasm._inscriber_session_take_clipboard() ? this.calls.text(0) : null;
+  }
+}
+
+const byId = (id) => document.getElementById(id);
+const wordBox = byId('Edit1');
+const styleList = byId('ListView1');
+const helpBox = byId('Memo2');
+const previewFrame = byId('CppWebBrowser1');
+const saveLink = byId('SavePage');
+const errorBox = byId('ErrorBox');
+
+function decodeBase64(text) {
+  const binary = atob(text);
+  const bytes = new Uint8Array(binary.length);
+  for (let index = 0; index < binary.length; index += 1) bytes[index] = binary.charCodeAt(index);
+  return bytes;
+}
+
+// The style index as the window has it: the selected item's place in the list, -1 for none.
+function styleIndex() {
+  const items = [...styleList.querySelectorAll('[data-style]')];
+  return items.findIndex((item) => item.getAttribute('aria-selected') === 'true');
+}
+
+function selectStyle(item) {
+  for (const other of styleList.querySelectorAll('[data-style]')) {
+    other.setAttribute('aria-selected', String(other === item));
+  }
+}
+
+let pageUrl = null;
+// The frame shows the page's own bytes, so the browser reads their byte-order mark itself; the
+// link downloads the same bytes as main.html.
+function showPage(bytes) {
+  if (pageUrl) URL.revokeObjectURL(pageUrl);
+  pageUrl = URL.createObjectURL(new Blob([bytes], { type: 'text/html' }));
+  previewFrame.src = pageUrl;
+  saveLink.href = pageUrl;
+  saveLink.removeAttribute('aria-disabled');
+}
+
+function showError(text) {
+  byId('ErrorText').textContent = text;
+  errorBox.hidden = false;
+  byId('ErrorOk').focus();
+}
+
+function hideError() {
+  if (errorBox.hidden) return;
+  errorBox.hidden = true;
+  wordBox.focus();
+}
+
+async function putOnClipboard(text) {
+  try {
+    await navigator.clipboard.writeText(text);
+  } catch (error) {
+    showError(`Буфер обмена недоступен: ${error.message}`);
+  }
+}
+
+// Hands what the session did over to the frame and the clipboard; an error goes to the error box.
+function act(session, action, { copies = true } = {}) {
+  let failure = null;
+  try {
+    action();
+  } catch (error) {
+    failure = error;
+  }
+  const page = session.takePage();
+  if (page) showPage(page);
+  const text = session.takeClipboardText();
+  if (text !== null && copies) putOnClipboard(text);
+  if (failure) showError(failure.message);
+}
+
+function wire(session) {
+  const run = () => {
+    hideError();
+    session.setWord(wordBox.value);
+    act(session, () => session.run(styleIndex()));
+    wordBox.value = session.word();
+  };
+  const copy = () => {
+    hideError();
+    act(session, () => session.copy(styleIndex()));
+  };
+  byId('glGraphicButton1').addEventListener('click', run);
+  byId('glGraphicButton2').addEventListener('click', copy);
+  wordBox.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter') {
+      event.preventDefault();
+      run();
+    }
+  });
+  // As in a large-icon list, a click beside the items leaves none selected.
+  styleList.addEventListener('click', (event) => {
+    selectStyle(event.target.closest('[data-style]'));
+  });
+  styleList.addEventListener('keydown', (event) => {
+    const item = event.target.closest('[data-style]');
+    if (item && (event.key === 'Enter' || event.key === ' ')) {
+      event.preventDefault();
+      selectStyle(item);
+    }
+  });
+  byId('ErrorOk').addEventListener('click', hideError);
+  document.addEventListener('keydown', (event) => {
+    if (event.key === 'Escape') hideError();
+  });
+  for (const [controlName, text] of Object.entries(WINDOW_TEXTS.hoverTexts)) {
+    const control = byId(controlName);
+    if (!control) continue;
+    const showHelp = () => {
+      if (helpBox.textContent !== text) helpBox.textContent = text;
+    };
+    control.addEventListener('mousemove', showHelp);
+    control.addEventListener('focusin', showHelp);
+  }
+}
+
+async function start() {
+  helpBox.textContent = WINDOW_TEXTS.openingLines.join('\n');
+  saveLink.setAttribute('aria-disabled', 'true');
+  try {
+    const wasm = await createInscriberModule({ wasmBinary: decodeBase64(MODULE_BYTES) });
+    const session = new PageSession(wasm);
+    session.setWord(wordBox.value);
+    // A page may write the clipboard only when the user asks, so start-up shows the sample only.
+    act(session, () => session.start(), { copies: false });
+    wire(session);
+    document.documentElement.dataset.ready = 'true';
+  } catch (error) {
+    showError(`Не удалось запустить: ${error.message}`);
+  }
+}
+
+start();
