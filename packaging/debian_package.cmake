@@ -6,14 +6,16 @@ set(CPACK_PACKAGE_NAME inscriber)
 set(CPACK_PACKAGE_VENDOR "the inscriber developers")
 set(CPACK_PACKAGE_CONTACT "${INSCRIBER_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "large inscriptions of text characters from Russian words")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Inscriber draws a short Russian word as a large inscription built from text characters, "
-    "in one of two lettering styles, shows it on a preview page that looks like a post on the "
-    "VKontakte social network and puts it on the clipboard as text, ready to be pasted there."
-    "\n\n"
-    "The package holds the window, inscriber, and the command-line program, inscribe, which "
-    "prints the same inscriptions, the clipboard text or the preview page.")
-string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+# The extended description's lines stay within 80 columns, as Debian's tools show them.
+set(CPACK_PACKAGE_DESCRIPTION [=[
+Inscriber draws a short Russian word as a large inscription built from text
+characters, in one of two lettering styles, shows it on a preview page that
+looks like a post on the VKontakte social network and puts it on the
+clipboard as text, ready to be pasted there.
+
+The package holds the window, inscriber, and the command-line program,
+inscribe, which prints the same inscriptions, their clipboard text or the
+preview page.]=])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
