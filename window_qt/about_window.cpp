@@ -6,6 +6,7 @@
 
 #include "about_window_layout.h"
 #include "bundled_fonts.h"
+#include "focus_marker.h"
 #include "picture_control.h"
 #include "qt_conversions.h"
 #include "qt_window_centring.h"
@@ -53,6 +54,7 @@ AboutWindow::AboutWindow(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Frame
   connect(aboutPicture, &PictureControl::clicked, this, &QDialog::accept);
 
   QPlainTextEdit* walletBox = MakeWalletBox(this);
+  new FocusMarker(*this);
   walletBox->setFocus();
 }
 

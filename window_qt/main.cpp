@@ -4,21 +4,20 @@
 #include <exception>
 #include <filesystem>
 
-#include "bundled_fonts.h"
 #include "error_reporter.h"
 #include "first_paint_report.h"
 #include "main_window.h"
+#include "page_folder.h"
+#include "program_setup.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("inscriber"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon_64.png")));
-  inscriber::RegisterBundledFonts();
+  inscriber::SetUpProgram();
   inscriber::MessageBoxErrorReporter errors;
   try {
     const std::filesystem::path programFolder =
         QCoreApplication::applicationDirPath().toStdU16String();
-    inscriber::MainWindow window(programFolder, errors);
+    inscriber::MainWindow window(inscriber::PreparePageFolder(programFolder), errors);
     if (inscriber::FirstPaintReportWanted()) window.ReportFirstPreviewPaint();
     window.Start();
     return QApplication::exec();

@@ -11,6 +11,7 @@
 #include "bundled_fonts.h"
 #include "error_reporter.h"
 #include "first_paint_report.h"
+#include "focus_marker.h"
 #include "hover_help.h"
 #include "main_window_layout.h"
 #include "picture_control.h"
@@ -84,6 +85,7 @@ MainWindow::MainWindow(const std::filesystem::path& pageFolder, ErrorReporter& e
   wordEdit_->setText(QString::fromStdU32String(session_->Word()));
   ConnectChrome();
   AttachHoverHelp();
+  new FocusMarker(*this);
   CentreOnPrimaryScreen(*this);
   about_ = std::make_unique<AboutWindow>(this);
 }
@@ -106,6 +108,11 @@ void MainWindow::BuildPictures() {
 
 void MainWindow::BuildTextControls() {
   preview_ = Place(new PreviewView(this), "CppWebBrowser1");
+  // The page and its scroll bars keep inside the frame strips, which lie over the view's edges.
+  const QRect view = preview_->geometry();
+  const QRect visible = ToQRect(PreviewVisibleArea());
+  preview_->setContentsMargins(visible.left() - view.left(), visible.top() - view.top(),
+                               view.right() - visible.right(), view.bottom() - visible.bottom());
   styleList_ = Place(new StyleListView(this), "ListView1");
   PaintPageGrey(*styleList_);
   PaintPageGrey(*styleList_->viewport());
@@ -138,6 +145,8 @@ void MainWindow::BuildTextControls() {
 void MainWindow::ConnectChrome() {
   connect(runButton_, &ThreeStatePictureButton::clicked, this, &MainWindow::RunSelectedStyle);
   connect(copyButton_, &ThreeStatePictureButton::clicked, this, &MainWindow::CopySelectedStyle);
+  // Enter and the keypad's Enter in the word box run, as people expect of a word box with Run.
+  connect(wordEdit_, &QLineEdit::returnPressed, this, &MainWindow::RunSelectedStyle);
   new WindowDragger(*this, *skin_);
   connect(minimiseGlyph_, &PictureControl::clicked, this, &QWidget::showMinimized);
   connect(closeGlyph_, &PictureControl::clicked, this, &QWidget::close);

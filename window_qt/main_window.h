@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "inscriber_session.h"
+#include "non_empty_clipboard_sink.h"
 #include "qt_clipboard_sink.h"
 #include "result_handover.h"
 
@@ -37,6 +38,7 @@ class MainWindow : public QWidget {
   // Start-up timing: reports the preview's first paint and quits (see first_paint_report.h).
   void ReportFirstPreviewPaint();
 
+  // Run: the Run button, or Enter in the word box.
   void RunSelectedStyle();
   void CopySelectedStyle();
   void ShowAbout();
@@ -52,7 +54,8 @@ class MainWindow : public QWidget {
   void ShowWord();
 
   ErrorReporter& errors_;
-  QtClipboardSink clipboard_;
+  QtClipboardSink systemClipboard_;
+  NonEmptyClipboardSink clipboard_{systemClipboard_};
   ThreeStatePictureButton* runButton_ = nullptr;
   ThreeStatePictureButton* copyButton_ = nullptr;
   PictureControl* skin_ = nullptr;

@@ -1,8 +1,6 @@
 // The style list, filled from the engine's style table.
 #include "style_list_view.h"
 
-#include <QMouseEvent>
-
 #include "styles.h"
 
 namespace inscriber {
@@ -44,10 +42,9 @@ void StyleListView::SelectStyle(int index) {
   if (QListWidgetItem* selected = item(index)) selected->setSelected(true);
 }
 
-void StyleListView::mousePressEvent(QMouseEvent* event) {
-  // As in a large-icon list, a press beside the items leaves none selected.
-  if (!indexAt(event->position().toPoint()).isValid()) clearSelection();
-  QListWidget::mousePressEvent(event);
+QItemSelectionModel::SelectionFlags StyleListView::selectionCommand(const QModelIndex& index,
+                                                                    const QEvent*) const {
+  return index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
 }
 
 }  // namespace inscriber

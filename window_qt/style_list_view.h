@@ -1,5 +1,6 @@
-// The style chooser: a large-icon list of the styles with their pictures, one selected at most; a
-// click beside the items clears the selection.
+// The style chooser: a large-icon list of the styles with their pictures, one selected at most. A
+// click beside the items (or with Ctrl on the selected one) keeps the selected style, so Run always
+// has one; only the program itself may leave the list without a selection.
 #pragma once
 
 #include <QListWidget>
@@ -17,7 +18,8 @@ class StyleListView : public QListWidget {
   void SelectStyle(int index);
 
  protected:
-  void mousePressEvent(QMouseEvent* event) override;
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event) const override;
 };
 
 }  // namespace inscriber

@@ -1,5 +1,7 @@
-// Drags a window by one of its controls with any mouse button: the window manager moves it where
-// it can, and the window follows the mouse itself where the platform refuses (a bare X server).
+// Drags a window by one of its controls with any mouse button, and ends the drag when that button
+// is released: the window manager moves the window where it can follow the button, and the window
+// follows the mouse itself elsewhere (a bare X server, or a button other than the left under an X
+// window manager, which ends a requested move only at a left-button release).
 #pragma once
 
 #include <QObject>
@@ -20,8 +22,11 @@ class WindowDragger : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  bool StartSystemMove(Qt::MouseButton button);
+  void EndDrag() { dragButton_ = Qt::NoButton; }
+
   QWidget& window_;
-  bool followingMouse_ = false;
+  Qt::MouseButton dragButton_ = Qt::NoButton;  // the button the window follows, while it does
   QPoint grabOffset_;
 };
 

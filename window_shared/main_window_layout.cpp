@@ -39,4 +39,14 @@ PixelRect PlaceOf(const char* name) {
   return {};
 }
 
+PixelRect PreviewVisibleArea() {
+  const PixelRect left = PlaceOf("Panel4");
+  const PixelRect top = PlaceOf("Panel1");
+  const PixelRect right = PlaceOf("Panel2");
+  const PixelRect bottom = PlaceOf("Panel3");
+  const int visibleLeft = left.left + left.width;
+  const int visibleTop = top.top + top.height;
+  return {visibleLeft, visibleTop, right.left - visibleLeft, bottom.top - visibleTop};
+}
+
 }  // namespace inscriber

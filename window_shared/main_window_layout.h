@@ -34,6 +34,10 @@ std::span<const ControlPlace> MainWindowLayout();
 // The geometry of the named control of the layout; an empty rectangle for an unknown name.
 PixelRect PlaceOf(const char* name);
 
+// The part of the preview that its frame strips leave visible, in client coordinates: the page is
+// shown whole inside it, its first pixel at the strips' inner edges.
+PixelRect PreviewVisibleArea();
+
 // The grey of the site's page, behind the list, the edit, the help box and the preview's frame.
 inline constexpr unsigned kPageGrey = 0xEDEDED;
 

@@ -1,4 +1,4 @@
-// The windows' texts, with the site's domain and the build's own values filled in.
+// The windows' texts, with the site's domain and the build's own values or facts filled in.
 #include "window_texts.h"
 
 #include <array>
@@ -30,15 +30,37 @@ std::array<HoverText, 11> MakeHoverTexts() {
   }};
 }
 
+std::string NameAndVersion(const ProgramFacts& facts) {
+  return facts.name + " " + facts.version;
+}
+
 }  // namespace
 
-std::vector<std::string> OpeningHelpLines() {
+ProgramFacts BuiltProgramFacts() {
+  ProgramFacts facts{build_settings::kProgramName,
+                     build_settings::kProgramVersion,
+                     build_settings::kLicence,
+                     build_settings::kMakerAddress,
+                     {}};
+  if (*build_settings::kWalletLines[0] != '\0') {
+    facts.walletLines.assign(std::begin(build_settings::kWalletLines),
+                             std::end(build_settings::kWalletLines));
+  }
+  return facts;
+}
+
+std::vector<std::string> OpeningHelpLines(const ProgramFacts& facts) {
   return {
       "Программа по созданию надписей из ",
       std::string("символов для сайта ") + kSiteDomain + ". ",
       "Пользуйтесь и наслаждайтесь!",
-      build_settings::kMakerAddress,
+      facts.makerAddress.empty() ? NameAndVersion(facts) + ", лицензия " + facts.licence
+                                 : facts.makerAddress,
   };
+}
+
+std::vector<std::string> OpeningHelpLines() {
+  return OpeningHelpLines(BuiltProgramFacts());
 }
 
 std::span<const HoverText> HoverTexts() {
@@ -46,8 +68,14 @@ std::span<const HoverText> HoverTexts() {
   return texts;
 }
 
+std::vector<std::string> AboutLines(const ProgramFacts& facts) {
+  if (!facts.walletLines.empty()) return facts.walletLines;
+  return {NameAndVersion(facts), "Лицензия " + facts.licence,
+          "Свободная программа: её можно менять и раздавать."};
+}
+
 std::vector<std::string> AboutLines() {
-  return {std::begin(build_settings::kWalletLines), std::end(build_settings::kWalletLines)};
+  return AboutLines(BuiltProgramFacts());
 }
 
 }  // namespace inscriber

@@ -1,15 +1,15 @@
-// Runs the window hardening tests in a QApplication on the offscreen platform.
+// Runs the window hardening tests in a QApplication on the offscreen platform, set up as the
+// program sets itself up (a file-size limit then fails a write instead of ending the process).
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
-#include "bundled_fonts.h"
+#include "program_setup.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("inscriber"));
-  inscriber::RegisterBundledFonts();
+  inscriber::SetUpProgram();
   return RUN_ALL_TESTS();
 }

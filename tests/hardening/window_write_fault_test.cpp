@@ -6,7 +6,6 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -46,15 +45,14 @@ void AsNobody(const std::function<void()>& run) {
   setfsuid(0);
 }
 
+// The signal the limit sends keeps the disposition the program gave it at start-up.
 void UnderFileSizeLimit(const std::function<void()>& run) {
   rlimit previous{};
   getrlimit(RLIMIT_FSIZE, &previous);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
   const rlimit limit{1000, previous.rlim_max};
   setrlimit(RLIMIT_FSIZE, &limit);
   run();
   setrlimit(RLIMIT_FSIZE, &previous);
-  std::signal(SIGXFSZ, oldHandler);
 }
 
 void FillSpace(const fs::path& folder) {

@@ -1,11 +1,13 @@
 // The window's chrome: the picture buttons' three faces and their click, dragging by the skin with
-// any button, the glyphs, and the About window's picture, wallet box and closing.
+// any button until that button is released, the focus mark, the glyphs, and the About window's
+// picture, wallet box and closing.
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 
 #include "about_window.h"
+#include "focus_marker.h"
 #include "main_window_fixture.h"
 #include "picture_control.h"
 #include "qt_conversions.h"
@@ -66,6 +68,47 @@ TEST_F(ChromeTest, SkinDragsTheWindowWithAnyButton) {
     Send(skin, QEvent::MouseMove, {340, 70}, Qt::NoButton, button);
     Send(skin, QEvent::MouseButtonRelease, {340, 70}, button, Qt::NoButton);
     EXPECT_EQ(window_->pos(), before + QPoint(40, -20)) << button;
+  }
+}
+
+TEST_F(ChromeTest, EachDragEndsWhenItsButtonIsReleased) {
+  QWidget* skin = Find("Image2");
+  const QPoint start = window_->pos();
+  Send(skin, QEvent::MouseButtonPress, {300, 90}, Qt::RightButton, Qt::RightButton);
+  Send(skin, QEvent::MouseButtonPress, {300, 90}, Qt::LeftButton, Qt::RightButton | Qt::LeftButton);
+  Send(skin, QEvent::MouseButtonRelease, {300, 90}, Qt::LeftButton, Qt::RightButton);
+  Send(skin, QEvent::MouseMove, {310, 100}, Qt::NoButton, Qt::RightButton);
+  EXPECT_EQ(window_->pos(), start + QPoint(10, 10)) << "the right button still drags";
+  Send(skin, QEvent::MouseButtonRelease, {310, 100}, Qt::RightButton, Qt::NoButton);
+  Send(skin, QEvent::MouseMove, {350, 150}, Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(window_->pos(), start + QPoint(10, 10)) << "released: the window stays";
+
+  Send(skin, QEvent::MouseButtonPress, {300, 90}, Qt::MiddleButton, Qt::MiddleButton);
+  Send(skin, QEvent::MouseMove, {350, 150}, Qt::NoButton, Qt::NoButton);
+  Send(skin, QEvent::MouseMove, {380, 170}, Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(window_->pos(), start + QPoint(10, 10)) << "a release the skin never saw ends it too";
+}
+
+TEST_F(ChromeTest, TheFocusedControlIsMarked) {
+  auto* marker = window_->findChild<FocusMarker*>();
+  ASSERT_NE(marker, nullptr);
+  QApplication::setActiveWindow(window_.get());
+  for (const char* name : {"Edit1", "CppWebBrowser1", "ListView1", "Memo2"}) {
+    SCOPED_TRACE(name);
+    QWidget* control = Find(name);
+    control->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(control->hasFocus());
+    EXPECT_EQ(marker->MarkedControl(), control);
+    EXPECT_TRUE(marker->isVisible());
+    EXPECT_EQ(marker->geometry(), control->geometry());
+    const QImage shot = window_->grab().toImage();
+    const QRect edge = control->geometry();
+    for (const int row : {edge.top(), edge.bottom()}) {
+      int dotted = 0;
+      for (int x = edge.left(); x <= edge.right(); ++x)
+        dotted += shot.pixel(x, row) == qRgb(0, 0, 0);
+      EXPECT_GT(dotted, edge.width() / 4) << "a dotted line along row " << row;
+    }
   }
 }
 

@@ -1,5 +1,7 @@
-// Run and Copy through the window's own controls: the style chosen in the list, no selection, Copy
-// after the other style, the cleaned word written back, and errors that leave the window running.
+// Run and Copy through the window's own controls: the style chosen in the list and kept by a click
+// beside the items, no selection, Enter in the word box, Copy after the other style, empty text
+// that leaves the clipboard alone, the cleaned word written back, and errors that leave the window
+// running.
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -36,10 +38,15 @@ class RunCopyTest : public MainWindowTest {
                       list->visualItemRect(list->item(style)).center());
     ASSERT_EQ(list->currentRow(), style);
   }
-  void SelectNothing() {
-    auto* list = Find<QListWidget>("ListView1");
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(88, 360));
-    ASSERT_TRUE(list->selectedItems().isEmpty());
+  int SelectedStyle() {
+    const QList<QListWidgetItem*> selected = Find<QListWidget>("ListView1")->selectedItems();
+    return selected.isEmpty() ? -1 : Find<QListWidget>("ListView1")->row(selected.first());
+  }
+  std::string ExpectedPage(int style, std::u32string_view word) {
+    const auto result =
+        inscription::RenderWord(inscription::Styles()[static_cast<std::size_t>(style)], word);
+    return inscription::PreviewPageBytes(
+        QString::fromStdU32String(std::u32string(word)).toStdString(), result.inscription.pageRows);
   }
   void Type(const QString& word) {
     auto* edit = Find<QLineEdit>("Edit1");
@@ -64,9 +71,64 @@ TEST_F(RunCopyTest, RunRightAfterStartUpGivesTheSamePageAndClipboard) {
   EXPECT_EQ(Clipboard(), clipboard) << "Copy after start-up gives the sample again";
 }
 
+TEST_F(RunCopyTest, AClickBesideTheItemsKeepsTheStyleForRun) {
+  auto* list = Find<QListWidget>("ListView1");
+  for (const int style : {kOld, kStandard}) {
+    SCOPED_TRACE(style);
+    SelectStyle(style);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(88, 360));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list->visualItemRect(list->item(style)).center());
+    ASSERT_EQ(SelectedStyle(), style);
+    Type(QStringLiteral("Дом"));
+    Click("glGraphicButton1");
+    EXPECT_EQ(PageFile(), ExpectedPage(style, U"Дом"));
+  }
+}
+
+TEST_F(RunCopyTest, EnterInTheWordBoxRuns) {
+  const struct {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    std::u32string word;
+  } keys[] = {{"Enter", Qt::Key_Return, Qt::NoModifier, U"Дом"},
+              {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, U"Кот"}};
+  SelectStyle(kOld);
+  for (const auto& key : keys) {
+    SCOPED_TRACE(key.name);
+    const std::u32string& word = key.word;
+    Type(QString::fromStdU32String(word));
+    QTest::keyClick(Find("Edit1"), key.key, key.modifiers);
+    EXPECT_EQ(PageFile(), ExpectedPage(kOld, word));
+    EXPECT_EQ(Clipboard(), ExpectedClipboard(kOld, word));
+  }
+}
+
+TEST_F(RunCopyTest, EmptyClipboardTextLeavesTheClipboardAsItWas) {
+  const struct {
+    const char* name;
+    int style;
+    const char* button;
+  } cases[] = {
+      {"Copy with the Old style before any Old-style render", kOld, "glGraphicButton2"},
+      {"a Standard render of spaces only", kStandard, "glGraphicButton1"},
+  };
+  for (const auto& testCase : cases) {
+    SCOPED_TRACE(testCase.name);
+    SelectStyle(testCase.style);
+    Type(QStringLiteral("   "));
+    QApplication::clipboard()->setText(QStringLiteral("what the user had"));
+    Click(testCase.button);
+    EXPECT_TRUE(errors_.messages.isEmpty());
+    EXPECT_EQ(Clipboard(), QStringLiteral("what the user had"));
+  }
+  EXPECT_EQ(PageFile(), ExpectedPage(kStandard, U"   ")) << "the render itself went through";
+}
+
 TEST_F(RunCopyTest, WithNoStyleSelectedRunAndCopyDoNothing) {
   const std::string page = PageFile();
-  SelectNothing();
+  Find<QListWidget>("ListView1")->clearSelection();
   Type(QStringLiteral("Дом!"));
   QApplication::clipboard()->setText(QStringLiteral("before"));
 

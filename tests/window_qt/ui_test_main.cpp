@@ -3,13 +3,12 @@
 
 #include <QApplication>
 
-#include "bundled_fonts.h"
+#include "program_setup.h"
 
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("inscriber"));
-  inscriber::RegisterBundledFonts();
+  inscriber::SetUpProgram();
   return RUN_ALL_TESTS();
 }

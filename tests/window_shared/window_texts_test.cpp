@@ -1,0 +1,68 @@
+// What the windows say about the program: the build's address and wallet lines when it names them,
+// else the program's name, version and licence; and empty clipboard text that leaves the clipboard
+// alone.
+#include "window_texts.h"
+
+#include <gtest/gtest.h>
+
+#include "main_window_layout.h"
+#include "non_empty_clipboard_sink.h"
+
+namespace inscriber {
+namespace {
+
+TEST(WindowTextsTest, TheMakersValuesWhenGivenElseTheProgramsFacts) {
+  const ProgramFacts bare{"inscriber", "1.1.0", "MIT", "", {}};
+  ProgramFacts given = bare;
+  given.makerAddress = "https://maker.test";
+  given.walletLines = {"W1", "W2", "W3"};
+  const struct {
+    const char* name;
+    ProgramFacts facts;
+    std::string lastHelpLine;
+    std::vector<std::string> aboutLines;
+  } cases[] = {
+      {"no settings",
+       bare,
+       "inscriber 1.1.0, лицензия MIT",
+       {"inscriber 1.1.0", "Лицензия MIT", "Свободная программа: её можно менять и раздавать."}},
+      {"settings given", given, "https://maker.test", {"W1", "W2", "W3"}},
+  };
+  for (const auto& testCase : cases) {
+    SCOPED_TRACE(testCase.name);
+    const std::vector<std::string> help = OpeningHelpLines(testCase.facts);
+    ASSERT_EQ(help.size(), 4u);
+    EXPECT_EQ(help[0], "Программа по созданию надписей из ");
+    EXPECT_EQ(help.back(), testCase.lastHelpLine);
+    EXPECT_EQ(AboutLines(testCase.facts), testCase.aboutLines);
+  }
+}
+
+TEST(WindowTextsTest, ADefaultBuildShowsNoMadeUpValues) {
+  const ProgramFacts facts = BuiltProgramFacts();
+  EXPECT_EQ(facts.name, "inscriber");
+  EXPECT_EQ(facts.licence, "MIT");
+  for (const std::string& line : OpeningHelpLines()) {
+    EXPECT_EQ(line.find("example"), std::string::npos) << line;
+  }
+  if (facts.walletLines.empty()) {
+    EXPECT_EQ(AboutLines()[0], "inscriber " + facts.version);
+  }
+}
+
+TEST(NonEmptyClipboardSinkTest, EmptyTextLeavesTheClipboardAsItWas) {
+  struct Recording : inscription::ClipboardSink {
+    void PutText(std::string_view text) override { texts.emplace_back(text); }
+    std::vector<std::string> texts;
+  } clipboard;
+  NonEmptyClipboardSink sink(clipboard);
+  for (const char* text : {"", "lll\r\n", "", "\r\n"}) sink.PutText(text);
+  EXPECT_EQ(clipboard.texts, (std::vector<std::string>{"lll\r\n", "\r\n"}));
+}
+
+TEST(MainWindowLayoutTest, ThePreviewShowsInsideItsFrameStrips) {
+  EXPECT_EQ(PreviewVisibleArea(), (PixelRect{226, 209, 444, 259}));
+}
+
+}  // namespace
+}  // namespace inscriber

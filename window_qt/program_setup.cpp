@@ -1,0 +1,19 @@
+// The program's set-up after the application object exists.
+#include "program_setup.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include "bundled_fonts.h"
+#include "file_size_signal.h"
+
+namespace inscriber {
+
+void SetUpProgram() {
+  QApplication::setApplicationName(QStringLiteral("inscriber"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon_64.png")));
+  RegisterBundledFonts();
+  inscription::IgnoreFileSizeSignal();
+}
+
+}  // namespace inscriber
