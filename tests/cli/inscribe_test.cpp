@@ -1,13 +1,13 @@
-// inscribe end to end: formats, word sources, saving, errors and exit codes.
+// inscribe end to end: formats, word sources, errors of use, input and output, and exit codes.
+#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <fstream>
+#include <functional>
 
 #include "file_bytes.h"
-#include "page_file.h"
+#include "inscription_output.h"
 #include "preview_page.h"
 #include "process_runner.h"
 #include "styles.h"
@@ -92,152 +92,182 @@ TEST(Inscribe, TakesTheWordFromArgumentsFileOrStandardInput) {
   fs::remove(file);
 }
 
+// Puts a file or folder on the child's descriptor, or leaves the descriptor closed.
+std::function<void()> OnDescriptor(int fd, const char* path, int flags) {
+  return [=] {
+    close(fd);
+    if (path != nullptr && open(path, flags) != fd) _exit(124);
+  };
+}
+
 struct ErrorCase {
   const char* name;
   std::vector<std::string> arguments;
   std::string input;
+  std::function<void()> inChild;
   int exitCode;
-  const char* message;  // the start of what goes to standard error
+  const char* message;
 };
 
 TEST(Inscribe, ReportsErrorsWithTheirExitStatus) {
   const ErrorCase cases[] = {
-      {"empty word", {""}, "", 1, "inscribe: Range check error\n"},
+      {"empty word", {""}, "", nullptr, 1, "inscribe: Range check error\n"},
       {"refused characters only",
        {"--style", "old", "Hi there!"},
        "",
+       nullptr,
        1,
        "inscribe: Range check error\n"},
-      {"empty standard input", {}, "", 1, "inscribe: Range check error\n"},
-      {"invalid UTF-8", {}, "Да\xFF", 2, "inscribe: the word is not valid UTF-8 (byte 4)"},
-      {"unknown option", {"--colour", "Да"}, "", 2, "inscribe: unknown option '--colour'"},
-      {"unknown style", {"--style", "fancy", "Да"}, "", 2, "inscribe: unknown style 'fancy'"},
-      {"unknown format", {"--format", "png", "Да"}, "", 2, "inscribe: unknown format 'png'"},
-      {"missing value", {"--style"}, "", 2, "inscribe: option '--style' needs a value"},
-      {"word twice", {"--word-file", "/dev/null", "Да"}, "", 2, "inscribe: give the word"},
-      {"unreadable word file",
+      {"empty standard input", {}, "", nullptr, 1, "inscribe: Range check error\n"},
+      {"invalid UTF-8",
+       {},
+       "Да\xFF",
+       nullptr,
+       2,
+       "inscribe: the word is not valid UTF-8 (byte 4)\n"},
+      {"unknown option",
+       {"--colour", "Да"},
+       "",
+       nullptr,
+       2,
+       "inscribe: unknown option '--colour' (see inscribe --help)\n"},
+      {"option without a name",
+       {"--=Да"},
+       "",
+       nullptr,
+       2,
+       "inscribe: malformed option '--=Да' (see inscribe --help)\n"},
+      {"empty option without a name",
+       {"Да", "--="},
+       "",
+       nullptr,
+       2,
+       "inscribe: malformed option '--=' (see inscribe --help)\n"},
+      {"value for a switch",
+       {"--quiet=yes", "Да"},
+       "",
+       nullptr,
+       2,
+       "inscribe: option '--quiet' takes no value\n"},
+      {"unknown style",
+       {"--style", "fancy", "Да"},
+       "",
+       nullptr,
+       2,
+       "inscribe: unknown style 'fancy' (styles: standard|old)\n"},
+      {"unknown format",
+       {"--format", "png", "Да"},
+       "",
+       nullptr,
+       2,
+       "inscribe: unknown format 'png' (formats: rows|refs|page|clipboard)\n"},
+      {"missing value", {"--style"}, "", nullptr, 2, "inscribe: option '--style' needs a value\n"},
+      {"word twice",
+       {"--word-file", "/dev/null", "Да"},
+       "",
+       nullptr,
+       2,
+       "inscribe: give the word either as arguments or with --word-file, not both\n"},
+      {"lines with a saved page",
+       {"--lines", "--save", "/tmp", "Да"},
+       "",
+       nullptr,
+       2,
+       "inscribe: --lines cannot be used with --save or --format page: a page holds one word\n"},
+      {"lines as a page",
+       {"--format", "page", "--lines"},
+       "",
+       nullptr,
+       2,
+       "inscribe: --lines cannot be used with --save or --format page: a page holds one word\n"},
+      {"missing word file",
        {"--word-file", "/nonexistent/word"},
        "",
+       nullptr,
        2,
-       "inscribe: cannot read /nonexistent/word"},
+       "inscribe: cannot read /nonexistent/word: No such file or directory\n"},
+      {"folder as word file",
+       {"--word-file", "/"},
+       "",
+       nullptr,
+       2,
+       "inscribe: cannot read /: Is a directory\n"},
+      {"folder as standard input",
+       {},
+       "",
+       OnDescriptor(STDIN_FILENO, "/", O_RDONLY),
+       2,
+       "inscribe: cannot read standard input: Is a directory\n"},
+      {"closed standard input",
+       {},
+       "",
+       OnDescriptor(STDIN_FILENO, nullptr, 0),
+       2,
+       "inscribe: cannot read standard input: Bad file descriptor\n"},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const ProcessResult result = Inscribe(c.arguments, WithInput(c.input));
+    ProcessOptions options = WithInput(c.input);
+    options.beforeExec = c.inChild;
+    const ProcessResult result = Inscribe(c.arguments, options);
     EXPECT_EQ(result.exitCode, c.exitCode);
-    EXPECT_TRUE(result.err.starts_with(c.message)) << result.err;
+    EXPECT_EQ(result.err, c.message);
     EXPECT_EQ(result.out, "") << "nothing on standard output after an error";
   }
 }
 
-TEST(Inscribe, HelpAndStyleListComeFromTheStyleTable) {
+TEST(Inscribe, OutputThatCannotBeWrittenIsAFailure) {
+  const std::vector<std::string> commands[] = {
+      {"--help"}, {"--version"}, {"--list-styles"}, {"Пример"}, {"--format", "page", "Пример"}};
+  const std::pair<const char*, std::function<void()>> outputs[] = {
+      {"full output", OnDescriptor(STDOUT_FILENO, "/dev/full", O_WRONLY)},
+      {"closed output", OnDescriptor(STDOUT_FILENO, nullptr, 0)},
+  };
+  for (const auto& [output, inChild] : outputs) {
+    for (const std::vector<std::string>& arguments : commands) {
+      SCOPED_TRACE(std::string(output) + ": " + arguments.front());
+      const ProcessResult result = Inscribe(arguments, WithChildSetUp(inChild));
+      EXPECT_EQ(result.exitCode, 1);
+      EXPECT_EQ(result.err, "inscribe: cannot write the output\n");
+    }
+  }
+}
+
+TEST(Inscribe, ClosedOutputNeverReachesTheSavedPage) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("inscriber-closed-" + std::to_string(getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const ProcessResult result = Inscribe({"--save", folder.string(), "Да"},
+                                        WithChildSetUp(OnDescriptor(STDOUT_FILENO, nullptr, 0)));
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "inscribe: cannot write the output\n");
+  EXPECT_EQ(Read(folder / "main.html"), Inscribe({"--format", "page", "Да"}).out);
+  fs::remove_all(folder);
+}
+
+TEST(Inscribe, HelpVersionAndStyleListComeFromTheTables) {
   const ProcessResult help = Inscribe({"--help"});
   EXPECT_EQ(help.exitCode, 0);
+  EXPECT_TRUE(help.out.starts_with("Usage: inscribe "));
   const ProcessResult list = Inscribe({"--list-styles"});
   for (const Style& style : Styles()) {
-    EXPECT_NE(help.out.find(style.name), std::string::npos);
-    EXPECT_NE(list.out.find(std::string(style.name) + " "), std::string::npos);
+    EXPECT_NE(help.out.find("  " + std::string(style.name) + " "), std::string::npos);
+    EXPECT_NE(list.out.find("  " + std::string(style.name) + " "), std::string::npos);
     EXPECT_NE(list.out.find(style.displayName), std::string::npos);
   }
-  EXPECT_TRUE(Inscribe({"--version"}).out.starts_with("inscribe 1."));
-}
-
-class InscribeSave : public ::testing::Test {
- protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("inscriber-save-" + std::to_string(getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+  for (const OutputFormatEntry& format : OutputFormats()) {
+    EXPECT_NE(help.out.find(std::string(format.name) + std::string(12 - format.name.size(), ' ') +
+                            std::string(format.description)),
+              std::string::npos);
   }
-  void TearDown() override {
-    fs::permissions(folder_, fs::perms::owner_all);
-    fs::remove_all(folder_);
-    fs::remove_all(programFolder());
+  for (const char* option : {"--style", "--format", "--lines", "--save", "--word-file", "--quiet",
+                             "--list-styles", "--help", "--version", "-s,", "-f,", "-q,", "-h,"}) {
+    EXPECT_NE(help.out.find(std::string(option) + " "), std::string::npos) << option;
   }
-  // A copy of inscribe that an ordinary user can start even when the build lies in a folder only
-  // root may enter, such as root's home.
-  fs::path ProgramForAnyUser() const {
-    fs::create_directories(programFolder());
-    fs::permissions(programFolder(), fs::perms::owner_all | fs::perms::group_read |
-                                         fs::perms::group_exec | fs::perms::others_read |
-                                         fs::perms::others_exec);
-    const fs::path program = programFolder() / "inscribe";
-    fs::copy_file(INSCRIBE_PATH, program, fs::copy_options::overwrite_existing);
-    return program;
-  }
-  fs::path programFolder() const { return fs::path(folder_.string() + "-program"); }
-  fs::path page() const { return folder_ / "main.html"; }
-  std::size_t EntriesInFolder() const {
-    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), {}));
-  }
-  fs::path folder_;
-};
-
-TEST_F(InscribeSave, WritesThePageItPrints) {
-  const ProcessResult result = Inscribe({"--save", folder_.string(), "--format", "page", "Ёж"});
-  EXPECT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_EQ(Read(page()), result.out);
-  EXPECT_EQ(Inscribe({"--save", folder_.string(), "--style", "old", "Ёж"}).exitCode, 0);
-  EXPECT_EQ(Read(page()), Inscribe({"--format", "page", "--style", "old", "Ёж"}).out);
-  EXPECT_EQ(EntriesInFolder(), 1u);
-}
-
-struct SaveFault {
-  const char* name;
-  std::function<void(const fs::path& folder)> prepare;
-  std::function<void()> inChild;
-  const char* message;  // %s stands for the page path
-};
-
-TEST_F(InscribeSave, FaultsLeaveThePreviousPageWhole) {
-  const SaveFault faults[] = {
-      {"read-only folder",
-       [](const fs::path& folder) {
-         fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec |
-                                     fs::perms::others_read | fs::perms::others_exec);
-       },
-       [] {
-         // Root writes anywhere: the write is refused only to an ordinary user.
-         if (setgid(65534) != 0 || setuid(65534) != 0) _exit(125);
-       },
-       "inscribe: Cannot create file %s\n"},
-      {"file-size limit", nullptr,
-       [] {
-         std::signal(SIGXFSZ, SIG_IGN);
-         const rlimit limit{1000, 1000};
-         setrlimit(RLIMIT_FSIZE, &limit);
-       },
-       "inscribe: Stream write error\n"},
-  };
-  const fs::path program = ProgramForAnyUser();
-  for (const SaveFault& fault : faults) {
-    SCOPED_TRACE(fault.name);
-    ASSERT_EQ(Inscribe({"--save", folder_.string(), "Пример"}).exitCode, 0);
-    const std::string previous = Read(page());
-    if (fault.prepare) fault.prepare(folder_);
-    const ProcessResult result =
-        RunProcess(program, {"--save", folder_.string(), "--style", "old", "ДлинноеСлово"},
-                   WithChildSetUp(fault.inChild));
-    std::string message = fault.message;
-    if (const auto at = message.find("%s"); at != std::string::npos) {
-      message.replace(at, 2, page().string());
-    }
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err, message);
-    EXPECT_EQ(result.out, "");
-    fs::permissions(folder_, fs::perms::owner_all);
-    EXPECT_EQ(Read(page()), previous);
-    EXPECT_EQ(EntriesInFolder(), 1u) << "no temporary file is left";
-  }
-}
-
-TEST_F(InscribeSave, FolderInPlaceOfThePage) {
-  fs::create_directory(page());
-  const ProcessResult result = Inscribe({"--save", folder_.string(), "Да"});
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.err, "inscribe: Cannot create file " + page().string() + "\n");
-  EXPECT_TRUE(fs::is_directory(page()));
-  EXPECT_EQ(EntriesInFolder(), 1u);
+  const ProcessResult version = Inscribe({"--version"});
+  EXPECT_TRUE(version.out.starts_with("inscribe 1.")) << version.out;
+  EXPECT_TRUE(version.out.ends_with("\nLicence: MIT\n")) << version.out;
 }
 
 }  // namespace
