@@ -1,0 +1,219 @@
+// The page opened from the disk in headless Chromium: Run in each style, the clipboard, the preview
+// frame, the saved page's bytes, Copy after switching style, Enter, errors, help texts and the
+// phone-sized layout. Screenshots at 1280x800 and 360x740 go to the screenshot folder.
+import assert from 'node:assert/strict';
+import { mkdirSync } from 'node:fs';
+import path from 'node:path';
+import { after, before, beforeEach, test } from 'node:test';
+
+import { inscribeText, launchChromium, pageUrl, screenshotFolder } from './support.mjs';
+
+let chromium;
+let page;
+
+before(async () => {
+  chromium = await launchChromium();
+  mkdirSync(screenshotFolder, { recursive: true });
+});
+
+after(async () => chromium?.close());
+
+// A fresh page whose clipboard records what reaches navigator.clipboard.writeText.
+beforeEach(async () => {
+  page = await chromium.browser.newPage();
+  await page.setViewport({ width: 1280, height: 800 });
+  page.on('dialog', (dialog) => {
+    throw new Error(`the page opened a dialog: ${dialog.message()}`);
+  });
+  await page.evaluateOnNewDocument(() => {
+    window.clipboardWrites = [];
+    Object.defineProperty(navigator, 'clipboard', {
+      value: { writeText: async (text) => void window.clipboardWrites.push(text) },
+    });
+  });
+  await page.goto(pageUrl);
+  await page.waitForSelector('html[data-ready="true"]', { timeout: 10000 });
+});
+
+const clipboardWrites = () => page.evaluate(() => window.clipboardWrites);
+const lastClipboardText = async () => (await clipboardWrites()).at(-1);
+
+async function typeWord(word) {
+  await page.click('#Edit1', { clickCount: 3 });
+  await page.keyboard.press('Backspace');
+  await page.type('#Edit1', word);
+}
+
+const pickStyle = (style) => page.click(`#ListView1 [data-style="${style}"]`);
+const run = () => page.click('#glGraphicButton1');
+const copy = () => page.click('#glGraphicButton2');
+const wordBoxText = () => page.$eval('#Edit1', (box) => box.value);
+
+// The bytes behind the SavePage link, which downloads them as main.html.
+async function savedPage() {
+  const { name, base64 } = await page.$eval('#SavePage', async (link) => {
+    const bytes = new Uint8Array(await (await fetch(link.href)).arrayBuffer());
+    let binary = '';
+    for (const byte of bytes) binary += String.fromCharCode(byte);
+    return { name: link.download, base64: btoa(binary) };
+  });
+  assert.equal(name, 'main.html');
+  return Buffer.from(base64, 'base64');
+}
+
+// What the browser drew in the preview frame: the document's encoding, title and row lines.
+async function previewFrame() {
+  const handle = await page.$('#CppWebBrowser1');
+  const frame = await handle.contentFrame();
+  await frame.waitForFunction(() => document.readyState === 'complete');
+  return frame.evaluate(() => ({
+    encoding: document.characterSet,
+    title: document.title,
+    rows: document.querySelector('div').innerText.split('\n').filter((line) => line !== ''),
+    scrollWidth: document.documentElement.scrollWidth,
+    clientWidth: document.documentElement.clientWidth,
+  }));
+}
+
+const nativeText = (word, style, format) => inscribeText(word, style, format).toString('utf8');
+const lines = (text) => text.split('\n').filter((line) => line !== '');
+
+test('start-up shows the sample page and writes no clipboard', async () => {
+  assert.equal(await wordBoxText(), 'Пример');
+  assert.deepEqual(await savedPage(), inscribeText('Пример', 'standard', 'page'));
+  assert.deepEqual(await clipboardWrites(), []);
+  const frame = await previewFrame();
+  assert.equal(frame.title, 'Пример');
+  await page.screenshot({ path: path.join(screenshotFolder, 'page-1280x800.png') });
+});
+
+test('Run in each style: cleaned word, clipboard, preview frame and saved bytes', async () => {
+  const cases = [
+    ['standard', 'Да 1!', 'Да 1'],
+    ['old', 'Да 1!', 'Да1'],
+    ['old', 'Съешь ещё', 'Съешьещё'],
+    ['standard', 'ёЖик 2024', 'ёЖик 2024'],
+  ];
+  for (const [style, typed, cleaned] of cases) {
+    await typeWord(typed);
+    await pickStyle(style);
+    await run();
+    assert.equal(await wordBoxText(), cleaned, `${style} ${typed}`);
+    assert.equal(await lastClipboardText(), nativeText(typed, style, 'clipboard'));
+    assert.deepEqual(await savedPage(), inscribeText(typed, style, 'page'));
+    const frame = await previewFrame();
+    assert.equal(frame.encoding, 'UTF-16LE');
+    assert.equal(frame.title, cleaned);
+    assert.deepEqual(frame.rows, lines(nativeText(typed, style, 'rows')));
+  }
+  await page.screenshot({ path: path.join(screenshotFolder, 'page-old-1280x800.png') });
+});
+
+test('Copy follows the selected style, not the style of the last render', async () => {
+  await typeWord('Пример');
+  await pickStyle('old');
+  await run();
+  const oldRender = nativeText('Пример', 'old', 'clipboard');
+  assert.equal(await lastClipboardText(), oldRender);
+
+  // The Standard item now copies the rows of the last render as the page has them.
+  await pickStyle('standard');
+  await copy();
+  const refs = lines(nativeText('Пример', 'old', 'refs'));
+  assert.equal(await lastClipboardText(), refs.map((row) => `${row}\r\n`).join(''));
+
+  await typeWord('Да');
+  await run();
+  assert.equal(await lastClipboardText(), nativeText('Да', 'standard', 'clipboard'));
+  // The Old item still has the last Old-style rows.
+  await pickStyle('old');
+  await copy();
+  assert.equal(await lastClipboardText(), oldRender);
+});
+
+test('with no style selected Run and Copy do nothing', async () => {
+  await page.click('#ListView1', { offset: { x: 170, y: 360 } });
+  const selected = await page.$$eval('#ListView1 [aria-selected="true"]', (items) => items.length);
+  assert.equal(selected, 0);
+  const before = await savedPage();
+  await typeWord('Да');
+  await run();
+  await copy();
+  assert.deepEqual(await clipboardWrites(), []);
+  assert.deepEqual(await savedPage(), before);
+  assert.equal(await wordBoxText(), 'Да');
+});
+
+test('Enter in the word box runs', async () => {
+  await pickStyle('old');
+  await typeWord('Ура!');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => window.clipboardWrites.length > 0);
+  assert.equal(await wordBoxText(), 'Ура');
+  assert.equal(await lastClipboardText(), nativeText('Ура', 'old', 'clipboard'));
+});
+
+test('an empty word shows the error in the page and keeps the preview and clipboard', async () => {
+  await pickStyle('old');
+  await typeWord('Да');
+  await run();
+  const shownPage = await savedPage();
+  for (const word of ['', 'hello', '   ']) {
+    await typeWord(word);
+    await run();
+    assert.equal(await page.$eval('#ErrorBox', (box) => box.hidden), false);
+    assert.equal(await page.$eval('#ErrorText', (text) => text.textContent), 'Range check error.');
+    assert.equal(await wordBoxText(), '');
+    assert.deepEqual(await savedPage(), shownPage);
+    assert.equal((await clipboardWrites()).length, 1);
+    await page.click('#ErrorOk');
+    assert.equal(await page.$eval('#ErrorBox', (box) => box.hidden), true);
+  }
+});
+
+test('moving the mouse over a control shows its help text', async () => {
+  const initial = await page.$eval('#Memo2', (box) => box.textContent);
+  assert.match(initial, /^Программа по созданию надписей из \nсимволов для сайта /);
+  const hoverTexts = [
+    ['#Edit1', /^Введите ваше слово\. Можно использовать ТОЛЬКО русские буквы и цифры!/],
+    ['#ListView1', /^Здесь можно выбрать тип надписи\./],
+    ['#glGraphicButton1', /^Запуск программы с выбранными настройками\.$/],
+    ['#glGraphicButton2', /^Копирует в буфер обмена результат программы\.$/],
+    ['#Panel1', /^Результат работы программы\. Копируйте свое творение на /],
+  ];
+  for (const [selector, expected] of hoverTexts) {
+    await page.hover(selector);
+    assert.match(await page.$eval('#Memo2', (box) => box.textContent), expected, selector);
+  }
+});
+
+test('at 360 px one column, nothing cut off, a wide inscription scrolls inside the preview', async () => {
+  await page.setViewport({ width: 360, height: 740 });
+  await pickStyle('old');
+  await typeWord('Широкаянадпись');
+  await run();
+  const layout = await page.evaluate(() => {
+    const ids = ['Edit1', 'ListView1', 'glGraphicButton1', 'glGraphicButton2', 'Memo2',
+      'CppWebBrowser1', 'SavePage'];
+    return {
+      pageWidth: document.documentElement.scrollWidth,
+      boxes: ids.map((id) => {
+        const box = document.getElementById(id).getBoundingClientRect();
+        return { id, left: box.left, right: box.right, width: box.width, height: box.height };
+      }),
+      items: [...document.querySelectorAll('#ListView1 [data-style]')].map((item) => {
+        const box = item.getBoundingClientRect();
+        return { left: box.left, right: box.right };
+      }),
+    };
+  });
+  assert.ok(layout.pageWidth <= 360, `the page is ${layout.pageWidth} px wide`);
+  for (const box of [...layout.boxes, ...layout.items]) {
+    assert.ok(box.left >= 0 && box.right <= 360, `${JSON.stringify(box)} is cut off`);
+  }
+  const column = layout.boxes.filter(({ id }) => ['Edit1', 'ListView1', 'Memo2', 'CppWebBrowser1'].includes(id));
+  for (const box of column) assert.ok(box.width >= 300, `${box.id} is a column of the page`);
+  const frame = await previewFrame();
+  assert.ok(frame.scrollWidth > frame.clientWidth, 'the inscription scrolls inside the preview');
+  await page.screenshot({ path: path.join(screenshotFolder, 'page-360x740.png'), fullPage: true });
+});
