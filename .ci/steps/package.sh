@@ -2,8 +2,10 @@
 # The Debian package: made by CPack from the built build/, checked by lintian, desktop-file-validate
 # and appstreamcli, installed on this machine, tried as a user would (both programs, the man pages,
 # the completion, the window for an ordinary user), then removed again.
+#   INSCRIBER_BUILD_DIR names another build folder than build/ (for trying the step by hand).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+build=${INSCRIBER_BUILD_DIR:-build}
 
 bash scripts/install-deps.sh --package
 export DEBIAN_FRONTEND=noninteractive
@@ -20,12 +22,11 @@ check() {  # check DESCRIPTION COMMAND...: runs the command, reports and counts 
 }
 
 echo "== cpack"
-version=$(sed -n 's/^CPACK_PACKAGE_VERSION:.*=//p;s/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' \
-  build/CPackConfig.cmake | head -n 1)
-rm -f build/inscriber_*_amd64.deb
-cpack --config build/CPackConfig.cmake -G DEB -B build
-deb=build/inscriber_${version}_amd64.deb
-[[ -f "$deb" ]] || { echo "FAILED: cpack made no $deb"; ls build/*.deb; exit 1; }
+version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+rm -f "$build"/inscriber_*_amd64.deb
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$build"
+deb=$build/inscriber_${version}_amd64.deb
+[[ -f "$deb" ]] || { echo "FAILED: cpack made no $deb"; exit 1; }
 dpkg-deb --info "$deb"
 dpkg-deb --contents "$deb"
 
@@ -41,11 +42,11 @@ check "desktop-file-validate" desktop-file-validate "$unpacked"/usr/share/applic
 check "appstreamcli validate" appstreamcli validate --no-net "$unpacked"/usr/share/metainfo/*.xml
 
 echo "== install"
-apt-get install -y "./$deb"
+apt-get install -y "$(realpath "$deb")"
 
 check "both programs in /usr/bin" test -x /usr/bin/inscribe -a -x /usr/bin/inscriber
-same_rows() { cmp <(/usr/bin/inscribe Пример) <(build/bin/inscribe Пример); }
-check "inscribe Пример prints what build/bin/inscribe prints" same_rows
+same_rows() { cmp <(/usr/bin/inscribe Пример) <("$build/bin/inscribe" Пример); }
+check "inscribe Пример prints what $build/bin/inscribe prints" same_rows
 check "man -w inscribe" man -w inscribe
 check "man -w inscriber" man -w inscriber
 check "the man pages render without warnings" bash -c \
@@ -79,13 +80,15 @@ window_for_user() {
     env -i HOME="$home" PATH=/usr/bin:/bin LANG=C.UTF-8 \
     xvfb-run -a bash -c '
       inscriber >"$HOME/inscriber.log" 2>&1 &
+      program=$!
       window=
       for _ in $(seq 100); do
-        window=$(xdotool search --name . 2>/dev/null | head -n 1) && [[ -n "$window" ]] && break
+        window=$(xdotool search --onlyvisible --class inscriber 2>/dev/null | head -n 1)
+        [[ -n "$window" ]] && break
         sleep 0.1
       done
       sleep 1
-      kill %1 2>/dev/null
+      kill "$program" 2>/dev/null
       wait
       [[ -n "$window" ]] || { echo "  no window appeared"; cat "$HOME/inscriber.log"; exit 1; }
       echo "  window $window appeared"' || { rm -rf "$home"; return 1; }
