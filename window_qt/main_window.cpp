@@ -108,11 +108,9 @@ void MainWindow::BuildPictures() {
 
 void MainWindow::BuildTextControls() {
   preview_ = Place(new PreviewView(this), "CppWebBrowser1");
-  // The page and its scroll bars keep inside the frame strips, which lie over the view's edges.
-  const QRect view = preview_->geometry();
-  const QRect visible = ToQRect(PreviewVisibleArea());
-  preview_->setContentsMargins(visible.left() - view.left(), visible.top() - view.top(),
-                               view.right() - visible.right(), view.bottom() - visible.bottom());
+  // The frame strips lie over the browser control's edges: the view takes only the part they leave
+  // visible, so the page's first pixel and its scroll bars are never hidden under them.
+  preview_->setGeometry(ToQRect(PreviewVisibleArea()));
   styleList_ = Place(new StyleListView(this), "ListView1");
   PaintPageGrey(*styleList_);
   PaintPageGrey(*styleList_->viewport());

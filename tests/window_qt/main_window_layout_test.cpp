@@ -53,7 +53,8 @@ TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThem) {
       {"glGraphicButton1", {215, 135, 86, 31}, {}, {}, false},
       {"glGraphicButton2", {305, 135, 106, 31}, {}, {}, false},
       {"Image6", {0, 0, 571, 75}, {571, 75}, {}, false},
-      {"CppWebBrowser1", {223, 206, 449, 266}, {}, {}, false},
+      // The view takes the part of the browser control's place that its frame strips leave visible.
+      {"CppWebBrowser1", {226, 209, 444, 259}, {}, {}, false},
       {"ListView1", {18, 105, 177, 368}, {}, QStringLiteral("Стандартный|Старинный"), true},
       {"Edit1", {226, 104, 177, 21}, {}, QStringLiteral("Пример"), true},
       {"Panel4", {223, 204, 3, 266}, {}, {}, true},

@@ -1,13 +1,28 @@
-// Draws a page file in the preview view at the window's 449 x 266 and saves the picture, to compare
-// the view with a browser's rendering of the same page.
+// Shows a page file in the main window's preview and saves the part of the window the user sees of
+// it, inside the frame strips, to compare the view with a browser's rendering of the same page at
+// the same visible size.
 // Usage: preview_snapshot <main.html> <standard|old> <picture.png>
 #include <QApplication>
 #include <QPixmap>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
-#include "bundled_fonts.h"
+#include "error_reporter.h"
+#include "main_window.h"
+#include "main_window_layout.h"
 #include "preview_view.h"
+#include "program_setup.h"
+#include "qt_conversions.h"
+
+namespace {
+
+class IgnoringErrorReporter : public inscriber::ErrorReporter {
+ public:
+  void Report(const QString&) override {}
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 4) {
@@ -16,12 +31,16 @@ int main(int argc, char** argv) {
   }
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  inscriber::RegisterBundledFonts();
-  inscriber::PreviewView view(nullptr);
-  view.resize(449, 266);
+  inscriber::SetUpProgram();
+  const std::filesystem::path page = std::filesystem::absolute(argv[1]);
+  IgnoringErrorReporter errors;
+  inscriber::MainWindow window(page.parent_path() / "snapshot-window", errors);
+  std::filesystem::create_directories(page.parent_path() / "snapshot-window");
+  window.Start();
+  auto* view = window.findChild<inscriber::PreviewView*>(QStringLiteral("CppWebBrowser1"));
   const auto lettering = std::strcmp(argv[2], "old") == 0 ? inscription::PageLettering::kBoxDrawing
                                                           : inscription::PageLettering::kTahomaRows;
-  view.ShowPage(std::filesystem::absolute(argv[1]), lettering);
-  view.show();
-  return view.grab().save(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
+  view->ShowPage(page, lettering);
+  const QPixmap shot = window.grab(inscriber::ToQRect(inscriber::PreviewVisibleArea()));
+  return shot.save(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
 }

@@ -4,11 +4,14 @@
 // running.
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
 
 #include "main_window_fixture.h"
+#include "main_window_layout.h"
 #include "preview_page.h"
+#include "qt_conversions.h"
 #include "styles.h"
 
 namespace inscriber::testing {
@@ -170,6 +173,18 @@ TEST_F(RunCopyTest, RunRendersTheSelectedStyleAndWritesTheCleanedWordBack) {
                               QString::fromStdU32String(testCase.cleaned).toStdString(),
                               result.inscription.pageRows));
   }
+}
+
+TEST_F(RunCopyTest, ALongPageScrollsWithWholeScrollBarsInsideTheFrame) {
+  Type(QStringLiteral("Длинное слово для прокрутки 1234567890"));
+  Click("glGraphicButton1");
+  auto* view = Find<QTextBrowser>("CppWebBrowser1");
+  QScrollBar* bar = view->horizontalScrollBar();
+  ASSERT_TRUE(bar->isVisible());
+  const QRect visible = ToQRect(PreviewVisibleArea());
+  EXPECT_TRUE(visible.contains(QRect(bar->mapTo(window_.get(), QPoint(0, 0)), bar->size())));
+  // The page starts at the strips' inner edge; a browser draws the Standard rows one pixel higher.
+  EXPECT_EQ(view->viewport()->mapTo(window_.get(), QPoint(0, 0)), visible.topLeft() - QPoint(0, 1));
 }
 
 TEST_F(RunCopyTest, CopyFollowsTheSelectionNotTheLastRender) {
