@@ -16,10 +16,13 @@ esac
 
 mapfile -t packages < <(sed 's/#.*//' "$deps/$list.txt" | tr -s ' \t' '\n' | sed '/^$/d')
 
+# A name that an installed package provides counts as installed (a nodejs that carries its npm).
+provided=" $(dpkg-query -W -f='${db:Status-Abbrev} ${Provides}\n' | awk '$1 == "ii" { $1 = ""; print }' |
+  sed 's/([^)]*)//g' | tr ', ' '\n\n' | sed '/^$/d' | sort -u | tr '\n' ' ') "
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-    missing+=("$package")
+    [[ "$provided" == *" $package "* ]] || missing+=("$package")
 done
 if ((${#missing[@]})); then
   export DEBIAN_FRONTEND=noninteractive

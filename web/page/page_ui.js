@@ -67,7 +67,13 @@ let pageUrl = null;
 // The frame shows the page's own bytes, so the browser reads their byte-order mark itself; the
 // link downloads the same bytes as main.html.
 function showPage(bytes) {
-  if (pageUrl) URL.revokeObjectURL(pageUrl);
+  if (pageUrl) {
+    URL.revokeObjectURL(pageUrl);
+  } else {
+    // The moment the first preview is drawn, for anyone timing the page.
+    const markFirstPreview = () => performance.mark('inscriber-first-preview');
+    previewFrame.addEventListener('load', markFirstPreview, { once: true });
+  }
   pageUrl = URL.createObjectURL(new Blob([bytes], { type: 'text/html' }));
   previewFrame.src = pageUrl;
   saveLink.href = pageUrl;
