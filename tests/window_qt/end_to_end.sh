@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Drives the real program under Xvfb as a user would: the start-up sample, a typed word rendered in
-# each style with Run, Copy after the other style, the clipboard read with xclip while the program
-# runs and compared byte for byte with inscribe's output; and a start-up whose main.html cannot be
-# written, which shows the error box and no window and ends with a non-zero status.
+# Drives the real program under Xvfb as a user would: the start-up sample; Copy with the Old style
+# before any Old-style render, which leaves the clipboard as it was; a click beside the list's items,
+# which keeps the style for Run; a typed word rendered in each style with Run, with Enter and with
+# the keypad's Enter; Copy after the other style; the clipboard read with xclip while the program
+# runs and compared byte for byte with inscribe's output. Then a start-up whose main.html cannot be
+# written, and a start-up and a Run past a file-size limit (the program started with the signal of
+# that limit at its default): each shows the error box, leaves the previous page whole and no
+# temporary file; the start-up ends with status 1 and shows no main window, after the Run the
+# window goes on.
 # Usage: end_to_end.sh <inscriber> <inscribe>    Needs xvfb-run, xdotool and xclip (exit 77 without).
 set -euo pipefail
 inscriber=$(realpath "$1")
@@ -15,6 +20,7 @@ if [[ -z "${INSIDE_XVFB:-}" ]]; then
   INSIDE_XVFB=1 exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1024x768x24" "$0" "$inscriber" "$inscribe"
 fi
 unset QT_QPA_PLATFORM
+source "$(dirname "$0")/x_session.sh"
 # A Russian keyboard gives every letter of the word its own key: xdotool then types it without
 # remapping keys on the fly, which can drop a repeated letter.
 command -v setxkbmap >/dev/null && setxkbmap ru
@@ -33,21 +39,6 @@ trap '[[ -n $pid ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 # On the 1024 x 768 screen the main window sits at 163, 138.
 left=163 top=138
 click() { xdotool mousemove $((left + $1)) $((top + $2)) click 1; sleep 0.4; }
-wait_for_window() {
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '^inscriber$' 2>/dev/null && return 0
-    sleep 0.1
-  done
-  return 1
-}
-# The program answers events in its own time: wait (up to 10 s) for the expected state.
-eventually() {
-  for _ in $(seq 100); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 clipboard_is() { cmp -s <(xclip -o -selection clipboard 2>/dev/null) "$1"; }
 expect_clipboard() {  # <what> <style> <word>
   "$inscribe" --style "$2" --format clipboard "$3" >"$work/expected"
@@ -61,16 +52,21 @@ expect_page() {  # <what> <style> <word>
 }
 
 title_of() { iconv -f UTF-16LE -t UTF-8 "$1" | sed -n 2p; }
-# Types the word and presses Run until the page carries the expected title: xdotool now and then
-# drops a key under Xvfb, which is the typing tool's fault, not the program's.
-type_and_run() {  # <text> <style> <word>
+# Types the word and runs, with the Run button or with a key in the word box, until the page
+# carries the expected title: xdotool now and then drops a key under Xvfb, which is the typing
+# tool's fault, not the program's.
+type_and_run() {  # <text> <style> <word> [<key that runs>]
   "$inscribe" --style "$2" --format page "$3" >"$work/expected-page"
   local expected
   expected=$(title_of "$work/expected-page")
   for _ in 1 2 3; do
     click 300 114                        # the word
     xdotool key Home shift+End BackSpace type --delay 40 "$1"
-    click 258 150                        # Run
+    if [[ -n ${4:-} ]]; then
+      xdotool key "$4"
+    else
+      click 258 150                      # Run
+    fi
     for _ in $(seq 30); do
       [[ $(title_of "$folder/main.html") == "$expected" ]] && return 0
       sleep 0.1
@@ -84,13 +80,18 @@ mkdir "$folder"
 cp "$inscriber" "$folder/inscriber"
 (cd / && exec "$folder/inscriber") &
 pid=$!
-wait_for_window >/dev/null || { fail "no window"; exit 1; }
+wait_for_main_window >/dev/null || { fail "no main window"; exit 1; }
 expect_clipboard "start-up" standard "Пример"
 [[ $(stat -c %s "$folder/main.html") == 1614 ]] || fail "start-up main.html is not 1614 bytes"
 expect_page "start-up" standard "Пример"
 
-word="Слово 12"
 click 80 320                             # "Старинный"
+click 358 150                            # Copy: no Old-style rows yet, so nothing to copy
+"$inscribe" --style standard --format clipboard "Пример" >"$work/expected"
+clipboard_is "$work/expected" || fail "Copy with no Old-style rows changed the clipboard"
+
+word="Слово 12"
+click 80 455                             # beside the list's items: the Old style stays
 type_and_run "$word!" old "$word"
 expect_clipboard "old style" old "$word"
 expect_page "old style" old "Слово12"
@@ -98,38 +99,87 @@ click 80 180                             # "Стандартный"
 click 358 150                            # Copy follows the selection: the rows as references
 "$inscribe" --style old --format refs "$word" | sed 's/$/\r/' >"$work/expected"
 eventually clipboard_is "$work/expected" || fail "Copy with the Standard style after an old render"
-type_and_run "$word" standard "$word"
-expect_clipboard "standard style" standard "$word"
-expect_page "standard style" standard "$word"
+type_and_run "$word" standard "$word" Return
+expect_clipboard "Enter in the word box" standard "$word"
+expect_page "Enter in the word box" standard "$word"
+type_and_run "Кот" standard "Кот" KP_Enter
+expect_page "the keypad's Enter in the word box" standard "Кот"
 
 # Dragging by the skin with the right button: on a bare X server the window follows the mouse.
 window=$(xdotool search --onlyvisible --name '^inscriber$' | head -1)
 xdotool mousemove $((left + 600)) $((top + 90)) mousedown 3 \
   mousemove $((left + 620)) $((top + 100)) mousemove $((left + 650)) $((top + 120)) mouseup 3
 left=$((left + 50)) top=$((top + 30))
-window_at() { [[ $(xdotool getwindowgeometry "$window" | grep Position) == *" $left,$top "* ]]; }
-eventually window_at || fail "dragging the skin did not move the window to $left,$top"
+eventually window_at "$window" "$left" "$top" ||
+  fail "dragging the skin did not move the window to $left,$top"
+xdotool mousemove $((left + 700)) $((top + 200)) sleep 0.5
+window_at "$window" "$left" "$top" || fail "the window followed the pointer after the drag"
 
 click 682 12                             # the close glyph ends the program
 for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$pid" 2>/dev/null; then fail "the close glyph did not end the program"; fi
 pid=
 
+# Starts the program with its page folder prepared, expecting an error box and no main window;
+# answers the box and gives the program's exit status. The program is started as a user starts it,
+# with the signal of a file-size limit at its default: start_with_error_box <folder> [<ulimit -f>]
+start_with_error_box() {
+  cp "$inscriber" "$1/inscriber"
+  (ulimit -f "${2:-unlimited}" && exec env --default-signal=XFSZ "$1/inscriber") &
+  pid=$!
+  local box WIDTH HEIGHT X Y SCREEN WINDOW
+  box=$(wait_for_window | head -1) || { fail "no error box"; return 0; }
+  eval "$(xdotool getwindowgeometry --shell "$box")"
+  [[ "${WIDTH}x${HEIGHT}" != 697x492 ]] || fail "the main window was shown"
+  xdotool windowfocus --sync "$box" key Return
+  status=0
+  wait "$pid" || status=$?
+  pid=
+}
+no_stray_files() { [[ $(ls -A "$1") == $'inscriber\nmain.html' || $(ls -A "$1") == inscriber ]]; }
+
 # A folder in place of main.html cannot be replaced even by root, unlike a read-only folder.
 folder="$work/unwritable"
 mkdir -p "$folder/main.html"
-cp "$inscriber" "$folder/inscriber"
-"$folder/inscriber" &
-pid=$!
-box=$(wait_for_window | head -1) || { fail "no error box"; exit 1; }
-eval "$(xdotool getwindowgeometry --shell "$box")"
-[[ "${WIDTH}x${HEIGHT}" != 697x492 ]] || fail "the main window was shown"
-xdotool windowfocus --sync "$box" key Return
-status=0
-wait "$pid" || status=$?
-pid=
+start_with_error_box "$folder"
 [[ $status != 0 ]] || fail "start-up without a page ended with status 0"
 [[ -d "$folder/main.html" ]] || fail "the folder in place of main.html was touched"
+
+# A file-size limit of 1 KiB: the 1614-byte start-up page cannot be written.
+folder="$work/limited-start"
+mkdir "$folder"
+start_with_error_box "$folder" 1
+[[ $status == 1 ]] || fail "start-up past the file-size limit ended with status $status, not 1"
+no_stray_files "$folder" || fail "start-up past the file-size limit left $(ls "$folder")"
+
+# A limit of 2 KiB: the start-up page fits, a long word's page does not.
+left=163 top=138
+folder="$work/limited-run"
+mkdir "$folder"
+cp "$inscriber" "$folder/inscriber"
+(ulimit -f 2 && exec env --default-signal=XFSZ "$folder/inscriber") &
+pid=$!
+window=$(wait_for_main_window) || fail "no main window under a file-size limit"
+cp "$folder/main.html" "$work/start-up-page"
+"$inscribe" --style standard --format clipboard "Пример" >"$work/expected"
+click 300 114
+xdotool key Home shift+End BackSpace type --delay 40 "Длинноеслово"
+click 258 150                            # Run
+# The error box: a visible window of the program besides its main window.
+error_box_shown() {
+  box=$(xdotool search --onlyvisible --name '^inscriber$' | grep -vx "$window" | head -1)
+  [[ -n $box ]]
+}
+if eventually error_box_shown; then
+  xdotool windowfocus --sync "$box" key Return
+else
+  fail "Run past the file-size limit showed no error box"
+fi
+sleep 0.5
+kill -0 "$pid" 2>/dev/null || fail "the window did not survive Run past the file-size limit"
+cmp -s "$folder/main.html" "$work/start-up-page" || fail "the previous page was not kept whole"
+clipboard_is "$work/expected" || fail "Run past the file-size limit changed the clipboard"
+no_stray_files "$folder" || fail "Run past the file-size limit left $(ls "$folder")"
 
 if ((failures)); then exit 1; fi
 echo "end to end: all passed"
