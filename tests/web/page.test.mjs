@@ -83,7 +83,9 @@ test('start-up shows the sample page and writes no clipboard', async () => {
   assert.deepEqual(await savedPage(), inscribeText('Пример', 'standard', 'page'));
   assert.deepEqual(await clipboardWrites(), []);
   const frame = await previewFrame();
+  assert.equal(frame.encoding, 'UTF-16LE');
   assert.equal(frame.title, 'Пример');
+  assert.deepEqual(frame.rows, lines(nativeText('Пример', 'standard', 'rows')));
   await page.screenshot({ path: path.join(screenshotFolder, 'page-1280x800.png') });
 });
 
@@ -107,6 +109,19 @@ test('Run in each style: cleaned word, clipboard, preview frame and saved bytes'
     assert.deepEqual(frame.rows, lines(nativeText(typed, style, 'rows')));
   }
   await page.screenshot({ path: path.join(screenshotFolder, 'page-old-1280x800.png') });
+});
+
+test('a page of several megabytes reaches the frame and the saved file whole', async () => {
+  const word = 'Широкаянадпись'.repeat(1000);
+  await pickStyle('old');
+  await page.$eval('#Edit1', (box, text) => (box.value = text), word);
+  await run();
+  const saved = await savedPage();
+  assert.ok(saved.length > 2 * 1024 * 1024, `${saved.length} bytes`);
+  assert.ok(saved.equals(inscribeText(word, 'old', 'page')));
+  const frame = await previewFrame();
+  assert.equal(frame.encoding, 'UTF-16LE');
+  assert.deepEqual(frame.rows, lines(nativeText(word, 'old', 'rows')));
 });
 
 test('Copy follows the selected style, not the style of the last render', async () => {

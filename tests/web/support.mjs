@@ -15,12 +15,12 @@ function firstExisting(candidates, what) {
   return found;
 }
 
-// The native command line: INSCRIBE, else the CI build's, else the web helper's own build.
+// The native command line: INSCRIBE, else a native build beside the web build, else the main build.
 export const inscribePath = firstExisting(
   [
     process.env.INSCRIBE,
-    path.join(projectRoot, 'build/bin/inscribe'),
     path.join(projectRoot, 'build-web-native/bin/inscribe'),
+    path.join(projectRoot, 'build/bin/inscribe'),
   ],
   'the native inscribe',
 );

@@ -3,12 +3,11 @@
 #include <emscripten/em_macros.h>
 
 #include <cstddef>
-#include <cstdio>
-#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "binding_call.h"
+#include "collected_output.h"
 #include "error_box_text.h"
 #include "inscriber_session.h"
 #include "result_handover.h"
@@ -18,32 +17,11 @@ namespace {
 
 using namespace inscription;
 using inscriber::web::AnswerCall;
+using inscriber::web::CollectedClipboard;
+using inscriber::web::CollectedPageView;
 
 // The folder of the module's in-memory file system where the session saves main.html.
 constexpr const char* kPageFolder = "/tmp";
-
-// Keeps the page the session last showed, read back from the saved file, until it is collected.
-class CollectedPageView : public PageView {
- public:
-  void ShowPage(const std::filesystem::path& page, PageLettering /*lettering*/) override {
-    std::string bytes;
-    if (std::FILE* file = std::fopen(page.c_str(), "rb")) {
-      char block[4096];
-      std::size_t count = 0;
-      while ((count = std::fread(block, 1, sizeof block, file)) > 0) bytes.append(block, count);
-      std::fclose(file);
-    }
-    shown_ = std::move(bytes);
-  }
-  std::optional<std::string> shown_;
-};
-
-// Keeps the text the session last put on the clipboard until it is collected.
-class CollectedClipboard : public ClipboardSink {
- public:
-  void PutText(std::string_view text) override { copied_.emplace(text); }
-  std::optional<std::string> copied_;
-};
 
 struct PageSession {
   CollectedPageView view;
@@ -102,11 +80,11 @@ EMSCRIPTEN_KEEPALIVE int inscriber_session_copy(int styleIndex) {
 
 // 1 and the bytes of main.html in the result when a page was shown since the last collection.
 EMSCRIPTEN_KEEPALIVE int inscriber_session_take_page() {
-  return Collect(Session().view.shown_);
+  return Collect(Session().view.shown);
 }
 
 // 1 and the clipboard text (UTF-8) in the result when text was copied since the last collection.
 EMSCRIPTEN_KEEPALIVE int inscriber_session_take_clipboard() {
-  return Collect(Session().clipboard.copied_);
+  return Collect(Session().clipboard.copied);
 }
 }

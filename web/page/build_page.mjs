@@ -69,12 +69,10 @@ function moduleScript() {
       .replace(/^import .*;$/gm, '')
       .replace(/^export default [\w$]+;?$/gm, '')
       .replace(/^export (class|function|const|async function) /gm, '$1 ');
-  const wasm = readFileSync(options.wasm).toString('base64');
   const windowTexts = { openingLines: facts.openingLines, hoverTexts: facts.hoverTexts };
   return [
     withoutModuleLines(read(options.module)),
     withoutModuleLines(source('js/inscriber_api.js')),
-    `const MODULE_BYTES = ${JSON.stringify(wasm)};`,
     `const WINDOW_TEXTS = ${JSON.stringify(windowTexts)};`,
     withoutModuleLines(source('page/page_ui.js')),
   ]
@@ -82,11 +80,23 @@ function moduleScript() {
     .replace(/<\/script/gi, '<\\/script');
 }
 
+// The head's script: the module's bytes and the start of their compilation.
+function moduleStartScript() {
+  const wasm = readFileSync(options.wasm).toString('base64');
+  return `const MODULE_BYTES = ${JSON.stringify(wasm)};\n${source('page/module_start.js')}`;
+}
+
+// The start-up page goes into the frame's own address, so the first preview needs no script.
+const startPageUrl = () => `data:text/html;base64,${Buffer.from(facts.startPage).toString('base64')}`;
+
 const page = inlinePictures(
   source('page/inscriber.html')
     .replace('/*@page-css@*/', () => source('page/page.css'))
     .replace('/*@layout-css@*/', layoutCss)
-    .replace('<!--@style-items@-->', styleItems),
-).replace('/*@script@*/', moduleScript);
+    .replace('<!--@style-items@-->', styleItems)
+    .replace('@start-page@', startPageUrl),
+)
+  .replace('/*@module-start@*/', moduleStartScript)
+  .replace('/*@script@*/', moduleScript);
 
 writeFileSync(options.out, page);

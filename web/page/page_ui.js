@@ -44,13 +44,6 @@ const previewFrame = byId('CppWebBrowser1');
 const saveLink = byId('SavePage');
 const errorBox = byId('ErrorBox');
 
-function decodeBase64(text) {
-  const binary = atob(text);
-  const bytes = new Uint8Array(binary.length);
-  for (let index = 0; index < binary.length; index += 1) bytes[index] = binary.charCodeAt(index);
-  return bytes;
-}
-
 // The style index as the window has it: the selected item's place in the list, -1 for none.
 function styleIndex() {
   const items = [...styleList.querySelectorAll('[data-style]')];
@@ -63,21 +56,37 @@ function selectStyle(item) {
   }
 }
 
+// A frame opens a data: URL at once, where a blob: URL waits on the browser; a URL may be at most
+// 2 MB long, so a larger page goes to the frame as a blob too.
+const LARGEST_DATA_URL_PAGE = 1024 * 1024;
+
+function dataUrlOf(bytes) {
+  let binary = '';
+  const chunk = 0x8000;
+  for (let start = 0; start < bytes.length; start += chunk) {
+    binary += String.fromCharCode(...bytes.subarray(start, start + chunk));
+  }
+  return `data:text/html;base64,${btoa(binary)}`;
+}
+
 let pageUrl = null;
 // The frame shows the page's own bytes, so the browser reads their byte-order mark itself; the
-// link downloads the same bytes as main.html.
-function showPage(bytes) {
-  if (pageUrl) {
-    URL.revokeObjectURL(pageUrl);
-  } else {
-    // The moment the first preview is drawn, for anyone timing the page.
-    const markFirstPreview = () => performance.mark('inscriber-first-preview');
-    previewFrame.addEventListener('load', markFirstPreview, { once: true });
-  }
+// link downloads the same bytes as main.html. At start-up the frame already shows the start-up
+// page, which the build wrote into the frame's address.
+function showPage(bytes, { inFrame = true } = {}) {
+  if (pageUrl) URL.revokeObjectURL(pageUrl);
   pageUrl = URL.createObjectURL(new Blob([bytes], { type: 'text/html' }));
-  previewFrame.src = pageUrl;
+  if (inFrame) previewFrame.src = bytes.length <= LARGEST_DATA_URL_PAGE ? dataUrlOf(bytes) : pageUrl;
   saveLink.href = pageUrl;
   saveLink.removeAttribute('aria-disabled');
+}
+
+// The module from the compilation the page started in its head.
+function instantiateCompiledModule(imports, receiveInstance) {
+  compiledModule
+    .then((module) => WebAssembly.instantiate(module, imports))
+    .then(receiveInstance, (error) => showError(`Не удалось запустить: ${error.message}`));
+  return {};
 }
 
 function showError(text) {
@@ -101,7 +110,7 @@ async function putOnClipboard(text) {
 }
 
 // Hands what the session did over to the frame and the clipboard; an error goes to the error box.
-function act(session, action, { copies = true } = {}) {
+function act(session, action, { startUp = false } = {}) {
   let failure = null;
   try {
     action();
@@ -109,9 +118,9 @@ function act(session, action, { copies = true } = {}) {
     failure = error;
   }
   const page = session.takePage();
-  if (page) showPage(page);
+  if (page) showPage(page, { inFrame: !startUp });
   const text = session.takeClipboardText();
-  if (text !== null && copies) putOnClipboard(text);
+  if (text !== null && !startUp) putOnClipboard(text);
   if (failure) showError(failure.message);
 }
 
@@ -164,11 +173,11 @@ async function start() {
   helpBox.textContent = WINDOW_TEXTS.openingLines.join('\n');
   saveLink.setAttribute('aria-disabled', 'true');
   try {
-    const wasm = await createInscriberModule({ wasmBinary: decodeBase64(MODULE_BYTES) });
+    const wasm = await createInscriberModule({ instantiateWasm: instantiateCompiledModule });
     const session = new PageSession(wasm);
     session.setWord(wordBox.value);
     // A page may write the clipboard only when the user asks, so start-up shows the sample only.
-    act(session, () => session.start(), { copies: false });
+    act(session, () => session.start(), { startUp: true });
     wire(session);
     document.documentElement.dataset.ready = 'true';
   } catch (error) {

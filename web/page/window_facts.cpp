@@ -1,11 +1,14 @@
 // Prints, as JSON, what the page takes from the window: the layout table, the help box's opening
-// lines, the hover texts and the style list. The page build runs it and writes the answer into the
-// page.
+// lines, the hover texts, the style list and the bytes of the start-up page. The page build runs it
+// and writes the answer into the page.
 #include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "collected_output.h"
+#include "inscriber_session.h"
 #include "main_window_layout.h"
+#include "result_handover.h"
 #include "styles.h"
 #include "window_texts.h"
 
@@ -71,14 +74,30 @@ std::string StylesJson() {
   return json + "]";
 }
 
+// The page the window shows at start-up, as the session makes it, as a list of byte values.
+std::string StartPageJson() {
+  inscriber::web::CollectedPageView view;
+  inscriber::web::CollectedClipboard clipboard;
+  inscription::ResultHandover handover("/tmp", view, clipboard);
+  inscription::InscriberSession session(handover);
+  session.Start();
+  std::string json = "[";
+  for (const char byte : view.shown.value_or("")) {
+    if (json.size() > 1) json += ",";
+    json += std::to_string(static_cast<unsigned char>(byte));
+  }
+  return json + "]";
+}
+
 }  // namespace
 
 int main() {
   const inscriber::PixelSize window = inscriber::kMainWindowSize;
-  const std::string json =
-      "{\"window\":[" + std::to_string(window.width) + "," + std::to_string(window.height) +
-      "],\"layout\":" + LayoutJson() + ",\"openingLines\":" + OpeningLinesJson() +
-      ",\"hoverTexts\":" + HoverTextsJson() + ",\"styles\":" + StylesJson() + "}\n";
+  const std::string json = "{\"window\":[" + std::to_string(window.width) + "," +
+                           std::to_string(window.height) + "],\"layout\":" + LayoutJson() +
+                           ",\"openingLines\":" + OpeningLinesJson() +
+                           ",\"hoverTexts\":" + HoverTextsJson() + ",\"styles\":" + StylesJson() +
+                           ",\"startPage\":" + StartPageJson() + "}\n";
   std::fputs(json.c_str(), stdout);
   return 0;
 }
