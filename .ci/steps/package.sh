@@ -31,8 +31,16 @@ dpkg-deb --info "$deb"
 dpkg-deb --contents "$deb"
 
 echo "== lintian"
-# Errors fail the step; the warnings and notes are shown for the log.
-check "lintian finds no errors" lintian --fail-on error --display-info "$deb"
+# Errors fail the step, and so does any warning but the one kept on purpose: lintian takes inscribe,
+# a static position-independent executable, for a shared library that names no libraries.
+kept_warning='^W: inscriber: shared-library-lacks-prerequisites \[usr/bin/inscribe\]$'
+lintian_report=$(lintian --fail-on none --display-info "$deb" 2>&1)
+echo "$lintian_report"
+lintian_clean() {
+  ! grep -E '^E: ' <<<"$lintian_report" &&
+    ! grep -E '^W: ' <<<"$lintian_report" | grep -vE "$kept_warning"
+}
+check "lintian: no errors, no warnings but the kept one" lintian_clean
 
 echo "== desktop entry and AppStream data"
 unpacked=$(mktemp -d)
