@@ -21,7 +21,7 @@ mapfile -t formats < <(sed -n '/^Formats:$/,/^$/p' <<<"$help" | sed '1d;/^$/d' |
 ((${#options[@]} > 3 && ${#styles[@]} > 1 && ${#formats[@]} > 1)) ||
   fail "could not read options, styles and formats from inscribe's output"
 
-roff() { sed 's/-/\\-/g' <<<"$1"; }
+roff() { echo "${1//-/\\-}"; }
 
 for option in "${options[@]}"; do
   grep -qF -- "\\fB$(roff "$option")\\fR" "$generated/inscribe.1" ||
@@ -51,7 +51,7 @@ expect() {
   expected=$(sort <<<"$what" | sed '/^$/d')
   actual=$(complete_words "$@")
   [[ "$actual" == "$expected" ]] ||
-    fail "completing '$*' gave [$(echo $actual)], expected [$(echo $expected)]"
+    fail "completing '$*' gave [${actual//$'\n'/ }], expected [${expected//$'\n'/ }]"
 }
 
 expect "$(printf '%s\n' "${options[@]}")" inscribe -
