@@ -75,10 +75,11 @@ class WindowHostileInput : public ::testing::Test {
     fs::remove_all(folder_);
   }
 
-  // Checks what one Run left: the cleaned word, then the page and clipboard of a render or the
-  // error of an empty word with the previous page kept.
+  // Checks what one Run left: the cleaned word, then the page and clipboard of a render (a render
+  // without rows leaves the clipboard as it was) or the error of an empty word with the previous
+  // page kept.
   void ExpectRunOutcome(const Style& style, const std::optional<std::u32string>& cleaned,
-                        const std::string& previousPage) {
+                        const std::string& previousPage, const QString& previousClipboard) {
     const std::u32string kept = AdmitLetters(cleaned.value_or(U""), style.admits).text;
     EXPECT_TRUE(window_->Word().toStdU32String() == kept)
         << "Edit1 holds " << window_->Word().size() << " units, not the cleaned word of "
@@ -92,7 +93,9 @@ class WindowHostileInput : public ::testing::Test {
         << window_->Errors().messages.join('|').toStdString();
     const Inscription expected = RenderWord(style, *cleaned).inscription;
     EXPECT_TRUE(window_->PageBytes() == PreviewPageBytes(EncodeUtf8(*cleaned), expected.pageRows));
-    EXPECT_TRUE(window_->ClipboardText().toStdString() == ClipboardText(expected.clipboardLines()));
+    const std::string clipboard = ClipboardText(expected.clipboardLines());
+    EXPECT_TRUE(window_->ClipboardText() ==
+                (clipboard.empty() ? previousClipboard : QString::fromStdString(clipboard)));
   }
 
   fs::path folder_;
@@ -111,9 +114,11 @@ TEST_F(WindowHostileInput, EveryEntryGetsItsInscriptionOrTheError) {
         window_->Type(entry.text);
       }
       const std::string previousPage = window_->PageBytes();
+      const QString previousClipboard = window_->ClipboardText();
       window_->Errors().messages.clear();
       window_->ClickRun();
-      ExpectRunOutcome(style, index == 0 ? entry.standard : entry.old, previousPage);
+      ExpectRunOutcome(style, index == 0 ? entry.standard : entry.old, previousPage,
+                       previousClipboard);
       EXPECT_EQ(window_->StrayFiles(), 0u);
       EXPECT_TRUE(window_->Usable());
     }
@@ -143,8 +148,8 @@ TEST_F(WindowHostileInput, LongPastedWordsAreDrawnWholeAndTheWindowGoesOn) {
       clock.start();
       window_->ClickRun();
       const qint64 runMilliseconds = clock.elapsed();
-      ExpectRunOutcome(style, AdmitLetters(word.toStdU32String(), style.admits).text,
-                       std::string());
+      ExpectRunOutcome(style, AdmitLetters(word.toStdU32String(), style.admits).text, std::string(),
+                       QString());
       EXPECT_TRUE(window_->Usable());
       RecordProperty(std::to_string(letters) + "_" + std::string(style.name) + "_run_ms",
                      std::to_string(runMilliseconds));
