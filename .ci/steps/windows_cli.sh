@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The command line and saving on Windows: the cross-built Qt-free suites under wine, inscribe.exe
+# against the Linux inscribe byte for byte under C.UTF-8 and a Russian locale (ANSI code page
+# 1251), and saving under wine. Runs after the main build, which leaves the Linux inscribe in build/.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+export DEBIAN_FRONTEND=noninteractive
+bash scripts/install-deps.sh --windows
+
+# Wine takes its ANSI code page from the Unix locale, which must exist for that.
+if ! locale -a | grep -qx 'ru_RU.utf8'; then
+  grep -q '^ru_RU.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null || echo 'ru_RU.UTF-8 UTF-8' >>/etc/locale.gen
+  locale-gen
+fi
+
+cmake --preset windows && cmake --build --preset windows
+
+linux_inscribe=$PWD/build/bin/inscribe
+if [[ ! -x $linux_inscribe ]]; then
+  cmake -S . -B build-linux-cli -G Ninja -DINSCRIBER_BUILD_UI=OFF -DINSCRIBER_BUILD_TESTS=OFF
+  cmake --build build-linux-cli --target inscribe
+  linux_inscribe=$PWD/build-linux-cli/bin/inscribe
+fi
+
+# Wine headless, in a prefix of the build's own, with one server kept for every run.
+export WINEPREFIX=$PWD/build-windows/wineprefix WINEARCH=win64 WINEDEBUG=-all
+[[ -d $WINEPREFIX ]] || WINEDLLOVERRIDES='mscoree=;mshtml=' wineboot --init >/dev/null 2>&1
+wineserver -p
+trap 'wineserver -k || true' EXIT
+
+# A wrong build can print nothing and exit 0 under wine: a suite passes only when it says so.
+for suite in engine_tests preview_tests window_shared_tests; do
+  echo "-- $suite.exe under wine"
+  wine "build-windows/bin/$suite.exe" --gtest_brief=1 | tee "build-windows/$suite.log"
+  grep -q '^\[  PASSED  \]' "build-windows/$suite.log"
+done
+
+echo "-- inscribe.exe against the Linux inscribe"
+bash tests/windows_cli/compare_with_linux.sh build-windows/bin "$linux_inscribe"
+echo "-- saving under wine"
+bash tests/windows_cli/save_under_wine.sh build-windows/bin "$linux_inscribe"
