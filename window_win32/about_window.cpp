@@ -1,0 +1,87 @@
+// Building, showing and closing the About window.
+#include "about_window.h"
+
+#include <windowsx.h>
+
+#include "about_window_layout.h"
+#include "picture_control.h"
+#include "wide_text.h"
+#include "window_fonts.h"
+#include "window_placement.h"
+#include "window_texts.h"
+
+namespace inscriber {
+
+AboutWindow::AboutWindow(HWND owner) : owner_(owner) {
+  grey_ = CreateSolidBrush(RGB(0xED, 0xED, 0xED));
+  window_ = CreateHandledWindow(*this, {L"InscriberAbout", WS_POPUP | WS_CLIPCHILDREN, 0, owner,
+                                        CentredPlace(kAboutWindowSize), L"inscriber"});
+  pictures_ = std::make_unique<GraphicControlHost>(window_);
+  pictures_->Add(std::make_unique<PictureControl>(kAboutBackgroundPlace, background_,
+                                                  PictureControl::Fit::kStretchToControl, false));
+  auto& aboutPicture = pictures_->Add(std::make_unique<PictureControl>(
+      kAboutPicturePlace, picture_, PictureControl::Fit::kCutToControl, false));
+  aboutPicture.onClick = [this] { Close(); };
+
+  const PixelRect box = kAboutTextBoxPlace;
+  textBox_ = CreateWindowExW(0, L"EDIT", WideLines(AboutLines()).c_str(),
+                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_READONLY,
+                             box.left, box.top, box.width, box.height, window_, nullptr,
+                             GetModuleHandleW(nullptr), nullptr);
+  SendMessageW(textBox_, WM_SETFONT, reinterpret_cast<WPARAM>(WindowBoldFont()), FALSE);
+}
+
+AboutWindow::~AboutWindow() {
+  if (window_ != nullptr) DestroyWindow(window_);
+  DeleteObject(grey_);
+}
+
+void AboutWindow::ShowModal() {
+  CentreOnPrimaryDisplay(window_, kAboutWindowSize);
+  EnableWindow(owner_, FALSE);
+  ShowWindow(window_, SW_SHOW);
+  SetFocus(textBox_);
+  shown_ = true;
+  MSG message{};
+  while (shown_ && GetMessageW(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  // A quit that arrived meanwhile belongs to the main loop.
+  if (shown_ && message.message == WM_QUIT) PostQuitMessage(static_cast<int>(message.wParam));
+  shown_ = false;
+}
+
+void AboutWindow::Close() {
+  if (!shown_) return;
+  // The owner takes input again before the window hides, so that it becomes the active window.
+  EnableWindow(owner_, TRUE);
+  ShowWindow(window_, SW_HIDE);
+  shown_ = false;
+}
+
+LRESULT AboutWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (pictures_ && pictures_->HandleMouseMessage(message, lParam)) return 0;
+  switch (message) {
+    case WM_PAINT: {
+      PAINTSTRUCT paint{};
+      HDC dc = BeginPaint(window, &paint);
+      pictures_->Paint(dc, paint.rcPaint);
+      EndPaint(window, &paint);
+      return 0;
+    }
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+      SetBkColor(reinterpret_cast<HDC>(wParam), RGB(0xED, 0xED, 0xED));
+      return reinterpret_cast<LRESULT>(grey_);
+    case WM_CLOSE:
+      Close();
+      return 0;
+    default:
+      return DefWindowProcW(window, message, wParam, lParam);
+  }
+}
+
+}  // namespace inscriber

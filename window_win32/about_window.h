@@ -1,0 +1,41 @@
+// The About window: a borderless window with a stretched background, the About picture, which
+// closes the window on a click, and three selectable, read-only lines. It is created hidden at
+// start-up and shown modally, centred anew each time.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+
+#include "embedded_picture.h"
+#include "graphic_control_host.h"
+#include "window_class.h"
+
+namespace inscriber {
+
+class AboutWindow : public MessageHandler {
+ public:
+  explicit AboutWindow(HWND owner);
+  ~AboutWindow() override;
+
+  HWND Handle() const { return window_; }
+
+  // Shows the window centred on the primary display; returns when it is closed. The owner takes
+  // no input meanwhile.
+  void ShowModal();
+  void Close();
+
+  LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  HWND owner_;
+  HWND window_ = nullptr;
+  HWND textBox_ = nullptr;
+  EmbeddedPicture background_{L"ABOUT_BACKGROUND_PNG"};
+  EmbeddedPicture picture_{L"ABOUT_PICTURE_JPG"};
+  std::unique_ptr<GraphicControlHost> pictures_;
+  HBRUSH grey_ = nullptr;
+  bool shown_ = false;
+};
+
+}  // namespace inscriber

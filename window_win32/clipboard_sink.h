@@ -1,0 +1,23 @@
+// The clipboard of Windows as the session's clipboard: the text goes on as Unicode text.
+#pragma once
+
+#include <windows.h>
+
+#include "result_handover.h"
+
+namespace inscriber {
+
+class Win32ClipboardSink : public inscription::ClipboardSink {
+ public:
+  // The clipboard is opened for this window once it exists (none at the very start).
+  void SetOwner(HWND owner) { owner_ = owner; }
+
+  // Replaces the clipboard's content with the text as CF_UNICODETEXT; empty text leaves the
+  // clipboard as it was.
+  void PutText(std::string_view text) override;
+
+ private:
+  HWND owner_ = nullptr;
+};
+
+}  // namespace inscriber

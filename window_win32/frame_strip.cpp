@@ -1,0 +1,23 @@
+// Painting a frame strip.
+#include "frame_strip.h"
+
+namespace inscriber {
+
+FrameStrip::FrameStrip(HWND parent, PixelRect place) {
+  strip_ = CreateHandledWindow(
+      *this, {L"InscriberFrameStrip", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, parent, place});
+}
+
+LRESULT FrameStrip::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_ERASEBKGND) {
+    RECT area{};
+    GetClientRect(window, &area);
+    HBRUSH grey = CreateSolidBrush(RGB(0xED, 0xED, 0xED));
+    FillRect(reinterpret_cast<HDC>(wParam), &area, grey);
+    DeleteObject(grey);
+    return 1;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace inscriber

@@ -1,0 +1,21 @@
+// A thin panel of the page's grey, without bevel or caption: the frame around the preview.
+#pragma once
+
+#include <windows.h>
+
+#include "main_window_layout.h"
+#include "window_class.h"
+
+namespace inscriber {
+
+class FrameStrip : public MessageHandler {
+ public:
+  FrameStrip(HWND parent, PixelRect place);
+  HWND Handle() const { return strip_; }
+  LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  HWND strip_ = nullptr;
+};
+
+}  // namespace inscriber

@@ -1,0 +1,42 @@
+// inscriber.exe: shows the main window with the sample inscription; a page that cannot be saved at
+// start-up is reported in the error box and ends the program before any window is shown.
+#include <commctrl.h>
+#include <windows.h>
+
+#include <exception>
+
+#include "bundled_fonts.h"
+#include "error_reporting.h"
+#include "main_window.h"
+#include "program_folder.h"
+
+namespace {
+
+int RunMessageLoop() {
+  MSG message{};
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return static_cast<int>(message.wParam);
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*commandLine*/,
+                    int /*show*/) {
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+  inscriber::RegisterBundledFonts();
+  inscriber::MessageBoxErrorReporter errors;
+  try {
+    inscriber::MainWindow window(inscriber::ProgramFolder(), errors);
+    window.Start();
+    return RunMessageLoop();
+  } catch (...) {
+    // The window is gone by now: the box stands alone.
+    errors.SetOwner(nullptr);
+    errors.Report(inscriber::MessageOf(std::current_exception()));
+    return 1;
+  }
+}

@@ -1,0 +1,227 @@
+// Building the main window from its layout table and wiring its controls.
+#include "main_window.h"
+
+#include "hover_help.h"
+#include "main_window_layout.h"
+#include "mouse_move_watch.h"
+#include "picture_control.h"
+#include "text_boxes.h"
+#include "three_state_button.h"
+#include "unicode_text.h"
+#include "wide_text.h"
+#include "window_drag.h"
+#include "window_fonts.h"
+#include "window_placement.h"
+#include "window_texts.h"
+
+namespace inscriber {
+namespace {
+
+constexpr COLORREF kPageGreyColour = RGB(0xED, 0xED, 0xED);
+
+}  // namespace
+
+MainWindow::MainWindow(const std::filesystem::path& pageFolder, MessageBoxErrorReporter& errors)
+    : errors_(errors) {
+  grey_ = CreateSolidBrush(kPageGreyColour);
+  window_ = CreateHandledWindow(
+      *this, {L"InscriberMain", WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX,
+              WS_EX_APPWINDOW, nullptr, CentredPlace(kMainWindowSize), kApplicationTitle});
+  errors_.SetOwner(window_);
+  clipboard_.SetOwner(window_);
+  graphics_ = std::make_unique<GraphicControlHost>(window_);
+  BuildPictures();
+  BuildWindowedControls();
+  StackWindowedControls();
+  handover_ = std::make_unique<inscription::ResultHandover>(pageFolder, *preview_, clipboard_);
+  session_ = std::make_unique<inscription::InscriberSession>(*handover_);
+  SetWindowTextW(wordBox_, WideFromUtf32(session_->Word()).c_str());
+  AttachHoverHelp();
+  about_ = std::make_unique<AboutWindow>(window_);
+}
+
+MainWindow::~MainWindow() {
+  about_.reset();
+  if (window_ != nullptr) DestroyWindow(window_);
+  DeleteObject(grey_);
+}
+
+void MainWindow::BuildPictures() {
+  auto picture = [this](const wchar_t* resource) -> const EmbeddedPicture& {
+    return *pictures_.emplace_back(std::make_unique<EmbeddedPicture>(resource));
+  };
+  auto place = [this](const char* name, std::unique_ptr<PictureControl> control) {
+    graphicByName_[name] = control.get();
+    return &graphics_->Add(std::move(control));
+  };
+  using Fit = PictureControl::Fit;
+  place("Image1", std::make_unique<PictureControl>(PlaceOf("Image1"), picture(L"BACKGROUND_PNG"),
+                                                   Fit::kStretchToControl, false));
+  PictureControl* skin =
+      place("Image2", std::make_unique<PictureControl>(PlaceOf("Image2"), picture(L"SKIN_JPG"),
+                                                       Fit::kCutToControl, false));
+  PictureControl* aboutGlyph = place(
+      "Image5", std::make_unique<PictureControl>(PlaceOf("Image5"), picture(L"GLYPH_ABOUT_PNG"),
+                                                 Fit::kCutToControl, true));
+  PictureControl* minimiseGlyph = place(
+      "Image4", std::make_unique<PictureControl>(PlaceOf("Image4"), picture(L"GLYPH_MINIMISE_PNG"),
+                                                 Fit::kCutToControl, true));
+  PictureControl* closeGlyph = place(
+      "Image3", std::make_unique<PictureControl>(PlaceOf("Image3"), picture(L"GLYPH_CLOSE_PNG"),
+                                                 Fit::kCutToControl, true));
+
+  auto button = [&](const char* name, const wchar_t* passive, const wchar_t* active,
+                    const wchar_t* pushed) {
+    auto control = std::make_unique<ThreeStateButton>(
+        PlaceOf(name), ThreeStateButton::Faces{picture(passive), picture(active), picture(pushed)},
+        *graphics_);
+    graphicByName_[name] = control.get();
+    return &graphics_->Add(std::move(control));
+  };
+  ThreeStateButton* run =
+      button("glGraphicButton1", L"RUN_PASSIVE_PNG", L"RUN_ACTIVE_PNG", L"RUN_PUSHED_PNG");
+  ThreeStateButton* copy =
+      button("glGraphicButton2", L"COPY_PASSIVE_PNG", L"COPY_ACTIVE_PNG", L"COPY_PUSHED_PNG");
+  PictureControl* banner =
+      place("Image6", std::make_unique<PictureControl>(PlaceOf("Image6"), picture(L"BANNER_JPG"),
+                                                       Fit::kCutToControl, true));
+
+  skin->onPress = [this](MouseButton pressed) { DragWindowBySkin(window_, pressed); };
+  aboutGlyph->onClick = [this] { ShowAbout(); };
+  banner->onClick = [this] { ShowAbout(); };
+  minimiseGlyph->onClick = [this] { SendMessageW(window_, WM_SYSCOMMAND, SC_MINIMIZE, 0); };
+  closeGlyph->onClick = [this] { PostMessageW(window_, WM_CLOSE, 0, 0); };
+  run->onClick = [this] { RunSelectedStyle(); };
+  copy->onClick = [this] { CopySelectedStyle(); };
+}
+
+void MainWindow::BuildWindowedControls() {
+  auto remember = [this](const char* name, HWND control) {
+    windowByName_[name] = control;
+    windowedInOrder_.push_back(control);
+  };
+  preview_ = std::make_unique<PreviewView>(window_, PlaceOf("CppWebBrowser1"));
+  remember("CppWebBrowser1", preview_->Handle());
+  styleList_ = std::make_unique<StyleList>(window_, PlaceOf("ListView1"), WindowFont());
+  remember("ListView1", styleList_->Handle());
+  wordBox_ = CreateWordBox(window_, PlaceOf("Edit1"), WindowFont(), [this] { RunSelectedStyle(); });
+  remember("Edit1", wordBox_);
+  // The frame strips lie over the preview's edges and cover them with the page's grey.
+  for (const char* strip : {"Panel4", "Panel3", "Panel2", "Panel1"}) {
+    remember(
+        strip,
+        frameStrips_.emplace_back(std::make_unique<FrameStrip>(window_, PlaceOf(strip)))->Handle());
+  }
+  helpBox_ = CreateHelpBox(window_, PlaceOf("Memo2"), WindowFont());
+  remember("Memo2", helpBox_);
+}
+
+void MainWindow::StackWindowedControls() const {
+  // A control created later stands above one created earlier.
+  for (HWND control : windowedInOrder_) {
+    SetWindowPos(control, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+}
+
+void MainWindow::AttachHoverHelp() {
+  hoverHelp_ = std::make_unique<HoverHelp>(helpBox_);
+  for (const HoverText& hover : HoverTexts()) {
+    if (const auto graphic = graphicByName_.find(hover.controlName);
+        graphic != graphicByName_.end()) {
+      graphic->second->onMouseMove = hoverHelp_->WriterOf(hover.text);
+    } else if (const auto windowed = windowByName_.find(hover.controlName);
+               windowed != windowByName_.end()) {
+      WatchMouseMoves(windowed->second, hoverHelp_->WriterOf(hover.text));
+    }
+  }
+}
+
+void MainWindow::Start() {
+  styleList_->SelectStyle(0);
+  session_->Start();
+  endsProgramOnClose_ = true;
+  ShowWindow(window_, SW_SHOW);
+  UpdateWindow(window_);
+  SetFocus(wordBox_);
+}
+
+void MainWindow::RunSelectedStyle() {
+  const int styleIndex = styleList_->StyleIndex();
+  session_->SetWord(inscription::DecodeUtf16(Utf16FromWide(TextOf(wordBox_))));
+  ReportFailures(errors_, [this, styleIndex] {
+    // The cleaned word is written back before the render can fail, so the user sees what was kept.
+    try {
+      session_->Run(styleIndex);
+    } catch (...) {
+      ShowWord();
+      throw;
+    }
+    ShowWord();
+  });
+}
+
+void MainWindow::CopySelectedStyle() {
+  ReportFailures(errors_, [this] { session_->Copy(styleList_->StyleIndex()); });
+}
+
+void MainWindow::ShowAbout() {
+  about_->ShowModal();
+}
+
+void MainWindow::ShowWord() {
+  const std::wstring word = WideFromUtf32(session_->Word());
+  if (TextOf(wordBox_) != word) SetWindowTextW(wordBox_, word.c_str());
+}
+
+void MainWindow::Paint(HDC target, const RECT& area) const {
+  RECT client{};
+  GetClientRect(window_, &client);
+  HDC buffer = CreateCompatibleDC(target);
+  HBITMAP surface = CreateCompatibleBitmap(target, client.right, client.bottom);
+  HGDIOBJ previous = SelectObject(buffer, surface);
+  FillRect(buffer, &client, GetSysColorBrush(COLOR_BTNFACE));
+  graphics_->Paint(buffer, area);
+  BitBlt(target, area.left, area.top, area.right - area.left, area.bottom - area.top, buffer,
+         area.left, area.top, SRCCOPY);
+  SelectObject(buffer, previous);
+  DeleteObject(surface);
+  DeleteDC(buffer);
+}
+
+LRESULT MainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (graphics_ && graphics_->HandleMouseMessage(message, lParam)) return 0;
+  switch (message) {
+    case WM_PAINT: {
+      PAINTSTRUCT paint{};
+      HDC dc = BeginPaint(window, &paint);
+      Paint(dc, paint.rcPaint);
+      EndPaint(window, &paint);
+      return 0;
+    }
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_SETCURSOR:
+      if (reinterpret_cast<HWND>(wParam) == window && LOWORD(lParam) == HTCLIENT) {
+        POINT cursor{};
+        GetCursorPos(&cursor);
+        ScreenToClient(window, &cursor);
+        if (graphics_->SetCursorAt(cursor)) return TRUE;
+      }
+      break;
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+      SetBkColor(reinterpret_cast<HDC>(wParam), kPageGreyColour);
+      return reinterpret_cast<LRESULT>(grey_);
+    case WM_DESTROY:
+      if (endsProgramOnClose_) PostQuitMessage(0);
+      return 0;
+    case WM_NCDESTROY:
+      window_ = nullptr;
+      break;
+    default:
+      break;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace inscriber

@@ -1,0 +1,77 @@
+// The main window: a borderless, fixed-size skinned window with the word, the style list, Run and
+// Copy, the help box and the preview page, its controls placed from the shared layout table; it
+// wires them to the session and the chrome.
+#pragma once
+
+#include <windows.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "about_window.h"
+#include "clipboard_sink.h"
+#include "embedded_picture.h"
+#include "error_reporting.h"
+#include "frame_strip.h"
+#include "graphic_control_host.h"
+#include "inscriber_session.h"
+#include "preview_view.h"
+#include "result_handover.h"
+#include "style_list.h"
+#include "window_class.h"
+
+namespace inscriber {
+
+class HoverHelp;
+
+class MainWindow : public MessageHandler {
+ public:
+  // Builds the window, centred and hidden; main.html goes into the page folder.
+  MainWindow(const std::filesystem::path& pageFolder, MessageBoxErrorReporter& errors);
+  ~MainWindow() override;
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  // Start-up: selects the first style, puts the sample on the clipboard, saves and shows its page,
+  // then shows the window. Throws SaveError (the window is then not shown).
+  void Start();
+
+  void RunSelectedStyle();
+  void CopySelectedStyle();
+  void ShowAbout();
+
+  LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void BuildPictures();
+  void BuildWindowedControls();
+  void StackWindowedControls() const;
+  void AttachHoverHelp();
+  void ShowWord();
+  void Paint(HDC target, const RECT& area) const;
+
+  MessageBoxErrorReporter& errors_;
+  HWND window_ = nullptr;
+  bool endsProgramOnClose_ = false;
+  HBRUSH grey_ = nullptr;
+  Win32ClipboardSink clipboard_;
+  std::vector<std::unique_ptr<EmbeddedPicture>> pictures_;
+  std::unique_ptr<GraphicControlHost> graphics_;
+  std::unordered_map<std::string, GraphicControl*> graphicByName_;
+  std::unordered_map<std::string, HWND> windowByName_;
+  std::vector<HWND> windowedInOrder_;
+  std::unique_ptr<PreviewView> preview_;
+  std::unique_ptr<StyleList> styleList_;
+  std::vector<std::unique_ptr<FrameStrip>> frameStrips_;
+  HWND wordBox_ = nullptr;
+  HWND helpBox_ = nullptr;
+  std::unique_ptr<HoverHelp> hoverHelp_;
+  std::unique_ptr<inscription::ResultHandover> handover_;
+  std::unique_ptr<inscription::InscriberSession> session_;
+  std::unique_ptr<AboutWindow> about_;
+};
+
+}  // namespace inscriber

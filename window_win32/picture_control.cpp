@@ -1,0 +1,26 @@
+// Drawing, pressing and clicking a picture.
+#include "picture_control.h"
+
+namespace inscriber {
+
+PictureControl::PictureControl(PixelRect place, const EmbeddedPicture& picture, Fit fit,
+                               bool handCursor)
+    : GraphicControl(place), picture_(picture), fit_(fit), handCursor_(handCursor) {}
+
+void PictureControl::Paint(HDC target) const {
+  if (fit_ == Fit::kStretchToControl) {
+    picture_.DrawStretched(target, Place());
+  } else {
+    picture_.DrawCut(target, Place());
+  }
+}
+
+void PictureControl::OnButtonDown(MouseButton button) {
+  if (onPress) onPress(button);
+}
+
+void PictureControl::OnButtonUp(MouseButton button, bool overControl) {
+  if (button == MouseButton::kLeft && overControl && onClick) onClick();
+}
+
+}  // namespace inscriber

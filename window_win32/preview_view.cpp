@@ -1,0 +1,223 @@
+// Laying out, painting and scrolling the page.
+#include "preview_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "page_text.h"
+
+namespace inscriber {
+namespace {
+
+constexpr COLORREF kPageGreyColour = RGB(0xED, 0xED, 0xED);
+constexpr int kScrollStep = 16;
+
+std::string ReadFileBytes(const std::filesystem::path& page) {
+  HANDLE file = CreateFileW(page.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return {};
+  std::string bytes;
+  char buffer[16384];
+  DWORD read = 0;
+  while (ReadFile(file, buffer, sizeof(buffer), &read, nullptr) && read > 0) {
+    bytes.append(buffer, read);
+  }
+  CloseHandle(file);
+  return bytes;
+}
+
+std::wstring Utf16Of(char32_t character) {
+  if (character < 0x10000) return std::wstring(1, static_cast<wchar_t>(character));
+  const char32_t offset = character - 0x10000;
+  return {static_cast<wchar_t>(0xD800 + (offset >> 10)),
+          static_cast<wchar_t>(0xDC00 + (offset & 0x3FF))};
+}
+
+}  // namespace
+
+PreviewView::PreviewView(HWND parent, PixelRect place) {
+  view_ = CreateHandledWindow(
+      *this, {L"InscriberPreview",
+              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_HSCROLL | WS_VSCROLL, 0, parent, place});
+  measuring_ = CreateCompatibleDC(nullptr);
+  fonts_ = std::make_unique<PreviewFonts>(measuring_);
+  UpdateScrollBars();
+}
+
+PreviewView::~PreviewView() {
+  fonts_.reset();
+  DeleteDC(measuring_);
+}
+
+void PreviewView::ShowPage(const std::filesystem::path& page,
+                           inscription::PageLettering /*lettering*/) {
+  LayOut(ShownPageLines(ReadFileBytes(page)));
+  scrolled_ = {0, 0};
+  UpdateScrollBars();
+  InvalidateRect(view_, nullptr, FALSE);
+}
+
+void PreviewView::LayOut(const std::vector<std::u32string>& lines) {
+  lines_.clear();
+  content_ = {};
+  int top = 0;
+  for (const std::u32string& text : lines) {
+    Line line{top, 0, {}};
+    // The primary font sets the least height of every line; a fallback font may make it taller.
+    int ascent = fonts_->Primary().Ascent();
+    int descent = fonts_->Primary().Descent();
+    double x = 0;
+    for (char32_t character : text) {
+      const std::wstring units = Utf16Of(character);
+      PreviewFont& font = fonts_->For(measuring_, units.front());
+      const int start = static_cast<int>(std::lround(x));
+      if (line.runs.empty() || line.runs.back().font != &font) {
+        line.runs.push_back({&font, start, {}, {}});
+        ascent = std::max(ascent, font.Ascent());
+        descent = std::max(descent, font.Descent());
+      }
+      Run& run = line.runs.back();
+      // Characters stand at their unrounded advances, each drawn at the nearest whole pixel.
+      x += font.Advance(measuring_, units.front());
+      const int next = static_cast<int>(std::lround(x));
+      run.text += units;
+      run.steps.push_back(next - start);
+      if (units.size() > 1) run.steps.push_back(0);
+    }
+    line.baseline = top + ascent;
+    top += ascent + descent;
+    content_.width = std::max(content_.width, static_cast<int>(std::ceil(x)));
+    lines_.push_back(std::move(line));
+  }
+  content_.height = top;
+}
+
+void PreviewView::UpdateScrollBars() {
+  // A bar takes room from the view, which may call for the other bar: settle it in two rounds.
+  for (int round = 0; round < 2; ++round) {
+    RECT client{};
+    GetClientRect(view_, &client);
+    SCROLLINFO horizontal{sizeof(horizontal),
+                          SIF_RANGE | SIF_PAGE | SIF_POS,
+                          0,
+                          content_.width - 1,
+                          static_cast<UINT>(client.right),
+                          scrolled_.x,
+                          0};
+    SCROLLINFO vertical{sizeof(vertical),
+                        SIF_RANGE | SIF_PAGE | SIF_POS,
+                        0,
+                        content_.height - 1,
+                        static_cast<UINT>(client.bottom),
+                        scrolled_.y,
+                        0};
+    SetScrollInfo(view_, SB_HORZ, &horizontal, TRUE);
+    SetScrollInfo(view_, SB_VERT, &vertical, TRUE);
+  }
+  SCROLLINFO position{sizeof(position), SIF_POS, 0, 0, 0, 0, 0};
+  GetScrollInfo(view_, SB_HORZ, &position);
+  scrolled_.x = position.nPos;
+  GetScrollInfo(view_, SB_VERT, &position);
+  scrolled_.y = position.nPos;
+}
+
+void PreviewView::Scroll(int bar, WORD request) {
+  SCROLLINFO info{sizeof(info), SIF_ALL, 0, 0, 0, 0, 0};
+  GetScrollInfo(view_, bar, &info);
+  int position = info.nPos;
+  const int page = static_cast<int>(info.nPage);
+  switch (request) {
+    case SB_LINEUP:
+      position -= kScrollStep;
+      break;
+    case SB_LINEDOWN:
+      position += kScrollStep;
+      break;
+    case SB_PAGEUP:
+      position -= page;
+      break;
+    case SB_PAGEDOWN:
+      position += page;
+      break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+      position = info.nTrackPos;
+      break;
+    case SB_TOP:
+      position = info.nMin;
+      break;
+    case SB_BOTTOM:
+      position = info.nMax;
+      break;
+    default:
+      return;
+  }
+  position = std::clamp(position, info.nMin, std::max(info.nMin, info.nMax - page + 1));
+  info.fMask = SIF_POS;
+  info.nPos = position;
+  SetScrollInfo(view_, bar, &info, TRUE);
+  (bar == SB_HORZ ? scrolled_.x : scrolled_.y) = position;
+  InvalidateRect(view_, nullptr, FALSE);
+}
+
+void PreviewView::PaintTo(HDC target) {
+  RECT client{};
+  GetClientRect(view_, &client);
+  HDC buffer = CreateCompatibleDC(target);
+  HBITMAP surface =
+      CreateCompatibleBitmap(target, std::max(1L, client.right), std::max(1L, client.bottom));
+  HGDIOBJ previousSurface = SelectObject(buffer, surface);
+  HBRUSH grey = CreateSolidBrush(kPageGreyColour);
+  FillRect(buffer, &client, grey);
+  DeleteObject(grey);
+
+  SetBkMode(buffer, TRANSPARENT);
+  SetTextColor(buffer, RGB(0, 0, 0));
+  SetTextAlign(buffer, TA_BASELINE | TA_LEFT);
+  HGDIOBJ previousFont = SelectObject(buffer, fonts_->Primary().Handle());
+  for (const Line& line : lines_) {
+    const int baseline = line.baseline - scrolled_.y;
+    if (baseline < -64 || line.top - scrolled_.y > client.bottom) continue;
+    for (const Run& run : line.runs) {
+      SelectObject(buffer, run.font->Handle());
+      ExtTextOutW(buffer, run.x - scrolled_.x, baseline, 0, nullptr, run.text.c_str(),
+                  static_cast<UINT>(run.text.size()), run.steps.data());
+    }
+  }
+  SelectObject(buffer, previousFont);
+
+  BitBlt(target, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
+  SelectObject(buffer, previousSurface);
+  DeleteObject(surface);
+  DeleteDC(buffer);
+}
+
+LRESULT PreviewView::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PAINT: {
+      PAINTSTRUCT paint{};
+      HDC dc = BeginPaint(window, &paint);
+      PaintTo(dc);
+      EndPaint(window, &paint);
+      return 0;
+    }
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_HSCROLL:
+      Scroll(SB_HORZ, LOWORD(wParam));
+      return 0;
+    case WM_VSCROLL:
+      Scroll(SB_VERT, LOWORD(wParam));
+      return 0;
+    case WM_MOUSEWHEEL:
+      Scroll(SB_VERT, GET_WHEEL_DELTA_WPARAM(wParam) > 0 ? SB_LINEUP : SB_LINEDOWN);
+      return 0;
+    case WM_SIZE:
+      if (view_ != nullptr) UpdateScrollBars();  // not while the window is being created
+      return 0;
+    default:
+      return DefWindowProcW(window, message, wParam, lParam);
+  }
+}
+
+}  // namespace inscriber

@@ -1,0 +1,63 @@
+// The preview: a window that shows main.html as a browser shows it, drawing the page itself: the
+// site's grey, Tahoma 11 px with a browser's font fallback, no margins, one line per row, never
+// wrapped, and scroll bars when the inscription is larger than the view.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "main_window_layout.h"
+#include "preview_fonts.h"
+#include "result_handover.h"
+#include "window_class.h"
+
+namespace inscriber {
+
+class PreviewView : public inscription::PageView, public MessageHandler {
+ public:
+  PreviewView(HWND parent, PixelRect place);
+  ~PreviewView() override;
+
+  HWND Handle() const { return view_; }
+
+  // Reads the page file again and shows it from its top left; a file that cannot be read shows
+  // an empty page, as a browser reports nothing back either.
+  void ShowPage(const std::filesystem::path& page, inscription::PageLettering lettering) override;
+
+  // The size of the shown page's text, for the scroll bars.
+  PixelSize ContentSize() const { return content_; }
+
+  // Draws what the view shows: the visible part of the page.
+  void PaintTo(HDC target);
+
+  LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  struct Run {
+    PreviewFont* font;
+    int x;  // where the run's first character stands
+    std::wstring text;
+    std::vector<INT> steps;  // from each character to the next
+  };
+  struct Line {
+    int top;
+    int baseline;
+    std::vector<Run> runs;
+  };
+
+  void LayOut(const std::vector<std::u32string>& lines);
+  void UpdateScrollBars();
+  void Scroll(int bar, WORD request);
+
+  HWND view_ = nullptr;
+  HDC measuring_ = nullptr;
+  std::unique_ptr<PreviewFonts> fonts_;
+  std::vector<Line> lines_;
+  PixelSize content_;
+  POINT scrolled_{0, 0};
+};
+
+}  // namespace inscriber

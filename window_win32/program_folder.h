@@ -1,0 +1,11 @@
+// The folder that holds the running program, where main.html is written.
+#pragma once
+
+#include <filesystem>
+
+namespace inscriber {
+
+// The program's own full path up to, not including, its last backslash.
+std::filesystem::path ProgramFolder();
+
+}  // namespace inscriber

@@ -1,0 +1,34 @@
+// The style chooser: a borderless large-icon list view on the page's grey, one pictured item per
+// style of the engine's style table, at most one selected.
+#pragma once
+
+#include <commctrl.h>
+#include <windows.h>
+
+#include "embedded_picture.h"
+#include "main_window_layout.h"
+
+namespace inscriber {
+
+class StyleList {
+ public:
+  StyleList(HWND parent, PixelRect place, HFONT font);
+  ~StyleList();
+  StyleList(const StyleList&) = delete;
+  StyleList& operator=(const StyleList&) = delete;
+
+  HWND Handle() const { return list_; }
+
+  // The index of the selected item, -1 when none is.
+  int StyleIndex() const;
+  void SelectStyle(int index);
+
+ private:
+  static LRESULT CALLBACK KeepSelection(HWND list, UINT message, WPARAM wParam, LPARAM lParam,
+                                        UINT_PTR id, DWORD_PTR data);
+
+  HWND list_ = nullptr;
+  HIMAGELIST pictures_ = nullptr;
+};
+
+}  // namespace inscriber

@@ -1,0 +1,22 @@
+// The main window's text controls: the word box (Edit1), whose Enter runs, and the read-only help
+// box (Memo2), whose lines wrap at its width.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "main_window_layout.h"
+
+namespace inscriber {
+
+// A borderless single-line edit; Enter in it calls onEnter.
+HWND CreateWordBox(HWND parent, PixelRect place, HFONT font, std::function<void()> onEnter);
+
+// A borderless, read-only multi-line edit without scroll bars.
+HWND CreateHelpBox(HWND parent, PixelRect place, HFONT font);
+
+std::wstring TextOf(HWND control);
+
+}  // namespace inscriber

@@ -1,0 +1,43 @@
+// The three-state picture button: its passive picture normally, its active picture while the
+// mouse is over it, its pushed picture while the left button is held on it; a click is a left
+// press and release over it without the mouse having left it in between.
+#pragma once
+
+#include <functional>
+
+#include "embedded_picture.h"
+#include "graphic_control_host.h"
+
+namespace inscriber {
+
+class ThreeStateButton : public GraphicControl {
+ public:
+  struct Faces {
+    const EmbeddedPicture& passive;
+    const EmbeddedPicture& active;
+    const EmbeddedPicture& pushed;
+  };
+
+  ThreeStateButton(PixelRect place, Faces faces, const GraphicControlHost& host);
+
+  void Paint(HDC target) const override;
+  void OnMouseEnter() override;
+  void OnMouseLeave() override;
+  void OnButtonDown(MouseButton button) override;
+  void OnButtonUp(MouseButton button, bool overControl) override;
+  bool ShowsHandCursor() const override { return true; }
+
+  std::function<void()> onClick;
+
+ private:
+  const EmbeddedPicture& CurrentFace() const;
+  void Redraw();
+
+  Faces faces_;
+  const GraphicControlHost& host_;
+  bool hovered_ = false;
+  bool held_ = false;
+  bool leftWhileHeld_ = false;
+};
+
+}  // namespace inscriber

@@ -1,0 +1,20 @@
+// The primary display's size and the shared centring rule.
+#include "window_placement.h"
+
+#include "window_centring.h"
+
+namespace inscriber {
+
+PixelRect CentredPlace(PixelSize window) {
+  const PixelSize display{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  const PixelPoint origin = CentredOrigin(display, window);
+  return {origin.x, origin.y, window.width, window.height};
+}
+
+void CentreOnPrimaryDisplay(HWND window, PixelSize size) {
+  const PixelRect place = CentredPlace(size);
+  SetWindowPos(window, nullptr, place.left, place.top, place.width, place.height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace inscriber
