@@ -1,6 +1,6 @@
 // Saving main.html on POSIX systems: a link at the page is followed, the new file takes the old
 // one's owner and mode, is flushed to the disk and renamed over the page; a page that may be
-// written in a folder where no file can be made is rewritten in place.
+// written where the folder lets no file be made or replaced is rewritten in place.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -89,6 +89,11 @@ void FlushFolder(const fs::path& folder) {
   if (fd.isOpen()) ::fsync(fd.get());
 }
 
+// The folder takes no new file, or (sticky) lets no other user's file be replaced.
+bool RefusedByTheFolder(int error) {
+  return error == EACCES || error == EPERM;
+}
+
 // No new file can be made beside the page: the page is cut and written whole, in place.
 SaveOutcome RewriteInPlace(FileDescriptor& page, std::string_view bytes) {
   const bool written =
@@ -120,11 +125,9 @@ SaveOutcome ReplacePageFile(const fs::path& page, std::string_view bytes) {
   const fs::path temporary = TemporaryPathBeside(target);
   FileDescriptor file(OpenForWriting(temporary, O_CREAT | O_EXCL));
   if (!file.isOpen()) {
-    const bool folderRefusesNewFiles = errno == EACCES || errno == EPERM;
-    if (existing && folderRefusesNewFiles) return RewriteInPlace(*existing, bytes);
+    if (existing && RefusedByTheFolder(errno)) return RewriteInPlace(*existing, bytes);
     return SaveOutcome::kCannotCreate;
   }
-  existing.reset();
   if (exists) KeepOwnerAndMode(file.get(), old);
   const bool written = WriteAll(file.get(), bytes) && ::fsync(file.get()) == 0;
   if (!file.close() || !written) {
@@ -132,7 +135,10 @@ SaveOutcome ReplacePageFile(const fs::path& page, std::string_view bytes) {
     return SaveOutcome::kWriteFailed;
   }
   if (::rename(temporary.c_str(), target.c_str()) != 0) {
+    // Another user's page in a folder such as /tmp may be written but not replaced.
+    const bool refused = RefusedByTheFolder(errno);
     ::unlink(temporary.c_str());
+    if (existing && refused) return RewriteInPlace(*existing, bytes);
     return SaveOutcome::kCannotCreate;
   }
   FlushFolder(target.parent_path());

@@ -1,6 +1,6 @@
 // inscribe --save as an ordinary user: protected pages stay protected, links are followed, a
-// foreign read-only folder gets an in-place rewrite, a file-size limit is a write error, and every
-// failure leaves the previous page whole with no temporary file.
+// foreign read-only or sticky folder gets an in-place rewrite, a file-size limit is a write error,
+// and every failure leaves the previous page whole with no temporary file.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -154,6 +154,14 @@ TEST_F(InscribeSave, AsAnOrdinaryUser) {
          ASSERT_EQ(chown((f / "main.html").c_str(), 0, 0), 0);
        },
        nullptr, 1, "inscribe: Cannot create file %s\n", PageAfter::kPrevious, perms(0644)},
+      {"another user's page in a shared sticky folder",
+       [](const fs::path& f) {
+         MakeFolderForeign(f);
+         SetMode(f, perms(01777));
+         ASSERT_EQ(chown((f / "main.html").c_str(), 0, kNogroup), 0);
+         SetMode(f / "main.html", perms(0664));
+       },
+       nullptr, 0, "", PageAfter::kNew, perms(0664)},
       {"new page under the user's umask", [](const fs::path& f) { fs::remove(f / "main.html"); },
        [] { umask(027); }, 0, "", PageAfter::kNew, perms(0640)},
       {"file-size limit, signal at its default", nullptr,
