@@ -37,6 +37,7 @@ export interface Inscriber {
    */
   render(word: string, options: RenderOptions<'page'> & { format: 'page' }): Uint8Array;
   render(word: string, options?: RenderOptions<'rows' | 'refs' | 'clipboard'>): string;
+  render(word: string, options?: RenderOptions): string | Uint8Array;
   /** The word as the style cleans it; throws TypeError for an unknown style. */
   cleanWord(word: string, style?: StyleName): string;
 }
