@@ -1,8 +1,10 @@
 // Decoding the pictures with the flat GDI+ interface and drawing them with GDI.
 #include "embedded_picture.h"
 
-#include <gdiplus.h>
+// GDI+ needs the COM declarations that the lean Windows header leaves out.
 #include <objidl.h>
+// (kept apart so that sorting keeps it first)
+#include <gdiplus.h>
 #include <shlwapi.h>
 
 #include <algorithm>
