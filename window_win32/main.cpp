@@ -1,7 +1,8 @@
 // inscriber.exe: shows the main window with the sample inscription; a page that cannot be saved at
 // start-up is reported in the error box and ends the program before any window is shown.
-#include <commctrl.h>
 #include <windows.h>
+// The common controls' declarations build on the Windows types above.
+#include <commctrl.h>
 
 #include <exception>
 

@@ -2,8 +2,9 @@
 // style of the engine's style table, at most one selected.
 #pragma once
 
-#include <commctrl.h>
 #include <windows.h>
+// The common controls' declarations build on the Windows types above.
+#include <commctrl.h>
 
 #include "embedded_picture.h"
 #include "main_window_layout.h"
