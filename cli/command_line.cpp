@@ -141,7 +141,7 @@ std::string HelpText() {
       "\nSaving: the page goes to a new file beside main.html, flushed to the disk and then\n"
       "renamed over it, so a failed save leaves the previous page whole. The new page keeps the\n"
       "old one's permissions, a link at main.html is followed, and a page that may be written\n"
-      "in a folder where no new file can be made is rewritten in place.\n"
+      "where the folder lets no file be made or replaced is rewritten in place.\n"
       "\nExit status:\n"
       "  0       the inscription was printed (and the page saved)\n"
       "  1       the word is empty once cleaned (\"Range check error\"; with --lines, any\n"
