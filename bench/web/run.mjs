@@ -4,7 +4,10 @@
 // package's WebAssembly. Run by hand after `cmake --build --preset web` and `npm ci` in tests/web:
 //   node bench/web/run.mjs
 import { spawnSync } from 'node:child_process';
-import { readFileSync, statSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { cpus, loadavg, tmpdir } from 'node:os';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { performance } from 'node:perf_hooks';
 import { gzipSync } from 'node:zlib';
 
@@ -70,25 +73,46 @@ async function renderTable() {
   }
 }
 
-// Milliseconds from the start of navigation to the first preview frame's load.
+// The browser's floor on this machine at this moment: an empty page whose only content is a frame
+// with a one-word page, timed the same way.
+const FLOOR_PAGE =
+  '<!DOCTYPE html><iframe src="data:text/html,hi" ' +
+  'onload="performance.mark(\'inscriber-first-preview\')"></iframe>';
+
+async function openingTime(browser, url) {
+  const page = await browser.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => performance.getEntriesByName('inscriber-first-preview').length > 0);
+  const time = await page.evaluate(
+    () => performance.getEntriesByName('inscriber-first-preview')[0].startTime,
+  );
+  await page.close();
+  return time;
+}
+
+// Milliseconds from the start of navigation to the first preview frame's load, the page and the
+// floor opened in turn so that both meet the same load of the machine.
 async function timeFirstPreview() {
   const chromium = await launchChromium();
+  const folder = mkdtempSync(path.join(tmpdir(), 'inscriber-floor-'));
+  const floorUrl = pathToFileURL(path.join(folder, 'floor.html')).href;
+  writeFileSync(path.join(folder, 'floor.html'), FLOOR_PAGE);
   try {
     const times = [];
+    const floorTimes = [];
     for (let opening = 0; opening < PAGE_OPENINGS; opening += 1) {
-      const page = await chromium.browser.newPage();
-      await page.goto(pageUrl);
-      await page.waitForFunction(
-        () => performance.getEntriesByName('inscriber-first-preview').length > 0,
-      );
-      times.push(
-        await page.evaluate(() => performance.getEntriesByName('inscriber-first-preview')[0].startTime),
-      );
-      await page.close();
+      times.push(await openingTime(chromium.browser, pageUrl));
+      floorTimes.push(await openingTime(chromium.browser, floorUrl));
     }
-    return { first: times[0], median: median(times.slice(1)), browser: await chromium.browser.version() };
+    return {
+      first: times[0],
+      median: median(times.slice(1)),
+      floor: median(floorTimes.slice(1)),
+      browser: await chromium.browser.version(),
+    };
   } finally {
     await chromium.close();
+    rmSync(folder, { recursive: true, force: true });
   }
 }
 
@@ -123,8 +147,10 @@ for (const { letters, style, node, native } of rows) {
 console.log(`\ncreateInscriber() (read and compile the module): ${loadMs.toFixed(1)} ms`);
 console.log(
   `page, opening to first preview: first opening ${preview.first.toFixed(1)} ms, ` +
-    `median of the next ${PAGE_OPENINGS - 1} ${preview.median.toFixed(1)} ms (goal 200 ms)\n`,
+    `median of the next ${PAGE_OPENINGS - 1} ${preview.median.toFixed(1)} ms (goal 200 ms); ` +
+    `the browser's floor (an empty page with a one-word frame) ${preview.floor.toFixed(1)} ms`,
 );
+console.log(`load average ${loadavg().map((load) => load.toFixed(1)).join(' ')} on ${cpus().length} cores\n`);
 console.log('| file | size | gzipped | goal (gzipped) |');
 console.log('|---|---:|---:|---:|');
 for (const [name, raw, gzipped, goal] of sizes()) {
