@@ -159,6 +159,16 @@ test('with no style selected Run and Copy do nothing', async () => {
   assert.equal(await wordBoxText(), 'Да');
 });
 
+test('the style list answers the keyboard', async () => {
+  await page.focus('#ListView1 [data-style="standard"]');
+  await page.keyboard.press('ArrowDown');
+  const selected = () =>
+    page.$$eval('#ListView1 [aria-selected="true"]', (items) => items.map((item) => item.dataset.style));
+  assert.deepEqual(await selected(), ['old']);
+  await page.keyboard.press('ArrowUp');
+  assert.deepEqual(await selected(), ['standard']);
+});
+
 test('Enter in the word box runs', async () => {
   await pickStyle('old');
   await typeWord('Ура!');

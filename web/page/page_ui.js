@@ -147,12 +147,19 @@ function wire(session) {
   styleList.addEventListener('click', (event) => {
     selectStyle(event.target.closest('[data-style]'));
   });
+  // The keys of a list: Enter or Space selects the focused item, the arrows select the next one.
+  const steps = { ArrowDown: 1, ArrowRight: 1, ArrowUp: -1, ArrowLeft: -1 };
   styleList.addEventListener('keydown', (event) => {
     const item = event.target.closest('[data-style]');
-    if (item && (event.key === 'Enter' || event.key === ' ')) {
-      event.preventDefault();
-      selectStyle(item);
-    }
+    if (!item) return;
+    const items = [...styleList.querySelectorAll('[data-style]')];
+    let chosen = null;
+    if (event.key === 'Enter' || event.key === ' ') chosen = item;
+    if (event.key in steps) chosen = items[items.indexOf(item) + steps[event.key]] ?? item;
+    if (!chosen) return;
+    event.preventDefault();
+    selectStyle(chosen);
+    chosen.focus();
   });
   byId('ErrorOk').addEventListener('click', hideError);
   document.addEventListener('keydown', (event) => {
