@@ -9,4 +9,4 @@ cmake --preset web
 cmake --build --preset web -j 2
 
 (cd tests/web && npm ci --no-audit --no-fund)
-INSCRIBE="$PWD/build/bin/inscribe" node --test tests/web/package.test.mjs tests/web/page.test.mjs
+(cd tests/web && INSCRIBE="$PWD/../../build/bin/inscribe" npm test)
