@@ -19,7 +19,7 @@ before(async () => {
 after(async () => chromium?.close());
 
 // A fresh page whose clipboard records what reaches navigator.clipboard.writeText.
-beforeEach(async () => {
+async function openPage() {
   page = await chromium.browser.newPage();
   await page.setViewport({ width: 1280, height: 800 });
   page.on('dialog', (dialog) => {
@@ -31,7 +31,12 @@ beforeEach(async () => {
       value: { writeText: async (text) => void window.clipboardWrites.push(text) },
     });
   });
-  await page.goto(pageUrl);
+  await page.goto(pageUrl, { waitUntil: 'domcontentloaded' });
+}
+
+beforeEach(async (context) => {
+  await openPage();
+  if (context.name.startsWith('at once')) return;
   await page.waitForSelector('html[data-ready="true"]', { timeout: 10000 });
 });
 
@@ -77,6 +82,15 @@ async function previewFrame() {
 
 const nativeText = (word, style, format) => inscribeText(word, style, format).toString('utf8');
 const lines = (text) => text.split('\n').filter((line) => line !== '');
+
+test('at once after opening, a Run waits for the engine and then does its work', async () => {
+  await typeWord('Ура');
+  await pickStyle('old');
+  await run();
+  await page.waitForFunction(() => window.clipboardWrites.length > 0, { timeout: 10000 });
+  assert.equal(await lastClipboardText(), nativeText('Ура', 'old', 'clipboard'));
+  assert.deepEqual(await savedPage(), inscribeText('Ура', 'old', 'page'));
+});
 
 test('start-up shows the sample page and writes no clipboard', async () => {
   assert.equal(await wordBoxText(), 'Пример');

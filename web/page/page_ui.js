@@ -124,17 +124,19 @@ function act(session, action, { startUp = false } = {}) {
   if (failure) showError(failure.message);
 }
 
-function wire(session) {
-  const run = () => {
-    hideError();
+// The controls answer at once; Run and Copy pressed before the module is ready wait for it.
+function wire(sessionReady) {
+  const withSession = (action) => () =>
+    sessionReady.then((session) => {
+      hideError();
+      action(session);
+    });
+  const run = withSession((session) => {
     session.setWord(wordBox.value);
     act(session, () => session.run(styleIndex()));
     wordBox.value = session.word();
-  };
-  const copy = () => {
-    hideError();
-    act(session, () => session.copy(styleIndex()));
-  };
+  });
+  const copy = withSession((session) => act(session, () => session.copy(styleIndex())));
   byId('glGraphicButton1').addEventListener('click', run);
   byId('glGraphicButton2').addEventListener('click', copy);
   wordBox.addEventListener('keydown', (event) => {
@@ -176,20 +178,18 @@ function wire(session) {
   }
 }
 
-async function start() {
-  helpBox.textContent = WINDOW_TEXTS.openingLines.join('\n');
-  saveLink.setAttribute('aria-disabled', 'true');
-  try {
-    const wasm = await createInscriberModule({ instantiateWasm: instantiateCompiledModule });
-    const session = new PageSession(wasm);
-    session.setWord(wordBox.value);
-    // A page may write the clipboard only when the user asks, so start-up shows the sample only.
-    act(session, () => session.start(), { startUp: true });
-    wire(session);
-    document.documentElement.dataset.ready = 'true';
-  } catch (error) {
-    showError(`Не удалось запустить: ${error.message}`);
-  }
+// The window's start-up: the session's sample page (already in the frame) and its saved bytes.
+async function startSession() {
+  const wasm = await createInscriberModule({ instantiateWasm: instantiateCompiledModule });
+  const session = new PageSession(wasm);
+  // A page may write the clipboard only when the user asks, so start-up shows the sample only.
+  act(session, () => session.start(), { startUp: true });
+  document.documentElement.dataset.ready = 'true';
+  return session;
 }
 
-start();
+helpBox.textContent = WINDOW_TEXTS.openingLines.join('\n');
+saveLink.setAttribute('aria-disabled', 'true');
+const sessionReady = startSession();
+sessionReady.catch((error) => showError(`Не удалось запустить: ${error.message}`));
+wire(sessionReady);
