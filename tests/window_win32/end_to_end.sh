@@ -1,0 +1,209 @@
+#!/usr/bin/env bash
+# Drives the Windows window under wine and Xvfb as a user would, and compares what it writes with
+# the Linux inscribe byte for byte: the start-up page and clipboard, the window's size and place,
+# Copy with a style that has no result yet, a word pasted into the word box and run in the Old
+# style, Copy after switching the style, a typed word run in the Standard style with Enter, the
+# empty part of the style list, a drag by the skin with the right button, the close glyph, and a
+# start-up whose main.html cannot be written (the error box with its message, no window, a non-zero
+# status). Wine's clipboard bridge turns CR LF into LF, so the clipboard is compared accordingly.
+# Usage: end_to_end.sh <inscriber.exe> <inscribe> [<screenshot folder>]
+# Needs wine, xvfb-run, xdotool, xclip (and imagemagick's import for screenshots); exit 77 without.
+set -euo pipefail
+exe=$(realpath "$1")
+inscribe=$(realpath "$2")
+shots=${3:+$(realpath -m "$3")}
+here=$(cd "$(dirname "$0")" && pwd)
+golden="$here/../golden"
+
+for tool in wine xvfb-run xdotool xclip; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+if [[ -z "${INSIDE_XVFB:-}" ]]; then
+  INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$exe" "$inscribe" ${shots:+"$shots"}
+fi
+
+source "$here/wine_session.sh"
+start_wine_session "$(dirname "$exe")/../wineprefix"
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+  import -window root "${TMPDIR:-/tmp}/inscriber-win32-failure-$failures.png" 2>/dev/null || true
+}
+work=$(mktemp -d)
+pid=
+cleanup() {
+  [[ -n $pid ]] && kill "$pid" 2>/dev/null
+  stop_wine_session
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# On the 1024 x 768 screen the main window sits at 163, 138 and the About window at 270, 228.
+left=163 top=138
+click() { xdotool mousemove $((left + $1)) $((top + $2)) click "${3:-1}"; sleep 0.4; }
+shot() { [[ -z $shots ]] || import -window root -crop "$1" +repage "$shots/$2"; }
+main_window() { xdotool search --onlyvisible --name '^inscriber$' 2>/dev/null | head -1; }
+wait_for_window() {
+  for _ in $(seq 150); do
+    main_window && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# The program answers events in its own time: wait (up to 10 s) for the expected state.
+eventually() {
+  for _ in $(seq 100); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+clipboard_is() { cmp -s <(xclip -o -selection clipboard 2>/dev/null) "$1"; }
+expect_clipboard_lines() {  # <what> <file with CR LF line ends>
+  tr -d '\r' <"$2" >"$work/expected-clipboard"
+  eventually clipboard_is "$work/expected-clipboard" || {
+    fail "$1: the clipboard differs"
+    diff <(xclip -o -selection clipboard 2>/dev/null | od -c | head -5) \
+      <(od -c "$work/expected-clipboard" | head -5) || true
+  }
+}
+expect_clipboard() {  # <what> <style> <word>
+  "$inscribe" --style "$2" --format clipboard "$3" >"$work/expected"
+  expect_clipboard_lines "$1" "$work/expected"
+}
+expect_page() {  # <what> <style> <word>
+  "$inscribe" --style "$2" --format page "$3" >"$work/expected-page"
+  eventually cmp -s "$folder/main.html" "$work/expected-page" ||
+    fail "$1: main.html differs from inscribe --style $2 --format page"
+}
+title_of() { iconv -f UTF-16LE -t UTF-8 "$1" | sed -n 2p; }
+
+# The word box at (300, 114) of the window, Run at (258, 150), Copy at (358, 150); in the style list
+# the Standard item's picture is near (100, 170) and the Old item's near (100, 340).
+paste_word() {  # <text>: through the clipboard, as a user pastes
+  printf '%s' "$1" | xclip -i -selection clipboard
+  click 300 114
+  xdotool key Home shift+End ctrl+v
+  sleep 0.3
+}
+# Types the word until the box takes it whole: xdotool now and then drops a key under Xvfb, which
+# is the typing tool's fault, not the program's.
+type_word_and_press_enter() {  # <text> <style> <word>
+  "$inscribe" --style "$2" --format page "$3" >"$work/expected-page"
+  local expected
+  expected=$(title_of "$work/expected-page")
+  for _ in 1 2 3; do
+    click 300 114
+    xdotool key Home shift+End BackSpace type --delay 60 "$1"
+    xdotool key Return
+    for _ in $(seq 30); do
+      [[ $(title_of "$folder/main.html") == "$expected" ]] && return 0
+      sleep 0.1
+    done
+    echo "typing \"$1\" gave the page title $(title_of "$folder/main.html"); typing again"
+  done
+}
+
+folder="$work/running"
+mkdir "$folder"
+cp "$exe" "$folder/inscriber.exe"
+(cd / && exec wine "$folder/inscriber.exe" >"$work/wine.log" 2>&1) &
+pid=$!
+wait_for_window >/dev/null || { fail "no window"; exit 1; }
+window=$(main_window)
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[[ "$X,$Y ${WIDTH}x$HEIGHT" == "$left,$top 697x492" ]] ||
+  fail "the window stands at $X,$Y ${WIDTH}x$HEIGHT, not at $left,$top 697x492"
+
+expect_clipboard "start-up" standard "Пример"
+[[ $(stat -c %s "$folder/main.html") == 1614 ]] || fail "start-up main.html is not 1614 bytes"
+cmp -s "$folder/main.html" "$golden/startup_page.html" ||
+  fail "start-up main.html differs from tests/golden/startup_page.html"
+expect_page "start-up" standard "Пример"
+sleep 0.5
+shot 697x492+$left+$top main-start.png
+
+click 100 340                            # "Старинный"
+click 358 150                            # Copy: no Old-style result yet, the clipboard stays
+sleep 0.5
+expect_clipboard "Copy before any Old-style result" standard "Пример"
+
+word="Слово 12"
+paste_word "$word!"
+click 100 470                            # the empty part of the list keeps the Old style selected
+click 258 150                            # Run
+expect_page "old style, pasted" old "$word"
+expect_clipboard "old style, pasted" old "$word"
+shot 697x492+$left+$top main-old.png
+
+click 100 170                            # "Стандартный"
+click 358 150                            # Copy follows the selection: the rows as references
+"$inscribe" --style old --format refs "$word" >"$work/expected"
+expect_clipboard_lines "Copy with the Standard style after an Old-style render" "$work/expected"
+
+word="Надпись 2"
+type_word_and_press_enter "$word" standard "$word"
+expect_page "standard style, typed, Enter" standard "$word"
+expect_clipboard "standard style, typed, Enter" standard "$word"
+xdotool mousemove $((left + 258)) $((top + 150))  # the Run button's face and help text
+sleep 0.5
+shot 697x492+$left+$top main-standard.png
+
+if [[ -n $shots ]]; then
+  click 661 9                            # the About glyph
+  sleep 0.5
+  shot 483x312+270+228 about.png
+  xdotool mousemove 370 328 click 1      # the About picture closes the window
+  sleep 0.5
+fi
+
+# Dragging by the skin with the right button: the window follows until that button is released,
+# and no further.
+xdotool mousemove $((left + 600)) $((top + 90)) mousedown 3
+sleep 0.3
+xdotool mousemove $((left + 620)) $((top + 100))
+sleep 0.2
+xdotool mousemove $((left + 650)) $((top + 120))
+sleep 0.3
+xdotool mouseup 3
+sleep 0.3
+xdotool mousemove $((left + 700)) $((top + 200))
+sleep 0.5
+left=$((left + 50)) top=$((top + 30))
+window_at() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  [[ "$X,$Y" == "$left,$top" ]]
+}
+eventually window_at || fail "a right-button drag by the skin left the window at $X,$Y, not $left,$top"
+
+click 682 12                             # the close glyph ends the program
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$pid" 2>/dev/null; then fail "the close glyph did not end the program"; fi
+pid=
+
+# A folder in place of main.html cannot be replaced: the error box, titled "inscriber", and no
+# window. Wine's message-box trace reports the box's text.
+folder="$work/unwritable"
+mkdir -p "$folder/main.html"
+cp "$exe" "$folder/inscriber.exe"
+(cd / && WINEDEBUG=trace+msgbox exec wine "$folder/inscriber.exe" >"$work/wine.log" 2>&1) &
+pid=$!
+box=$(wait_for_window) || { fail "no error box"; exit 1; }
+eval "$(xdotool getwindowgeometry --shell "$box")"
+[[ "${WIDTH}x${HEIGHT}" != 697x492 ]] || fail "the main window was shown"
+sleep 0.3
+shot "${WIDTH}x${HEIGHT}+$X+$Y" error-box.png
+message=$(grep -o 'MSGBOX_OnInit .*' "$work/wine.log" || true)
+[[ $message == *'L"Cannot create file Z:\\'*'\\unwritable\\main.html."' ]] ||
+  fail "the error box says: $message"
+xdotool windowfocus --sync "$box" key Return
+status=0
+wait "$pid" || status=$?
+pid=
+[[ $status != 0 ]] || fail "start-up without a page ended with status 0"
+[[ -d "$folder/main.html" ]] || fail "the folder in place of main.html was touched"
+
+if ((failures)); then exit 1; fi
+echo "windows window end to end: all passed"
