@@ -20,17 +20,13 @@ std::string& CallResult() {
 
 namespace {
 
-std::string& Result() {
-  return CallResult();
-}
-
 std::u16string& WordBuffer() {
   static std::u16string word;
   return word;
 }
 
 int Fail(CallStatus status, const char* message) {
-  Result() = message;
+  CallResult() = message;
   return static_cast<int>(status);
 }
 
@@ -40,15 +36,15 @@ int AnswerCall(const std::function<void(std::string& result)>& call) {
   try {
     std::string result;
     call(result);
-    Result() = std::move(result);
+    CallResult() = std::move(result);
     return static_cast<int>(CallStatus::kDone);
   } catch (const inscription::RenderError& error) {
     return Fail(CallStatus::kInscriptionError, error.what());
   } catch (const inscription::SaveError& error) {
     return Fail(CallStatus::kInscriptionError, error.what());
   } catch (const std::bad_alloc&) {
-    Result().clear();
-    Result().shrink_to_fit();
+    CallResult().clear();
+    CallResult().shrink_to_fit();
     return Fail(CallStatus::kOutOfMemory, "out of memory");
   } catch (const std::exception& error) {
     return Fail(CallStatus::kFailure, error.what());
@@ -73,15 +69,15 @@ EMSCRIPTEN_KEEPALIVE char16_t* inscriber_word_buffer(std::size_t length) {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* inscriber_result_data() {
-  return inscriber::web::Result().data();
+  return inscriber::web::CallResult().data();
 }
 
 EMSCRIPTEN_KEEPALIVE std::size_t inscriber_result_size() {
-  return inscriber::web::Result().size();
+  return inscriber::web::CallResult().size();
 }
 
 // Lets go of a large result once JavaScript has copied it.
 EMSCRIPTEN_KEEPALIVE void inscriber_result_release() {
-  std::string().swap(inscriber::web::Result());
+  std::string().swap(inscriber::web::CallResult());
 }
 }
