@@ -35,6 +35,12 @@ std::string ReadAll(std::FILE* stream, const std::string& what, std::size_t expe
 
 std::string ReadFile(const std::filesystem::path& path) {
   const std::string name = PathToUtf8(path);
+  // Some systems open a folder and fail at the first read, others refuse to open it: either way
+  // the reason given is the same.
+  std::error_code notAFolder;
+  if (std::filesystem::is_directory(path, notAFolder)) {
+    throw InputError("cannot read " + name + ": " + std::strerror(EISDIR));
+  }
   const std::unique_ptr<std::FILE, FileCloser> file(OpenForReading(path));
   if (!file) throw InputError("cannot read " + name + ": " + std::strerror(errno));
   std::error_code unknownSize;

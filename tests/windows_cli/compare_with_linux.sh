@@ -86,6 +86,7 @@ compare_everything() {
   compare "value for a switch" '' --lines=yes
   compare "lines as a page" '' --lines -f page Да
   compare "missing word file" '' --word-file нет.txt
+  compare "folder as word file" '' --word-file .
   compare "word twice" '' --word-file word.txt Да
 }
 
