@@ -218,11 +218,26 @@ test('moving the mouse over a control shows its help text', async () => {
     ['#ListView1', /^Здесь можно выбрать тип надписи\./],
     ['#glGraphicButton1', /^Запуск программы с выбранными настройками\.$/],
     ['#glGraphicButton2', /^Копирует в буфер обмена результат программы\.$/],
+    ['#Image5', /^О программе\.$/],
     ['#Panel1', /^Результат работы программы\. Копируйте свое творение на /],
   ];
   for (const [selector, expected] of hoverTexts) {
     await page.hover(selector);
     assert.match(await page.$eval('#Memo2', (box) => box.textContent), expected, selector);
+  }
+});
+
+test('the About glyph and the banner open the About window; its picture closes it', async () => {
+  for (const opener of ['#Image5', '#Image6']) {
+    await page.click(opener);
+    assert.equal(await page.$eval('#Form2', (box) => box.hidden), false, opener);
+    const lines = await page.$eval('#Form2 textarea', (box) => box.value.split('\n'));
+    assert.equal(lines.length, 3);
+    if (opener === '#Image5') {
+      await page.screenshot({ path: path.join(screenshotFolder, 'page-about-1280x800.png') });
+    }
+    await page.click('#Form2 img');
+    assert.equal(await page.$eval('#Form2', (box) => box.hidden), true);
   }
 });
 

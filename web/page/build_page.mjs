@@ -69,7 +69,11 @@ function moduleScript() {
       .replace(/^import .*;$/gm, '')
       .replace(/^export default [\w$]+;?$/gm, '')
       .replace(/^export (class|function|const|async function) /gm, '$1 ');
-  const windowTexts = { openingLines: facts.openingLines, hoverTexts: facts.hoverTexts };
+  const windowTexts = {
+    openingLines: facts.openingLines,
+    hoverTexts: facts.hoverTexts,
+    aboutLines: facts.aboutLines,
+  };
   return [
     withoutModuleLines(read(options.module)),
     withoutModuleLines(source('js/inscriber_api.js')),

@@ -101,6 +101,17 @@ function hideError() {
   wordBox.focus();
 }
 
+const aboutBox = byId('Form2');
+
+function showAbout() {
+  aboutBox.querySelector('.about-lines').value = WINDOW_TEXTS.aboutLines.join('\n');
+  aboutBox.hidden = false;
+}
+
+function hideAbout() {
+  aboutBox.hidden = true;
+}
+
 async function putOnClipboard(text) {
   try {
     await navigator.clipboard.writeText(text);
@@ -164,8 +175,18 @@ function wire(sessionReady) {
     chosen.focus();
   });
   byId('ErrorOk').addEventListener('click', hideError);
+  // The About glyph and the banner open the About window; a click on its picture closes it.
+  for (const opener of [byId('Image5'), byId('Image6')]) {
+    opener.addEventListener('click', showAbout);
+    opener.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter' || event.key === ' ') showAbout();
+    });
+  }
+  aboutBox.querySelector('.about-picture').addEventListener('click', hideAbout);
   document.addEventListener('keydown', (event) => {
-    if (event.key === 'Escape') hideError();
+    if (event.key !== 'Escape') return;
+    hideError();
+    hideAbout();
   });
   for (const [controlName, text] of Object.entries(WINDOW_TEXTS.hoverTexts)) {
     const control = byId(controlName);

@@ -1,9 +1,11 @@
 // Prints, as JSON, what the page takes from the window: the layout table, the help box's opening
-// lines, the hover texts, the style list and the bytes of the start-up page. The page build runs it
+// lines, the hover texts, the About window's lines, the style list and the bytes of the start-up
+// page. The page build runs it
 // and writes the answer into the page.
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "collected_output.h"
 #include "inscriber_session.h"
@@ -46,9 +48,9 @@ std::string LayoutJson() {
   return json + "}";
 }
 
-std::string OpeningLinesJson() {
+std::string LinesJson(const std::vector<std::string>& lines) {
   std::string json = "[";
-  for (const std::string& line : inscriber::OpeningHelpLines()) {
+  for (const std::string& line : lines) {
     if (json.size() > 1) json += ",";
     json += JsonString(line);
   }
@@ -95,7 +97,8 @@ int main() {
   const inscriber::PixelSize window = inscriber::kMainWindowSize;
   const std::string json = "{\"window\":[" + std::to_string(window.width) + "," +
                            std::to_string(window.height) + "],\"layout\":" + LayoutJson() +
-                           ",\"openingLines\":" + OpeningLinesJson() +
+                           ",\"openingLines\":" + LinesJson(inscriber::OpeningHelpLines()) +
+                           ",\"aboutLines\":" + LinesJson(inscriber::AboutLines()) +
                            ",\"hoverTexts\":" + HoverTextsJson() + ",\"styles\":" + StylesJson() +
                            ",\"startPage\":" + StartPageJson() + "}\n";
   std::fputs(json.c_str(), stdout);
