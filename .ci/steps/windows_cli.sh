@@ -25,9 +25,11 @@ fi
 
 # Wine headless, in a prefix of the build's own, with one server kept for every run.
 export WINEPREFIX=$PWD/build-windows/wineprefix WINEARCH=win64 WINEDEBUG=-all
-[[ -d $WINEPREFIX ]] || WINEDLLOVERRIDES='mscoree=;mshtml=' wineboot --init >/dev/null 2>&1
-wineserver -p
+mkdir -p "$WINEPREFIX"
+# The server is started first so that it stays; one still running from an earlier step serves too.
+wineserver -p || echo "a wineserver already runs for $WINEPREFIX"
 trap 'wineserver -k || true' EXIT
+[[ -f $WINEPREFIX/system.reg ]] || WINEDLLOVERRIDES='mscoree=;mshtml=' wineboot --init >/dev/null 2>&1
 
 # A wrong build can print nothing and exit 0 under wine: a suite passes only when it says so.
 for suite in engine_tests preview_tests window_shared_tests; do
