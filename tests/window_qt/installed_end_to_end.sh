@@ -14,7 +14,7 @@ for tool in xvfb-run xdotool; do
 done
 if [[ -z "${INSIDE_XVFB:-}" ]]; then
   # Any local user may reach this server: the window runs as another user than the server's.
-  INSIDE_XVFB=1 exec xvfb-run -a -s "-ac -screen 0 1024x768x24" "$0" "$build" "$inscribe"
+  INSIDE_XVFB=1 exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-ac -screen 0 1024x768x24" "$0" "$build" "$inscribe"
 fi
 unset QT_QPA_PLATFORM
 source "$(dirname "$0")/x_session.sh"
