@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # inscribe.exe --save under wine: a Cyrillic folder, a page replaced whole, a missing folder, a
-# main.html another program holds open without sharing and a read-only main.html; each checks the
-# message (the page named in Windows form), the exit status, the page's bytes and that no
-# temporary file is left, under C.UTF-8 and under a Russian locale (ANSI code page 1251).
+# main.html another program holds open without sharing, a folder that takes no new file (the page
+# rewritten in place) and a read-only main.html; each checks the message (the page named in
+# Windows form), the exit status, the page's bytes and that no temporary file is left, under
+# C.UTF-8 and under a Russian locale (ANSI code page 1251).
 # Usage: save_under_wine.sh WINDOWS_BIN_DIR LINUX_INSCRIBE
 set -uo pipefail
 
@@ -86,6 +87,19 @@ save_cases() {
   exec 7>&-
   wait "$probe"
   rm -f "$probe_input"
+
+  # A folder that takes no new file, even from root: the writable page is rewritten in place.
+  if chattr +i "$folder" 2>/dev/null; then
+    inscribe --save "$(winepath -w "$folder")" -s old Пример
+    chattr -i "$folder"
+    expect_equal "folder that takes no new file: exit status" 0 "$(cat "$work/status")"
+    cmp -s "$folder/main.html" <(page_of -s old Пример) ||
+      fail "folder that takes no new file: the page rewritten in place"
+    expect_only_the_page "$folder" "folder that takes no new file"
+    cp "$folder/main.html" "$work/previous"
+  else
+    echo "skipped [$LANG]: this file system cannot make a folder immutable"
+  fi
 
   chmod 444 "$folder/main.html"
   inscribe --save "$(winepath -w "$folder")" Пример
