@@ -11,6 +11,7 @@
 #include "program_setup.h"
 
 int main(int argc, char** argv) {
+  inscriber::SetUpProcess();
   QApplication application(argc, argv);
   inscriber::SetUpProgram();
   inscriber::MessageBoxErrorReporter errors;

@@ -9,11 +9,14 @@
 
 namespace inscriber {
 
+void SetUpProcess() {
+  inscription::IgnoreFileSizeSignal();
+}
+
 void SetUpProgram() {
   QApplication::setApplicationName(QStringLiteral("inscriber"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon_64.png")));
   RegisterBundledFonts();
-  inscription::IgnoreFileSizeSignal();
 }
 
 }  // namespace inscriber

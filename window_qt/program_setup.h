@@ -1,10 +1,15 @@
-// What the program sets up once its application object exists, before any window: its name and
-// icon, the built-in fonts, and writes past a file-size limit failing like any other write. The
-// test programs set up the same way, so they drive the window as a user starts it.
+// What the program sets up before anything else: writes past a file-size limit fail like any other
+// write (font caches are written as early as the application object's creation); then, once the
+// application object exists, its name and icon and the built-in fonts. The test programs set up
+// the same way, so they drive the window as a user starts it.
 #pragma once
 
 namespace inscriber {
 
+// Before the application object.
+void SetUpProcess();
+
+// Once the application object exists.
 void SetUpProgram();
 
 }  // namespace inscriber

@@ -128,11 +128,15 @@ start_with_error_box() {
   (ulimit -f "${2:-unlimited}" && exec env --default-signal=XFSZ "$1/inscriber") &
   pid=$!
   local box WIDTH HEIGHT X Y SCREEN WINDOW
-  box=$(wait_for_window | head -1) || { fail "no error box"; return 0; }
-  eval "$(xdotool getwindowgeometry --shell "$box")"
-  [[ "${WIDTH}x${HEIGHT}" != 697x492 ]] || fail "the main window was shown"
-  xdotool windowfocus --sync "$box" key Return
   status=0
+  if box=$(wait_for_window | head -1); then
+    eval "$(xdotool getwindowgeometry --shell "$box")"
+    [[ "${WIDTH}x${HEIGHT}" != 697x492 ]] || fail "the main window was shown"
+    xdotool windowfocus --sync "$box" key Return
+  else
+    fail "no error box"
+    kill "$pid" 2>/dev/null || true
+  fi
   wait "$pid" || status=$?
   pid=
 }
@@ -150,7 +154,7 @@ folder="$work/limited-start"
 mkdir "$folder"
 start_with_error_box "$folder" 1
 [[ $status == 1 ]] || fail "start-up past the file-size limit ended with status $status, not 1"
-no_stray_files "$folder" || fail "start-up past the file-size limit left $(ls "$folder")"
+no_stray_files "$folder" || fail "start-up past the file-size limit left $(ls -A "$folder")"
 
 # A limit of 2 KiB: the start-up page fits, a long word's page does not.
 left=163 top=138
@@ -179,7 +183,7 @@ sleep 0.5
 kill -0 "$pid" 2>/dev/null || fail "the window did not survive Run past the file-size limit"
 cmp -s "$folder/main.html" "$work/start-up-page" || fail "the previous page was not kept whole"
 clipboard_is "$work/expected" || fail "Run past the file-size limit changed the clipboard"
-no_stray_files "$folder" || fail "Run past the file-size limit left $(ls "$folder")"
+no_stray_files "$folder" || fail "Run past the file-size limit left $(ls -A "$folder")"
 
 if ((failures)); then exit 1; fi
 echo "end to end: all passed"

@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  inscriber::SetUpProcess();
   QApplication application(argc, argv);
   inscriber::SetUpProgram();
   const std::filesystem::path page = std::filesystem::absolute(argv[1]);

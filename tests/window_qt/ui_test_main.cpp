@@ -8,6 +8,7 @@
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
+  inscriber::SetUpProcess();
   QApplication application(argc, argv);
   inscriber::SetUpProgram();
   return RUN_ALL_TESTS();
