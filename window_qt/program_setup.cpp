@@ -1,4 +1,4 @@
-// The program's set-up after the application object exists.
+// The program's set-up, before and after the application object exists.
 #include "program_setup.h"
 
 #include <QApplication>
