@@ -5,7 +5,8 @@
 # style, Copy after switching the style, a typed word run in the Standard style with Enter, the
 # empty part of the style list, a drag by the skin with the right button, the close glyph, and a
 # start-up whose main.html cannot be written (the error box with its message, no window, a non-zero
-# status). Wine's clipboard bridge turns CR LF into LF, so the clipboard is compared accordingly.
+# status), and minimising by the glyph with a window manager. Wine's clipboard bridge turns CR LF
+# into LF, so the clipboard is compared accordingly.
 # Usage: end_to_end.sh <inscriber.exe> <inscribe> [<screenshot folder>]
 # Needs wine, xvfb-run, xdotool, xclip (and imagemagick's import for screenshots); exit 77 without.
 set -euo pipefail
@@ -109,7 +110,7 @@ type_word_and_press_enter() {  # <text> <style> <word>
 folder="$work/running"
 mkdir "$folder"
 cp "$exe" "$folder/inscriber.exe"
-(cd / && exec wine "$folder/inscriber.exe" >"$work/wine.log" 2>&1) &
+(cd / && WINEDEBUG=trace+msgbox exec wine "$folder/inscriber.exe" >"$work/wine.log" 2>&1) &
 pid=$!
 wait_for_window >/dev/null || { fail "no window"; exit 1; }
 window=$(main_window)
@@ -150,6 +151,25 @@ expect_clipboard "standard style, typed, Enter" standard "$word"
 xdotool mousemove $((left + 258)) $((top + 150))  # the Run button's face and help text
 sleep 0.5
 shot 697x492+$left+$top main-standard.png
+
+# A word of refused characters only: the error box with its full stop, and the window goes on.
+paste_word "!?"
+click 258 150                            # Run
+box_shown() { xdotool search --onlyvisible --name '^inscriber$' | grep -qvx "$window"; }
+box_gone() { ! box_shown; }
+if eventually box_shown; then
+  box=$(xdotool search --onlyvisible --name '^inscriber$' | grep -vx "$window" | head -1)
+  shot 697x492+$left+$top error-in-window.png
+  grep -q 'MSGBOX_OnInit L"Range check error."' "$work/wine.log" ||
+    fail "the error box of an empty word says: $(grep -o 'MSGBOX_OnInit .*' "$work/wine.log")"
+  xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
+  xdotool key Return
+  eventually box_gone || fail "Return did not close the error box"
+  sleep 0.3
+else
+  fail "no error box for a word of refused characters"
+fi
+expect_page "after the error box, the page stays" standard "$word"
 
 if [[ -n $shots ]]; then
   click 661 9                            # the About glyph
@@ -204,6 +224,32 @@ wait "$pid" || status=$?
 pid=
 [[ $status != 0 ]] || fail "start-up without a page ended with status 0"
 [[ -d "$folder/main.html" ]] || fail "the folder in place of main.html was touched"
+
+# Minimising needs a window manager to take the window away; restoring brings it back in place.
+if command -v openbox >/dev/null; then
+  openbox >/dev/null 2>&1 &
+  manager=$!
+  sleep 1
+  folder="$work/minimise"
+  mkdir "$folder"
+  cp "$exe" "$folder/inscriber.exe"
+  (cd / && exec wine "$folder/inscriber.exe" >"$work/wine.log" 2>&1) &
+  pid=$!
+  wait_for_window >/dev/null || fail "no window with a window manager"
+  window=$(main_window)
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  left=$X top=$Y
+  map_state() { xwininfo -id "$window" | sed -n 's/^ *Map State: //p'; }
+  click 675 12                           # the minimise glyph
+  eventually [ "$(map_state)" = IsUnMapped ] || fail "the minimise glyph left the window $(map_state)"
+  xdotool windowactivate "$window" 2>/dev/null || true
+  eventually [ "$(map_state)" = IsViewable ] || fail "the minimised window did not come back"
+  eventually window_at || fail "the restored window stands at $X,$Y, not $left,$top"
+  click 682 12                           # the close glyph
+  wait "$pid" || true
+  pid=
+  kill "$manager" 2>/dev/null || true
+fi
 
 if ((failures)); then exit 1; fi
 echo "windows window end to end: all passed"
