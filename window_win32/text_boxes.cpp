@@ -1,4 +1,4 @@
-// Creating the edits and seeing Enter in the word box.
+// Creating the edits, and the word box's own keys: Enter runs, Ctrl+A selects all.
 #include "text_boxes.h"
 
 #include <commctrl.h>
@@ -8,7 +8,7 @@
 namespace inscriber {
 namespace {
 
-constexpr UINT_PTR kEnterWatchId = 0x454E;
+constexpr UINT_PTR kWordBoxKeysId = 0x454E;
 
 HWND CreateEdit(HWND parent, PixelRect place, HFONT font, DWORD style) {
   HWND edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style,
@@ -19,8 +19,10 @@ HWND CreateEdit(HWND parent, PixelRect place, HFONT font, DWORD style) {
   return edit;
 }
 
-LRESULT CALLBACK SeeEnter(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/,
-                          DWORD_PTR data) {
+constexpr wchar_t kSelectAllCharacter = 0x01;  // Ctrl+A
+
+LRESULT CALLBACK SeeWordBoxKeys(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
+                                UINT_PTR /*id*/, DWORD_PTR data) {
   auto* onEnter = reinterpret_cast<std::function<void()>*>(data);
   switch (message) {
     case WM_KEYDOWN:
@@ -31,9 +33,13 @@ LRESULT CALLBACK SeeEnter(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
       break;
     case WM_CHAR:
       if (wParam == L'\r') return 0;  // no beep for the Enter already handled
+      if (wParam == kSelectAllCharacter) {
+        SendMessageW(edit, EM_SETSEL, 0, -1);
+        return 0;
+      }
       break;
     case WM_NCDESTROY:
-      RemoveWindowSubclass(edit, SeeEnter, kEnterWatchId);
+      RemoveWindowSubclass(edit, SeeWordBoxKeys, kWordBoxKeysId);
       delete onEnter;
       break;
     default:
@@ -47,7 +53,7 @@ LRESULT CALLBACK SeeEnter(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
 HWND CreateWordBox(HWND parent, PixelRect place, HFONT font, std::function<void()> onEnter) {
   HWND edit = CreateEdit(parent, place, font, WS_TABSTOP | ES_AUTOHSCROLL);
   auto* kept = new std::function<void()>(std::move(onEnter));
-  SetWindowSubclass(edit, SeeEnter, kEnterWatchId, reinterpret_cast<DWORD_PTR>(kept));
+  SetWindowSubclass(edit, SeeWordBoxKeys, kWordBoxKeysId, reinterpret_cast<DWORD_PTR>(kept));
   return edit;
 }
 

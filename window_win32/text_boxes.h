@@ -11,7 +11,7 @@
 
 namespace inscriber {
 
-// A borderless single-line edit; Enter in it calls onEnter.
+// A borderless single-line edit; Enter in it calls onEnter, Ctrl+A selects the whole word.
 HWND CreateWordBox(HWND parent, PixelRect place, HFONT font, std::function<void()> onEnter);
 
 // A borderless, read-only multi-line edit without scroll bars.

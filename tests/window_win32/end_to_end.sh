@@ -86,7 +86,7 @@ title_of() { iconv -f UTF-16LE -t UTF-8 "$1" | sed -n 2p; }
 paste_word() {  # <text>: through the clipboard, as a user pastes
   printf '%s' "$1" | xclip -i -selection clipboard
   click 300 114
-  xdotool key Home shift+End ctrl+v
+  xdotool key ctrl+a ctrl+v
   sleep 0.3
 }
 # Types the word until the box takes it whole: xdotool now and then drops a key under Xvfb, which
