@@ -208,6 +208,14 @@ LRESULT MainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPAR
         if (graphics_->SetCursorAt(cursor)) return TRUE;
       }
       break;
+    case WM_NOTIFY: {
+      auto* notice = reinterpret_cast<NMHDR*>(lParam);
+      // The list notifies while it is being built, before it is known here.
+      if (styleList_ && notice->hwndFrom == styleList_->Handle() && notice->code == NM_CUSTOMDRAW) {
+        return styleList_->DrawItem(*reinterpret_cast<NMLVCUSTOMDRAW*>(lParam));
+      }
+      break;
+    }
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:
       SetBkColor(reinterpret_cast<HDC>(wParam), kPageGreyColour);

@@ -61,6 +61,20 @@ StyleList::~StyleList() {
   ImageList_Destroy(pictures_);
 }
 
+LRESULT StyleList::DrawItem(NMLVCUSTOMDRAW& draw) const {
+  if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
+  if (draw.nmcd.dwDrawStage != CDDS_ITEMPREPAINT) return CDRF_DODEFAULT;
+  const int item = static_cast<int>(draw.nmcd.dwItemSpec);
+  if (GetFocus() != list_ && ListView_GetItemState(list_, item, LVIS_SELECTED) != 0) {
+    // Drawn as an unselected item in the selection's colours: the list's own unfocused
+    // selection would override them.
+    draw.nmcd.uItemState &= ~static_cast<UINT>(CDIS_SELECTED);
+    draw.clrText = GetSysColor(COLOR_HIGHLIGHTTEXT);
+    draw.clrTextBk = GetSysColor(COLOR_HIGHLIGHT);
+  }
+  return CDRF_DODEFAULT;
+}
+
 int StyleList::StyleIndex() const {
   return ListView_GetNextItem(list_, -1, LVNI_SELECTED);
 }

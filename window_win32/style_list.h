@@ -20,6 +20,10 @@ class StyleList {
 
   HWND Handle() const { return list_; }
 
+  // The list's own drawing notice (sent to its parent window): the selected item keeps the
+  // highlight colours while the focus is elsewhere, so the chosen style stays plain to see.
+  LRESULT DrawItem(NMLVCUSTOMDRAW& draw) const;
+
   // The index of the selected item, -1 when none is.
   int StyleIndex() const;
   void SelectStyle(int index);
