@@ -71,11 +71,11 @@ expect_clipboard_lines() {  # <what> <file with CR LF line ends>
   }
 }
 expect_clipboard() {  # <what> <style> <word>
-  "$inscribe" --style "$2" --format clipboard "$3" >"$work/expected"
+  "$inscribe" --style "$2" --format clipboard "$3" 2>/dev/null >"$work/expected"
   expect_clipboard_lines "$1" "$work/expected"
 }
 expect_page() {  # <what> <style> <word>
-  "$inscribe" --style "$2" --format page "$3" >"$work/expected-page"
+  "$inscribe" --style "$2" --format page "$3" 2>/dev/null >"$work/expected-page"
   eventually cmp -s "$folder/main.html" "$work/expected-page" ||
     fail "$1: main.html differs from inscribe --style $2 --format page"
 }
@@ -92,7 +92,7 @@ paste_word() {  # <text>: through the clipboard, as a user pastes
 # Types the word until the box takes it whole: xdotool now and then drops a key under Xvfb, which
 # is the typing tool's fault, not the program's.
 type_word_and_press_enter() {  # <text> <style> <word>
-  "$inscribe" --style "$2" --format page "$3" >"$work/expected-page"
+  "$inscribe" --style "$2" --format page "$3" 2>/dev/null >"$work/expected-page"
   local expected
   expected=$(title_of "$work/expected-page")
   for _ in 1 2 3; do
@@ -141,7 +141,7 @@ shot 697x492+$left+$top main-old.png
 
 click 100 170                            # "Стандартный"
 click 358 150                            # Copy follows the selection: the rows as references
-"$inscribe" --style old --format refs "$word" >"$work/expected"
+"$inscribe" --style old --format refs "$word" 2>/dev/null >"$work/expected"
 expect_clipboard_lines "Copy with the Standard style after an Old-style render" "$work/expected"
 
 word="Надпись 2"
