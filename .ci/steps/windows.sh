@@ -17,8 +17,8 @@ for program in inscribe inscriber; do
   [[ -z $others ]] || { echo "FAILED: $program.exe needs $others"; exit 1; }
 done
 
-echo "-- the page read back as a browser shows it, under wine"
-bash tests/window_win32/run_suite.sh build-windows/bin/win32_page_text_tests.exe
+echo "-- the page read back as a browser shows it and the page font's bitmap strike, under wine"
+bash tests/window_win32/run_suite.sh build-windows/bin/window_win32_tests.exe
 
 echo "-- the Windows window end to end under wine and Xvfb"
 bash tests/window_win32/end_to_end.sh build-windows/bin/inscriber.exe build/bin/inscribe
