@@ -41,7 +41,9 @@ class PaintWatcher : public QObject {
 class RecordingReporter : public inscriber::ErrorReporter {
  public:
   QVector<QString> messages;
-  void Report(const QString& message) override { messages.push_back(message); }
+  void Report(std::string_view message) override {
+    messages.push_back(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+  }
 };
 
 // The shown window and the controls a Run click goes through.

@@ -173,22 +173,12 @@ void MainWindow::ReportFirstPreviewPaint() {
 }
 
 void MainWindow::RunSelectedStyle() {
-  const int styleIndex = styleList_->StyleIndex();
-  session_->SetWord(inscription::DecodeUtf16(wordEdit_->text().toStdU16String()));
-  ReportFailures(errors_, [this, styleIndex] {
-    // The cleaned word is written back before the render can fail, so the user sees what was kept.
-    try {
-      session_->Run(styleIndex);
-    } catch (...) {
-      ShowWord();
-      throw;
-    }
-    ShowWord();
-  });
+  RunStyle(*session_, errors_, inscription::DecodeUtf16(wordEdit_->text().toStdU16String()),
+           styleList_->StyleIndex(), [this] { ShowWord(); });
 }
 
 void MainWindow::CopySelectedStyle() {
-  ReportFailures(errors_, [this] { session_->Copy(styleList_->StyleIndex()); });
+  CopyStyle(*session_, errors_, styleList_->StyleIndex());
 }
 
 void MainWindow::ShowAbout() {

@@ -146,22 +146,12 @@ void MainWindow::Start() {
 }
 
 void MainWindow::RunSelectedStyle() {
-  const int styleIndex = styleList_->StyleIndex();
-  session_->SetWord(inscription::DecodeUtf16(Utf16FromWide(TextOf(wordBox_))));
-  ReportFailures(errors_, [this, styleIndex] {
-    // The cleaned word is written back before the render can fail, so the user sees what was kept.
-    try {
-      session_->Run(styleIndex);
-    } catch (...) {
-      ShowWord();
-      throw;
-    }
-    ShowWord();
-  });
+  RunStyle(*session_, errors_, inscription::DecodeUtf16(Utf16FromWide(TextOf(wordBox_))),
+           styleList_->StyleIndex(), [this] { ShowWord(); });
 }
 
 void MainWindow::CopySelectedStyle() {
-  ReportFailures(errors_, [this] { session_->Copy(styleList_->StyleIndex()); });
+  CopyStyle(*session_, errors_, styleList_->StyleIndex());
 }
 
 void MainWindow::ShowAbout() {

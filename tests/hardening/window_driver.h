@@ -18,7 +18,9 @@ namespace inscription::testing {
 // Keeps the messages the window reports instead of showing a box.
 class RecordingErrorReporter : public inscriber::ErrorReporter {
  public:
-  void Report(const QString& message) override { messages.append(message); }
+  void Report(std::string_view message) override {
+    messages.append(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+  }
   QStringList messages;
 };
 

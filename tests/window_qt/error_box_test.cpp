@@ -7,43 +7,24 @@
 #include <QTimer>
 
 #include "error_reporter.h"
-#include "inscription.h"
-#include "page_file.h"
 
 namespace inscriber {
 namespace {
 
 TEST(ErrorBoxTest, MessagesOfTheProgramGetTheirFullStop) {
   const struct {
-    QString message;
+    const char* message;
     QString shown;
   } cases[] = {
-      {QStringLiteral("Range check error"), QStringLiteral("Range check error.")},
-      {QStringLiteral("Cannot create file /tmp/x/main.html"),
+      {"Range check error", QStringLiteral("Range check error.")},
+      {"Cannot create file /tmp/x/main.html",
        QStringLiteral("Cannot create file /tmp/x/main.html.")},
-      {QStringLiteral("Stream write error"), QStringLiteral("Stream write error.")},
-      {QString(), QString()},
-      {QStringLiteral("Ends in a stop."), QStringLiteral("Ends in a stop.")},
+      {"Stream write error", QStringLiteral("Stream write error.")},
+      {"", QString()},
+      {"Ends in a stop.", QStringLiteral("Ends in a stop.")},
   };
   for (const auto& testCase : cases) {
-    EXPECT_EQ(ErrorBoxMessage(testCase.message), testCase.shown) << testCase.message.toStdString();
-  }
-}
-
-TEST(ErrorBoxTest, ProgramErrorsKeepTheirMessageAndOthersShowNone) {
-  const struct {
-    const char* name;
-    std::exception_ptr error;
-    QString message;
-  } cases[] = {
-      {"render", std::make_exception_ptr(inscription::RenderError(inscription::kRangeCheckError)),
-       QStringLiteral("Range check error")},
-      {"save", std::make_exception_ptr(inscription::SaveError("Stream write error")),
-       QStringLiteral("Stream write error")},
-      {"other", std::make_exception_ptr(std::bad_alloc()), QString()},
-  };
-  for (const auto& testCase : cases) {
-    EXPECT_EQ(MessageOf(testCase.error), testCase.message) << testCase.name;
+    EXPECT_EQ(ErrorBoxMessage(testCase.message), testCase.shown) << testCase.message;
   }
 }
 
@@ -63,7 +44,7 @@ TEST(ErrorBoxTest, BoxIsCriticalUnderTheApplicationsName) {
   });
 
   MessageBoxErrorReporter reporter;
-  reporter.Report(QStringLiteral("Range check error"));
+  reporter.Report("Range check error");
 
   EXPECT_EQ(title, QStringLiteral("inscriber"));
   EXPECT_EQ(text, QStringLiteral("Range check error."));

@@ -17,7 +17,7 @@ if [[ -z "${INSIDE_XVFB:-}" ]]; then
   INSIDE_XVFB=1 exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-ac -screen 0 1024x768x24" "$0" "$build" "$inscribe"
 fi
 unset QT_QPA_PLATFORM
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/../support/x_session.sh"
 
 work=$(mktemp -d)
 pid=

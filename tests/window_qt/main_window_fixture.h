@@ -18,7 +18,9 @@ namespace inscriber::testing {
 
 class RecordingErrorReporter : public ErrorReporter {
  public:
-  void Report(const QString& message) override { messages.append(message); }
+  void Report(std::string_view message) override {
+    messages.append(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+  }
   QStringList messages;
 };
 

@@ -19,7 +19,7 @@ namespace {
 
 class IgnoringErrorReporter : public inscriber::ErrorReporter {
  public:
-  void Report(const QString&) override {}
+  void Report(std::string_view) override {}
 };
 
 }  // namespace

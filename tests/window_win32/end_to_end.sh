@@ -24,6 +24,7 @@ if [[ -z "${INSIDE_XVFB:-}" ]]; then
 fi
 
 source "$here/wine_session.sh"
+source "$here/../support/x_session.sh"
 start_wine_session "$(dirname "$exe")/../wineprefix"
 
 failures=0
@@ -45,22 +46,6 @@ trap cleanup EXIT
 left=163 top=138
 click() { xdotool mousemove $((left + $1)) $((top + $2)) click "${3:-1}"; sleep 0.4; }
 shot() { [[ -z $shots ]] || import -window root -crop "$1" +repage "$shots/$2"; }
-main_window() { xdotool search --onlyvisible --name '^inscriber$' 2>/dev/null | head -1; }
-wait_for_window() {
-  for _ in $(seq 150); do
-    main_window && return 0
-    sleep 0.1
-  done
-  return 1
-}
-# The program answers events in its own time: wait (up to 10 s) for the expected state.
-eventually() {
-  for _ in $(seq 100); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 clipboard_is() { cmp -s <(xclip -o -selection clipboard 2>/dev/null) "$1"; }
 expect_clipboard_lines() {  # <what> <file with CR LF line ends>
   tr -d '\r' <"$2" >"$work/expected-clipboard"
@@ -112,8 +97,7 @@ mkdir "$folder"
 cp "$exe" "$folder/inscriber.exe"
 (cd / && WINEDEBUG=trace+msgbox exec wine "$folder/inscriber.exe" >"$work/wine.log" 2>&1) &
 pid=$!
-wait_for_window >/dev/null || { fail "no window"; exit 1; }
-window=$(main_window)
+window=$(wait_for_main_window) || { fail "no window"; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [[ "$X,$Y ${WIDTH}x$HEIGHT" == "$left,$top 697x492" ]] ||
   fail "the window stands at $X,$Y ${WIDTH}x$HEIGHT, not at $left,$top 697x492"
@@ -192,11 +176,8 @@ sleep 0.3
 xdotool mousemove $((left + 700)) $((top + 200))
 sleep 0.5
 left=$((left + 50)) top=$((top + 30))
-window_at() {
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  [[ "$X,$Y" == "$left,$top" ]]
-}
-eventually window_at || fail "a right-button drag by the skin left the window at $X,$Y, not $left,$top"
+eventually window_at "$window" "$left" "$top" ||
+  fail "a right-button drag by the skin left the window at $(position_of "$window"), not $left,$top"
 
 click 682 12                             # the close glyph ends the program
 for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
@@ -210,7 +191,7 @@ mkdir -p "$folder/main.html"
 cp "$exe" "$folder/inscriber.exe"
 (cd / && WINEDEBUG=trace+msgbox exec wine "$folder/inscriber.exe" >"$work/wine.log" 2>&1) &
 pid=$!
-box=$(wait_for_window) || { fail "no error box"; exit 1; }
+box=$(wait_for_window | head -1) || { fail "no error box"; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$box")"
 [[ "${WIDTH}x${HEIGHT}" != 697x492 ]] || fail "the main window was shown"
 sleep 0.3
@@ -235,8 +216,7 @@ if command -v openbox >/dev/null; then
   cp "$exe" "$folder/inscriber.exe"
   (cd / && exec wine "$folder/inscriber.exe" >"$work/wine.log" 2>&1) &
   pid=$!
-  wait_for_window >/dev/null || fail "no window with a window manager"
-  window=$(main_window)
+  window=$(wait_for_main_window) || fail "no window with a window manager"
   eval "$(xdotool getwindowgeometry --shell "$window")"
   left=$X top=$Y
   map_state() { xwininfo -id "$window" | sed -n 's/^ *Map State: //p'; }
@@ -244,7 +224,8 @@ if command -v openbox >/dev/null; then
   eventually [ "$(map_state)" = IsUnMapped ] || fail "the minimise glyph left the window $(map_state)"
   xdotool windowactivate "$window" 2>/dev/null || true
   eventually [ "$(map_state)" = IsViewable ] || fail "the minimised window did not come back"
-  eventually window_at || fail "the restored window stands at $X,$Y, not $left,$top"
+  eventually window_at "$window" "$left" "$top" ||
+    fail "the restored window stands at $(position_of "$window"), not $left,$top"
   click 682 12                           # the close glyph
   wait "$pid" || true
   pid=

@@ -1,0 +1,46 @@
+# Sourced by the end-to-end scripts that drive a real window (Qt, or Win32 under wine) under Xvfb:
+# waiting for the window or for an expected state, and where a window stands. Needs xdotool.
+
+# Prints the id of the visible window named inscriber once it is there (up to 15 s).
+wait_for_window() {
+  for _ in $(seq 150); do
+    xdotool search --onlyvisible --name '^inscriber$' 2>/dev/null && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The program answers events in its own time: waits (up to 15 s) until the command succeeds.
+eventually() {
+  for _ in $(seq 150); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Prints where the window's top-left corner stands, as X,Y: position_of <id>
+position_of() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "$X,$Y"
+}
+
+# Succeeds when the window's top-left corner is at the given point: window_at <id> <x> <y>
+window_at() {
+  [[ $(position_of "$1") == "$2,$3" ]]
+}
+
+# Prints the id of the program's main window, 697 x 492, once it is shown (up to 15 s); an error
+# box is not it.
+wait_for_main_window() {
+  local id WIDTH HEIGHT X Y SCREEN WINDOW
+  for _ in $(seq 150); do
+    for id in $(xdotool search --onlyvisible --name '^inscriber$' 2>/dev/null); do
+      eval "$(xdotool getwindowgeometry --shell "$id")"
+      [[ ${WIDTH}x${HEIGHT} == 697x492 ]] && echo "$id" && return 0
+    done
+    sleep 0.1
+  done
+  return 1
+}

@@ -1,0 +1,37 @@
+// What Run and Copy do in either window, and how a failure reaches the user: the session does the
+// work, the window only shows the cleaned word and hands errors to its error box.
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "inscriber_session.h"
+
+namespace inscriber {
+
+// Where a window's errors go: the application's error box in the program, a record in the tests.
+class ErrorReporter {
+ public:
+  virtual ~ErrorReporter() = default;
+  // Shows the error's message (UTF-8); the full stop is added by the box.
+  virtual void Report(std::string_view message) = 0;
+};
+
+// The message shown for an error that escaped: its own text for the program's errors (an empty
+// word, a page that cannot be saved), empty for anything else.
+std::string MessageOf(const std::exception_ptr& error);
+
+// Runs an action and reports what it throws; the program goes on afterwards.
+void ReportFailures(ErrorReporter& reporter, const std::function<void()>& action);
+
+// Run: renders the word in the style of the index and shows the cleaned word through showWord,
+// also when the render fails, so the user sees what was kept; failures are reported.
+void RunStyle(inscription::InscriberSession& session, ErrorReporter& reporter, std::u32string word,
+              int styleIndex, const std::function<void()>& showWord);
+
+// Copy: the rows of the style of the index on the clipboard again; failures are reported.
+void CopyStyle(inscription::InscriberSession& session, ErrorReporter& reporter, int styleIndex);
+
+}  // namespace inscriber
