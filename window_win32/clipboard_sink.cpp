@@ -20,7 +20,6 @@ bool OpenClipboardPatiently(HWND owner) {
 }  // namespace
 
 void Win32ClipboardSink::PutText(std::string_view text) {
-  if (text.empty()) return;
   const std::wstring wide = WideFromUtf8(text);
   const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
   HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);

@@ -12,8 +12,7 @@ class Win32ClipboardSink : public inscription::ClipboardSink {
   // The clipboard is opened for this window once it exists (none at the very start).
   void SetOwner(HWND owner) { owner_ = owner; }
 
-  // Replaces the clipboard's content with the text as CF_UNICODETEXT; empty text leaves the
-  // clipboard as it was.
+  // Replaces the clipboard's content with the text as CF_UNICODETEXT.
   void PutText(std::string_view text) override;
 
  private:

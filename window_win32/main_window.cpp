@@ -28,7 +28,7 @@ MainWindow::MainWindow(const std::filesystem::path& pageFolder, MessageBoxErrorR
       *this, {L"InscriberMain", WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX,
               WS_EX_APPWINDOW, nullptr, CentredPlace(kMainWindowSize), kApplicationTitle});
   errors_.SetOwner(window_);
-  clipboard_.SetOwner(window_);
+  systemClipboard_.SetOwner(window_);
   graphics_ = std::make_unique<GraphicControlHost>(window_);
   BuildPictures();
   BuildWindowedControls();

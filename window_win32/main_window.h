@@ -18,6 +18,7 @@
 #include "frame_strip.h"
 #include "graphic_control_host.h"
 #include "inscriber_session.h"
+#include "non_empty_clipboard_sink.h"
 #include "preview_view.h"
 #include "result_handover.h"
 #include "style_list.h"
@@ -57,7 +58,8 @@ class MainWindow : public MessageHandler {
   HWND window_ = nullptr;
   bool endsProgramOnClose_ = false;
   HBRUSH grey_ = nullptr;
-  Win32ClipboardSink clipboard_;
+  Win32ClipboardSink systemClipboard_;
+  NonEmptyClipboardSink clipboard_{systemClipboard_};
   std::vector<std::unique_ptr<EmbeddedPicture>> pictures_;
   std::unique_ptr<GraphicControlHost> graphics_;
   std::unordered_map<std::string, GraphicControl*> graphicByName_;
