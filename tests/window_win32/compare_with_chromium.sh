@@ -22,14 +22,7 @@ start_wine_session "$bin/../wineprefix"
 trap stop_wine_session EXIT
 
 # Chromium finds Tahoma only when fontconfig is shown Wine's fonts, as on a machine with Tahoma.
-cat >"$output/fonts.conf" <<'CONF'
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
-<fontconfig>
-  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
-  <dir>/usr/share/wine/fonts</dir>
-</fontconfig>
-CONF
+fonts_conf="$(realpath "$(dirname "$0")/../support/fonts_with_wine.conf")"
 
 ink_box() {  # left top right bottom of the pixels darker than the page's grey
   convert "$1" -alpha off -colorspace gray -threshold 60% -negate -format '%@' info: |
@@ -42,7 +35,7 @@ for style in standard old; do
   page="$output/$style.html"
   "$inscribe" --style "$style" --format page "Пример" >"$page"
   profile=$(mktemp -d)
-  FONTCONFIG_FILE="$output/fonts.conf" chromium --headless --no-sandbox --disable-gpu \
+  FONTCONFIG_FILE="$fonts_conf" chromium --headless --no-sandbox --disable-gpu \
     --disable-background-networking --disable-component-update --disable-sync --no-first-run \
     --user-data-dir="$profile" --hide-scrollbars --screenshot="$output/chromium-$style.png" \
     --window-size=449,266 "file://$page" >/dev/null 2>&1
