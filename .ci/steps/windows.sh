@@ -25,6 +25,8 @@ bash tests/window_win32/end_to_end.sh build-windows/bin/inscriber.exe build/bin/
 
 if command -v chromium >/dev/null; then
   echo "-- the Windows preview against headless Chromium"
+  status=0
   bash tests/window_win32/compare_with_chromium.sh build-windows/bin build/bin/inscribe \
-    build-windows/chromium-comparison
+    build-windows/chromium-comparison || status=$?
+  ((status == 0 || status == 77)) || exit "$status"   # 77: a tool it needs is missing
 fi
