@@ -1,12 +1,9 @@
 #!/usr/bin/env bash
-# The Windows build and its window: the windows preset cross-built with mingw-w64 (leaving
-# build-windows/ built for the steps after this one), both programs checked to need no DLL beyond
-# Windows' own, and the Win32 window tried under wine and Xvfb against the Linux inscribe in build/.
+# The Windows programs the windows preset built in build-windows/: both checked to need no DLL
+# beyond Windows' own, and the Win32 window tried under wine and Xvfb against the Linux inscribe in
+# build/.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-export DEBIAN_FRONTEND=noninteractive
-
-bash scripts/install-deps.sh --windows && cmake --preset windows && cmake --build --preset windows
 
 echo "-- each program runs alone: only Windows' own DLLs"
 windows_dlls='^(kernel32|user32|gdi32|comctl32|gdiplus|shlwapi|msvcrt|advapi32|shell32|ole32|ws2_32|bcrypt)\.dll$'

@@ -1,12 +1,9 @@
 #!/usr/bin/env bash
 # The command line and saving on Windows: the cross-built Qt-free suites under wine, inscribe.exe
 # against the Linux inscribe byte for byte under C.UTF-8 and a Russian locale (ANSI code page
-# 1251), and saving under wine. Runs after the main build, which leaves the Linux inscribe in build/.
+# 1251), and saving under wine; from the windows preset's build-windows/ and the Linux build/.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-
-export DEBIAN_FRONTEND=noninteractive
-bash scripts/install-deps.sh --windows
 
 # Wine takes its ANSI code page from the Unix locale, which must exist for that.
 if ! locale -a | grep -qx 'ru_RU.utf8'; then
@@ -14,14 +11,7 @@ if ! locale -a | grep -qx 'ru_RU.utf8'; then
   locale-gen
 fi
 
-cmake --preset windows && cmake --build --preset windows
-
 linux_inscribe=$PWD/build/bin/inscribe
-if [[ ! -x $linux_inscribe ]]; then
-  cmake -S . -B build-linux-cli -G Ninja -DINSCRIBER_BUILD_UI=OFF -DINSCRIBER_BUILD_TESTS=OFF
-  cmake --build build-linux-cli --target inscribe
-  linux_inscribe=$PWD/build-linux-cli/bin/inscribe
-fi
 
 # Wine headless, in a prefix of the build's own, with one server kept for every run.
 export WINEPREFIX=$PWD/build-windows/wineprefix WINEARCH=win64 WINEDEBUG=-all
