@@ -3,6 +3,7 @@
 #include "inscribe_run.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "command_line.h"
@@ -51,17 +52,15 @@ void ReportRemoved(const CommandLine& commandLine, std::u32string_view word,
 int DrawWord(const CommandLine& commandLine, std::u32string_view word) {
   const Style& style = *commandLine.style;
   const AdmittedWord cleaned = AdmitLetters(word, style.admits);
-  bool written = true;
+  // A saved page is made once, for saving and printing alike; the other formats stream the rows.
+  std::optional<std::string> page;
   if (commandLine.saveFolder) {
-    // The page is made once, for saving and printing alike; the other formats stream the rows.
-    const std::string page = InscriptionPageBytes(style, cleaned);
-    SavePreviewPage(*commandLine.saveFolder, page);
-    written = commandLine.format == OutputFormat::kPage
-                  ? Write(page)
-                  : WriteInscriptionOutput(style, cleaned, commandLine.format, Write);
-  } else {
-    written = WriteInscriptionOutput(style, cleaned, commandLine.format, Write);
+    page = InscriptionPageBytes(style, cleaned);
+    SavePreviewPage(*commandLine.saveFolder, *page);
   }
+  const bool written = page && commandLine.format == OutputFormat::kPage
+                           ? Write(*page)
+                           : WriteInscriptionOutput(style, cleaned, commandLine.format, Write);
   if (!written || std::fflush(stdout) != 0) return Fail(kExitFailure, kCannotWriteOutput);
   ReportRemoved(commandLine, word, cleaned, "");
   return 0;
