@@ -86,7 +86,7 @@ window_for_user() {
   # The window runs for a few seconds, long enough to be found, then is closed.
   setpriv --reuid=nobody --regid=nogroup --clear-groups \
     env -i HOME="$home" PATH=/usr/bin:/bin LANG=C.UTF-8 \
-    xvfb-run -a bash -c '
+    xvfb-run -a -s "-noreset -screen 0 1024x768x24" bash -c '
       inscriber >"$HOME/inscriber.log" 2>&1 &
       program=$!
       window=

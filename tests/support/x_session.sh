@@ -1,5 +1,16 @@
 # Sourced by the end-to-end scripts that drive a real window (Qt, or Win32 under wine) under Xvfb:
-# waiting for the window or for an expected state, and where a window stands. Needs xdotool.
+# their own X server, waiting for the window or for an expected state, and where a window stands.
+# Needs xvfb-run and xdotool.
+
+# Runs the calling script again inside its own Xvfb server with a 1024 x 768 screen, unless it
+# already runs in one: run_inside_xvfb "$0" <arguments> (extra server options in $xvfb_options).
+# The server does not reset when its last client leaves: a client that connects during a reset,
+# such as the program started just after a short-lived tool like setxkbmap, can be turned away.
+run_inside_xvfb() {
+  [[ -n ${INSIDE_XVFB:-} ]] && return 0
+  INSIDE_XVFB=1 exec xvfb-run -a -n $((100 + RANDOM % 800)) \
+    -s "-noreset ${xvfb_options:-} -screen 0 1024x768x24" "$@"
+}
 
 # Prints the id of the visible window named inscriber once it is there (up to 15 s).
 wait_for_window() {

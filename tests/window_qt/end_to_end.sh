@@ -16,11 +16,9 @@ inscribe=$(realpath "$2")
 for tool in xvfb-run xdotool xclip; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
-if [[ -z "${INSIDE_XVFB:-}" ]]; then
-  INSIDE_XVFB=1 exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1024x768x24" "$0" "$inscriber" "$inscribe"
-fi
-unset QT_QPA_PLATFORM
 source "$(dirname "$0")/../support/x_session.sh"
+run_inside_xvfb "$0" "$inscriber" "$inscribe"
+unset QT_QPA_PLATFORM
 # A Russian keyboard gives every letter of the word its own key: xdotool then types it without
 # remapping keys on the fly, which can drop a repeated letter.
 command -v setxkbmap >/dev/null && setxkbmap ru

@@ -12,12 +12,10 @@ inscribe=$(realpath "$2")
 for tool in xvfb-run xdotool; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
-if [[ -z "${INSIDE_XVFB:-}" ]]; then
-  # Any local user may reach this server: the window runs as another user than the server's.
-  INSIDE_XVFB=1 exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-ac -screen 0 1024x768x24" "$0" "$build" "$inscribe"
-fi
-unset QT_QPA_PLATFORM
 source "$(dirname "$0")/../support/x_session.sh"
+# Any local user may reach this server: the window runs as another user than the server's.
+xvfb_options=-ac run_inside_xvfb "$0" "$build" "$inscribe"
+unset QT_QPA_PLATFORM
 
 work=$(mktemp -d)
 pid=

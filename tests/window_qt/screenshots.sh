@@ -8,9 +8,8 @@ binary=$(realpath "$1")
 output=$(realpath -m "$2")
 mkdir -p "$output"
 
-if [[ -z "${INSIDE_XVFB:-}" ]]; then
-  INSIDE_XVFB=1 exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1024x768x24" "$0" "$binary" "$output"
-fi
+source "$(dirname "$0")/../support/x_session.sh"
+run_inside_xvfb "$0" "$binary" "$output"
 
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT

@@ -11,11 +11,9 @@ inscriber=$(realpath "$1")
 for tool in xvfb-run xdotool xprop openbox; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
-if [[ -z "${INSIDE_XVFB:-}" ]]; then
-  INSIDE_XVFB=1 exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1024x768x24" "$0" "$inscriber"
-fi
-unset QT_QPA_PLATFORM
 source "$(dirname "$0")/../support/x_session.sh"
+run_inside_xvfb "$0" "$inscriber"
+unset QT_QPA_PLATFORM
 
 failures=0
 fail() {

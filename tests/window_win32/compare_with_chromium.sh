@@ -14,9 +14,8 @@ mkdir -p "$output"
 for tool in chromium convert wine xvfb-run; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
-if [[ -z "${INSIDE_XVFB:-}" ]]; then
-  INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$bin" "$inscribe" "$output"
-fi
+source "$here/../support/x_session.sh"
+run_inside_xvfb "$0" "$bin" "$inscribe" "$output"
 source "$here/wine_session.sh"
 start_wine_session "$bin/../wineprefix"
 trap stop_wine_session EXIT

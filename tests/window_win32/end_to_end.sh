@@ -19,12 +19,10 @@ golden="$here/../golden"
 for tool in wine xvfb-run xdotool xclip; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
-if [[ -z "${INSIDE_XVFB:-}" ]]; then
-  INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$exe" "$inscribe" ${shots:+"$shots"}
-fi
+source "$here/../support/x_session.sh"
+run_inside_xvfb "$0" "$exe" "$inscribe" ${shots:+"$shots"}
 
 source "$here/wine_session.sh"
-source "$here/../support/x_session.sh"
 start_wine_session "$(dirname "$exe")/../wineprefix"
 
 failures=0
