@@ -10,12 +10,14 @@
 #include "error_reporting.h"
 #include "main_window.h"
 #include "program_folder.h"
+#include "tab_navigation.h"
 
 namespace {
 
 int RunMessageLoop() {
   MSG message{};
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (inscriber::MoveFocusOnTab(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }

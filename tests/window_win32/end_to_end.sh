@@ -3,10 +3,11 @@
 # the Linux inscribe byte for byte: the start-up page and clipboard, the window's size and place,
 # Copy with a style that has no result yet, a word pasted into the word box and run in the Old
 # style, Copy after switching the style, a typed word run in the Standard style with Enter, the
-# empty part of the style list, a drag by the skin with the right button, the close glyph, and a
-# start-up whose main.html cannot be written (the error box with its message, no window, a non-zero
-# status), and minimising by the glyph with a window manager. Wine's clipboard bridge turns CR LF
-# into LF, so the clipboard is compared accordingly.
+# empty part of the style list, the keyboard alone (Tab, Shift+Tab, Down, Enter), a drag by the skin
+# with the right button, the close glyph, and a start-up whose main.html cannot be written (the
+# error box with its message, no window, a non-zero status), and minimising by the glyph with a
+# window manager. Wine's clipboard bridge turns CR LF into LF, so the clipboard is compared
+# accordingly.
 # Usage: end_to_end.sh <inscriber.exe> <inscribe> [<screenshot folder>]
 # Needs wine, xvfb-run, xdotool, xclip (and imagemagick's import for screenshots); exit 77 without.
 set -euo pipefail
@@ -152,6 +153,13 @@ else
   fail "no error box for a word of refused characters"
 fi
 expect_page "after the error box, the page stays" standard "$word"
+
+# The keyboard alone: Tab from the word box to the style list, Down to "Старинный", Shift+Tab back
+# to the word box, and Enter runs the Old style.
+word="Ключ 3"
+paste_word "$word"
+xdotool key Tab Down shift+Tab Return
+expect_page "Tab to the list, Down, Shift+Tab back and Enter" old "$word"
 
 if [[ -n $shots ]]; then
   click 661 9                            # the About glyph
