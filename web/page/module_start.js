@@ -1,5 +1,5 @@
-// Starts compiling the page's WebAssembly module from the bytes written just before this script,
-// after the controls and the preview frame, so that they are laid out and the frame loads first.
+// Compiles the page's WebAssembly module from the bytes written just before this script, once the
+// preview frame shows its first page: the start-up preview needs no script, so nothing delays it.
 function decodeBase64(text) {
   const binary = atob(text);
   const bytes = new Uint8Array(binary.length);
@@ -7,4 +7,10 @@ function decodeBase64(text) {
   return bytes;
 }
 
-const compiledModule = WebAssembly.compile(decodeBase64(MODULE_BYTES));
+// The frame's own load handler marks its first page, which may come before this script runs.
+const firstPreviewShown = new Promise((resolve) => {
+  if (performance.getEntriesByName('inscriber-first-preview').length > 0) resolve();
+  else document.getElementById('CppWebBrowser1').addEventListener('load', resolve, { once: true });
+});
+
+const compiledModule = firstPreviewShown.then(() => WebAssembly.compile(decodeBase64(MODULE_BYTES)));

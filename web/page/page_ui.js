@@ -199,8 +199,10 @@ function wire(sessionReady) {
   }
 }
 
-// The window's start-up: the session's sample page (already in the frame) and its saved bytes.
+// The window's start-up: the session's sample page (already in the frame) and its saved bytes. The
+// module starts once the frame shows that page, so that it never delays the first preview.
 async function startSession() {
+  await firstPreviewShown;
   const wasm = await createInscriberModule({ instantiateWasm: instantiateCompiledModule });
   const session = new PageSession(wasm);
   // A page may write the clipboard only when the user asks, so start-up shows the sample only.
