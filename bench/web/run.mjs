@@ -22,7 +22,7 @@ import {
 
 const LETTER_COUNTS = [10, 1000, 10000, 100000];
 const STYLES = ['standard', 'old'];
-const PAGE_OPENINGS = 7;
+const PAGE_OPENINGS = 21;
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const repeatsFor = (letters) => (letters >= 100000 ? 5 : letters >= 10000 ? 15 : 40);

@@ -1,12 +1,13 @@
 // Builds inscriber.html, one file that works opened from the disk: the page template with its
-// style sheet, the window's layout and texts, the pictures as data: URLs, the script and the
-// WebAssembly module inlined.
+// style sheet, the window's layout and texts, the pictures as data: URLs, the page's script, and
+// the engine's script and WebAssembly module packed inside it.
 //   usage: node build_page.mjs --source WEB_DIR --module GLUE.js --wasm MODULE.wasm
 //          --window-facts window_facts.js --pictures ASSET_DIR --out inscriber.html
 import { execFileSync } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
+import { gzipSync } from 'node:zlib';
 
 const { values: options } = parseArgs({
   options: {
@@ -61,33 +62,28 @@ function styleItems() {
     .join('\n');
 }
 
-// The module script: the emscripten module factory, the API and the page's code, one after the
-// other in one scope (their import and export lines dropped), with the module's bytes.
-function moduleScript() {
-  const withoutModuleLines = (text) =>
-    text
-      .replace(/^import .*;$/gm, '')
-      .replace(/^export default [\w$]+;?$/gm, '')
-      .replace(/^export (class|function|const|async function) /gm, '$1 ');
+// The engine, packed for the page: the emscripten module factory and the API as one ES module,
+// and the WebAssembly module, each gzip written as base64. The page unpacks them after its first
+// preview.
+const packed = (bytes) => gzipSync(bytes, { level: 9 }).toString('base64');
+const engineCode = () =>
+  packed(Buffer.from(`${read(options.module)}\n${source('js/inscriber_api.js')}`));
+const engineModule = () => packed(readFileSync(options.wasm));
+
+// The page's own script: the engine's loader and the page's controls, with the window's texts.
+function pageScript() {
   const windowTexts = {
     openingLines: facts.openingLines,
     hoverTexts: facts.hoverTexts,
     aboutLines: facts.aboutLines,
   };
   return [
-    withoutModuleLines(read(options.module)),
-    withoutModuleLines(source('js/inscriber_api.js')),
+    source('page/engine_loader.js'),
     `const WINDOW_TEXTS = ${JSON.stringify(windowTexts)};`,
-    withoutModuleLines(source('page/page_ui.js')),
+    source('page/page_ui.js'),
   ]
     .join('\n')
     .replace(/<\/script/gi, '<\\/script');
-}
-
-// The head's script: the module's bytes and the start of their compilation.
-function moduleStartScript() {
-  const wasm = readFileSync(options.wasm).toString('base64');
-  return `const MODULE_BYTES = ${JSON.stringify(wasm)};\n${source('page/module_start.js')}`;
 }
 
 // The start-up page goes into the frame's own address, so the first preview needs no script.
@@ -100,7 +96,8 @@ const page = inlinePictures(
     .replace('<!--@style-items@-->', styleItems)
     .replace('@start-page@', startPageUrl),
 )
-  .replace('/*@module-start@*/', moduleStartScript)
-  .replace('/*@script@*/', moduleScript);
+  .replace('@engine-code@', engineCode)
+  .replace('@engine-module@', engineModule)
+  .replace('/*@script@*/', pageScript);
 
 writeFileSync(options.out, page);

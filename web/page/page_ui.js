@@ -3,9 +3,9 @@
 
 // The session's functions in the page's module, over the same result buffer as the API.
 class PageSession {
-  constructor(wasm) {
+  constructor(wasm, calls) {
     this.wasm = wasm;
-    this.calls = new ModuleCalls(wasm);
+    this.calls = calls;
   }
 
   // Runs one session call; a failure comes back as the text of the window's error box.
@@ -81,14 +81,6 @@ function showPage(bytes, { inFrame = true } = {}) {
   saveLink.removeAttribute('aria-disabled');
 }
 
-// The module from the compilation the page started in its head.
-function instantiateCompiledModule(imports, receiveInstance) {
-  compiledModule
-    .then((module) => WebAssembly.instantiate(module, imports))
-    .then(receiveInstance, (error) => showError(`Не удалось запустить: ${error.message}`));
-  return {};
-}
-
 function showError(text) {
   byId('ErrorText').textContent = text;
   errorBox.hidden = false;
@@ -104,6 +96,9 @@ function hideError() {
 const aboutBox = byId('Form2');
 
 function showAbout() {
+  // The picture is only read when the window first opens, so that it never delays the start-up.
+  const picture = aboutBox.querySelector('.about-picture');
+  if (!picture.src) picture.src = picture.dataset.src;
   aboutBox.querySelector('.about-lines').value = WINDOW_TEXTS.aboutLines.join('\n');
   aboutBox.hidden = false;
 }
@@ -199,12 +194,12 @@ function wire(sessionReady) {
   }
 }
 
-// The window's start-up: the session's sample page (already in the frame) and its saved bytes. The
-// module starts once the frame shows that page, so that it never delays the first preview.
+// The window's start-up: the session's sample page (already in the frame) and its saved bytes.
 async function startSession() {
-  await firstPreviewShown;
-  const wasm = await createInscriberModule({ instantiateWasm: instantiateCompiledModule });
-  const session = new PageSession(wasm);
+  const { engine, wasmBinary } = await loadEngine();
+  // The module's bytes are given, so it looks for no file of its own.
+  const wasm = await engine.default({ wasmBinary, locateFile: (file) => file });
+  const session = new PageSession(wasm, new engine.ModuleCalls(wasm));
   // A page may write the clipboard only when the user asks, so start-up shows the sample only.
   act(session, () => session.start(), { startUp: true });
   document.documentElement.dataset.ready = 'true';
