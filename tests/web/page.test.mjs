@@ -92,6 +92,10 @@ test('at once after opening, a Run waits for the engine and then does its work',
   assert.deepEqual(await savedPage(), inscribeText('Ура', 'old', 'page'));
 });
 
+test('at once after opening, the save link gives the start-up page', async () => {
+  assert.deepEqual(await savedPage(), inscribeText('Пример', 'standard', 'page'));
+});
+
 test('start-up shows the sample page and writes no clipboard', async () => {
   assert.equal(await wordBoxText(), 'Пример');
   assert.deepEqual(await savedPage(), inscribeText('Пример', 'standard', 'page'));

@@ -86,7 +86,8 @@ function pageScript() {
     .replace(/<\/script/gi, '<\\/script');
 }
 
-// The start-up page goes into the frame's own address, so the first preview needs no script.
+// The start-up page goes into the frame's own address and the save link's, so the first preview
+// and its saved bytes need no script.
 const startPageUrl = () => `data:text/html;base64,${Buffer.from(facts.startPage).toString('base64')}`;
 
 const page = inlinePictures(
@@ -94,7 +95,7 @@ const page = inlinePictures(
     .replace('/*@page-css@*/', () => source('page/page.css'))
     .replace('/*@layout-css@*/', layoutCss)
     .replace('<!--@style-items@-->', styleItems)
-    .replace('@start-page@', startPageUrl),
+    .replaceAll('@start-page@', startPageUrl),
 )
   .replace('@engine-code@', engineCode)
   .replace('@engine-module@', engineModule)

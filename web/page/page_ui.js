@@ -71,14 +71,13 @@ function dataUrlOf(bytes) {
 
 let pageUrl = null;
 // The frame shows the page's own bytes, so the browser reads their byte-order mark itself; the
-// link downloads the same bytes as main.html. At start-up the frame already shows the start-up
-// page, which the build wrote into the frame's address.
+// link downloads the same bytes as main.html. At start-up the frame and the link already hold the
+// start-up page, which the build wrote into their addresses.
 function showPage(bytes, { inFrame = true } = {}) {
   if (pageUrl) URL.revokeObjectURL(pageUrl);
   pageUrl = URL.createObjectURL(new Blob([bytes], { type: 'text/html' }));
   if (inFrame) previewFrame.src = bytes.length <= LARGEST_DATA_URL_PAGE ? dataUrlOf(bytes) : pageUrl;
   saveLink.href = pageUrl;
-  saveLink.removeAttribute('aria-disabled');
 }
 
 function showError(text) {
@@ -207,7 +206,6 @@ async function startSession() {
 }
 
 helpBox.textContent = WINDOW_TEXTS.openingLines.join('\n');
-saveLink.setAttribute('aria-disabled', 'true');
 const sessionReady = startSession();
 sessionReady.catch((error) => showError(`Не удалось запустить: ${error.message}`));
 wire(sessionReady);
