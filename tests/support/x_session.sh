@@ -1,6 +1,6 @@
 # Sourced by the end-to-end scripts that drive a real window (Qt, or Win32 under wine) under Xvfb:
-# their own X server, waiting for the window or for an expected state, and where a window stands.
-# Needs xvfb-run and xdotool.
+# their own X server, waiting for the window or for an expected state, where a window stands, and
+# typing a word until the program has it. Needs xvfb-run and xdotool.
 
 # Runs the calling script again inside its own Xvfb server with a 1024 x 768 screen, unless it
 # already runs in one: run_inside_xvfb "$0" <arguments> (extra server options in $xvfb_options).
@@ -54,4 +54,26 @@ wait_for_main_window() {
     sleep 0.1
   done
   return 1
+}
+
+# The title line of a saved page (UTF-16LE): page_title <main.html>
+page_title() { iconv -f UTF-16LE -t UTF-8 "$1" | sed -n 2p; }
+
+# Types the text into the word box, which the caller's `click` reaches at (300, 114), and runs the
+# given command (Run's click or a key), until the page carries the expected title: xdotool now and
+# then drops a key under Xvfb, which is the typing tool's fault, not the program's.
+# type_until_page_title <main.html> <expected title> <text> <command that runs...>
+type_until_page_title() {
+  local page=$1 expected=$2 text=$3
+  shift 3
+  for _ in 1 2 3; do
+    click 300 114
+    xdotool key Home shift+End BackSpace type --delay 60 "$text"
+    "$@"
+    for _ in $(seq 30); do
+      [[ $(page_title "$page") == "$expected" ]] && return 0
+      sleep 0.1
+    done
+    echo "typing \"$text\" gave the page title $(page_title "$page"); typing again"
+  done
 }

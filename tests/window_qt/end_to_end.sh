@@ -49,28 +49,13 @@ expect_page() {  # <what> <style> <word>
     fail "$1: main.html differs from inscribe --style $2 --format page"
 }
 
-title_of() { iconv -f UTF-16LE -t UTF-8 "$1" | sed -n 2p; }
 # Types the word and runs, with the Run button or with a key in the word box, until the page
-# carries the expected title: xdotool now and then drops a key under Xvfb, which is the typing
-# tool's fault, not the program's.
+# carries the expected title.
 type_and_run() {  # <text> <style> <word> [<key that runs>]
   "$inscribe" --style "$2" --format page "$3" >"$work/expected-page"
-  local expected
-  expected=$(title_of "$work/expected-page")
-  for _ in 1 2 3; do
-    click 300 114                        # the word
-    xdotool key Home shift+End BackSpace type --delay 40 "$1"
-    if [[ -n ${4:-} ]]; then
-      xdotool key "$4"
-    else
-      click 258 150                      # Run
-    fi
-    for _ in $(seq 30); do
-      [[ $(title_of "$folder/main.html") == "$expected" ]] && return 0
-      sleep 0.1
-    done
-    echo "typing \"$1\" gave the page title $(title_of "$folder/main.html"); typing again"
-  done
+  local runs=(click 258 150)               # Run
+  [[ -n ${4:-} ]] && runs=(xdotool key "$4")
+  type_until_page_title "$folder/main.html" "$(page_title "$work/expected-page")" "$1" "${runs[@]}"
 }
 
 folder="$work/running"

@@ -63,7 +63,6 @@ expect_page() {  # <what> <style> <word>
   eventually cmp -s "$folder/main.html" "$work/expected-page" ||
     fail "$1: main.html differs from inscribe --style $2 --format page"
 }
-title_of() { iconv -f UTF-16LE -t UTF-8 "$1" | sed -n 2p; }
 
 # The word box at (300, 114) of the window, Run at (258, 150), Copy at (358, 150); in the style list
 # the Standard item's picture is near (100, 170) and the Old item's near (100, 340).
@@ -73,22 +72,11 @@ paste_word() {  # <text>: through the clipboard, as a user pastes
   xdotool key ctrl+a ctrl+v
   sleep 0.3
 }
-# Types the word until the box takes it whole: xdotool now and then drops a key under Xvfb, which
-# is the typing tool's fault, not the program's.
+# Types the word and presses Enter in the word box until the page carries the expected title.
 type_word_and_press_enter() {  # <text> <style> <word>
   "$inscribe" --style "$2" --format page "$3" 2>/dev/null >"$work/expected-page"
-  local expected
-  expected=$(title_of "$work/expected-page")
-  for _ in 1 2 3; do
-    click 300 114
-    xdotool key Home shift+End BackSpace type --delay 60 "$1"
+  type_until_page_title "$folder/main.html" "$(page_title "$work/expected-page")" "$1" \
     xdotool key Return
-    for _ in $(seq 30); do
-      [[ $(title_of "$folder/main.html") == "$expected" ]] && return 0
-      sleep 0.1
-    done
-    echo "typing \"$1\" gave the page title $(title_of "$folder/main.html"); typing again"
-  done
 }
 
 folder="$work/running"
