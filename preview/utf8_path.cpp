@@ -4,9 +4,7 @@
 namespace inscription {
 
 std::filesystem::path PathFromUtf8(std::string_view text) {
-  std::u8string units(text.size(), u8'\0');
-  for (std::size_t i = 0; i < text.size(); ++i) units[i] = static_cast<char8_t>(text[i]);
-  return std::filesystem::path(units);
+  return std::filesystem::path(std::u8string(text.begin(), text.end()));
 }
 
 std::string PathToUtf8(const std::filesystem::path& path) {

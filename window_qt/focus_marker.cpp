@@ -25,16 +25,20 @@ void FocusMarker::Follow(QWidget* focused) {
   }
   // The mark follows the control when it moves or changes size.
   marked_->installEventFilter(this);
-  setGeometry(QRect(marked_->mapTo(window, QPoint(0, 0)), marked_->size()));
+  CoverMarked();
   raise();
   show();
 }
 
 bool FocusMarker::eventFilter(QObject* watched, QEvent* event) {
   if (watched == marked_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
-    setGeometry(QRect(marked_->mapTo(parentWidget(), QPoint(0, 0)), marked_->size()));
+    CoverMarked();
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void FocusMarker::CoverMarked() {
+  setGeometry(QRect(marked_->mapTo(parentWidget(), QPoint(0, 0)), marked_->size()));
 }
 
 void FocusMarker::paintEvent(QPaintEvent*) {

@@ -24,6 +24,8 @@ class FocusMarker : public QWidget {
 
  private:
   void Follow(QWidget* focused);
+  // Places the marker over the marked control.
+  void CoverMarked();
 
   QPointer<QWidget> marked_;
 };

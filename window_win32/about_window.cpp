@@ -4,7 +4,9 @@
 #include <windowsx.h>
 
 #include "about_window_layout.h"
+#include "page_grey.h"
 #include "picture_control.h"
+#include "text_boxes.h"
 #include "wide_text.h"
 #include "window_fonts.h"
 #include "window_placement.h"
@@ -13,7 +15,7 @@
 namespace inscriber {
 
 AboutWindow::AboutWindow(HWND owner) : owner_(owner) {
-  grey_ = CreateSolidBrush(RGB(0xED, 0xED, 0xED));
+  grey_ = CreateSolidBrush(kPageGreyColour);
   window_ = CreateHandledWindow(*this, {L"InscriberAbout", WS_POPUP | WS_CLIPCHILDREN, 0, owner,
                                         CentredPlace(kAboutWindowSize), L"inscriber"});
   pictures_ = std::make_unique<GraphicControlHost>(window_);
@@ -23,12 +25,8 @@ AboutWindow::AboutWindow(HWND owner) : owner_(owner) {
       kAboutPicturePlace, picture_, PictureControl::Fit::kCutToControl, false));
   aboutPicture.onClick = [this] { Close(); };
 
-  const PixelRect box = kAboutTextBoxPlace;
-  textBox_ = CreateWindowExW(0, L"EDIT", WideLines(AboutLines()).c_str(),
-                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_READONLY,
-                             box.left, box.top, box.width, box.height, window_, nullptr,
-                             GetModuleHandleW(nullptr), nullptr);
-  SendMessageW(textBox_, WM_SETFONT, reinterpret_cast<WPARAM>(WindowBoldFont()), FALSE);
+  textBox_ = CreateHelpBox(window_, kAboutTextBoxPlace, WindowBoldFont());
+  SetWindowTextW(textBox_, WideLines(AboutLines()).c_str());
 }
 
 AboutWindow::~AboutWindow() {
@@ -74,7 +72,7 @@ LRESULT AboutWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPA
       return 1;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
-      SetBkColor(reinterpret_cast<HDC>(wParam), RGB(0xED, 0xED, 0xED));
+      SetBkColor(reinterpret_cast<HDC>(wParam), kPageGreyColour);
       return reinterpret_cast<LRESULT>(grey_);
     case WM_CLOSE:
       Close();

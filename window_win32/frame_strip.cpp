@@ -1,6 +1,8 @@
 // Painting a frame strip.
 #include "frame_strip.h"
 
+#include "page_grey.h"
+
 namespace inscriber {
 
 FrameStrip::FrameStrip(HWND parent, PixelRect place) {
@@ -12,7 +14,7 @@ LRESULT FrameStrip::HandleMessage(HWND window, UINT message, WPARAM wParam, LPAR
   if (message == WM_ERASEBKGND) {
     RECT area{};
     GetClientRect(window, &area);
-    HBRUSH grey = CreateSolidBrush(RGB(0xED, 0xED, 0xED));
+    HBRUSH grey = CreateSolidBrush(kPageGreyColour);
     FillRect(reinterpret_cast<HDC>(wParam), &area, grey);
     DeleteObject(grey);
     return 1;

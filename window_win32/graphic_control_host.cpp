@@ -90,7 +90,7 @@ bool GraphicControlHost::HandleMouseMessage(UINT message, LPARAM lParam) {
 bool GraphicControlHost::SetCursorAt(POINT client) const {
   const GraphicControl* control = TopmostAt(client);
   if (control == nullptr || !control->ShowsHandCursor()) return false;
-  SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(32649)));  // the hand
+  SetCursor(LoadCursorW(nullptr, IDC_HAND));
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include "hover_help.h"
 #include "main_window_layout.h"
 #include "mouse_move_watch.h"
+#include "page_grey.h"
 #include "picture_control.h"
 #include "text_boxes.h"
 #include "three_state_button.h"
@@ -15,11 +16,6 @@
 #include "window_texts.h"
 
 namespace inscriber {
-namespace {
-
-constexpr COLORREF kPageGreyColour = RGB(0xED, 0xED, 0xED);
-
-}  // namespace
 
 MainWindow::MainWindow(const std::filesystem::path& pageFolder, MessageBoxErrorReporter& errors)
     : errors_(errors) {
@@ -50,41 +46,37 @@ void MainWindow::BuildPictures() {
   auto picture = [this](const wchar_t* resource) -> const EmbeddedPicture& {
     return *pictures_.emplace_back(std::make_unique<EmbeddedPicture>(resource));
   };
-  auto place = [this](const char* name, std::unique_ptr<PictureControl> control) {
+  // Every graphic control is found by its name, for its hover text.
+  auto place = [this](const char* name, auto control) {
     graphicByName_[name] = control.get();
     return &graphics_->Add(std::move(control));
   };
   using Fit = PictureControl::Fit;
-  place("Image1", std::make_unique<PictureControl>(PlaceOf("Image1"), picture(L"BACKGROUND_PNG"),
-                                                   Fit::kStretchToControl, false));
-  PictureControl* skin =
-      place("Image2", std::make_unique<PictureControl>(PlaceOf("Image2"), picture(L"SKIN_JPG"),
-                                                       Fit::kCutToControl, false));
-  PictureControl* aboutGlyph = place(
-      "Image5", std::make_unique<PictureControl>(PlaceOf("Image5"), picture(L"GLYPH_ABOUT_PNG"),
-                                                 Fit::kCutToControl, true));
-  PictureControl* minimiseGlyph = place(
-      "Image4", std::make_unique<PictureControl>(PlaceOf("Image4"), picture(L"GLYPH_MINIMISE_PNG"),
-                                                 Fit::kCutToControl, true));
-  PictureControl* closeGlyph = place(
-      "Image3", std::make_unique<PictureControl>(PlaceOf("Image3"), picture(L"GLYPH_CLOSE_PNG"),
-                                                 Fit::kCutToControl, true));
-
+  auto pictureControl = [&](const char* name, const wchar_t* resource, Fit fit, bool handCursor) {
+    return place(
+        name, std::make_unique<PictureControl>(PlaceOf(name), picture(resource), fit, handCursor));
+  };
   auto button = [&](const char* name, const wchar_t* passive, const wchar_t* active,
                     const wchar_t* pushed) {
-    auto control = std::make_unique<ThreeStateButton>(
-        PlaceOf(name), ThreeStateButton::Faces{picture(passive), picture(active), picture(pushed)},
-        *graphics_);
-    graphicByName_[name] = control.get();
-    return &graphics_->Add(std::move(control));
+    return place(name,
+                 std::make_unique<ThreeStateButton>(
+                     PlaceOf(name),
+                     ThreeStateButton::Faces{picture(passive), picture(active), picture(pushed)},
+                     *graphics_));
   };
+  pictureControl("Image1", L"BACKGROUND_PNG", Fit::kStretchToControl, false);
+  PictureControl* skin = pictureControl("Image2", L"SKIN_JPG", Fit::kCutToControl, false);
+  PictureControl* aboutGlyph =
+      pictureControl("Image5", L"GLYPH_ABOUT_PNG", Fit::kCutToControl, true);
+  PictureControl* minimiseGlyph =
+      pictureControl("Image4", L"GLYPH_MINIMISE_PNG", Fit::kCutToControl, true);
+  PictureControl* closeGlyph =
+      pictureControl("Image3", L"GLYPH_CLOSE_PNG", Fit::kCutToControl, true);
   ThreeStateButton* run =
       button("glGraphicButton1", L"RUN_PASSIVE_PNG", L"RUN_ACTIVE_PNG", L"RUN_PUSHED_PNG");
   ThreeStateButton* copy =
       button("glGraphicButton2", L"COPY_PASSIVE_PNG", L"COPY_ACTIVE_PNG", L"COPY_PUSHED_PNG");
-  PictureControl* banner =
-      place("Image6", std::make_unique<PictureControl>(PlaceOf("Image6"), picture(L"BANNER_JPG"),
-                                                       Fit::kCutToControl, true));
+  PictureControl* banner = pictureControl("Image6", L"BANNER_JPG", Fit::kCutToControl, true);
 
   skin->onPress = [this](MouseButton pressed) { DragWindowBySkin(window_, pressed); };
   aboutGlyph->onClick = [this] { ShowAbout(); };

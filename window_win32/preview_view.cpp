@@ -4,12 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "page_grey.h"
 #include "page_text.h"
+#include "wide_text.h"
 
 namespace inscriber {
 namespace {
 
-constexpr COLORREF kPageGreyColour = RGB(0xED, 0xED, 0xED);
 constexpr int kScrollStep = 16;
 
 std::string ReadFileBytes(const std::filesystem::path& page) {
@@ -24,13 +25,6 @@ std::string ReadFileBytes(const std::filesystem::path& page) {
   }
   CloseHandle(file);
   return bytes;
-}
-
-std::wstring Utf16Of(char32_t character) {
-  if (character < 0x10000) return std::wstring(1, static_cast<wchar_t>(character));
-  const char32_t offset = character - 0x10000;
-  return {static_cast<wchar_t>(0xD800 + (offset >> 10)),
-          static_cast<wchar_t>(0xDC00 + (offset & 0x3FF))};
 }
 
 }  // namespace
@@ -68,7 +62,7 @@ void PreviewView::LayOut(const std::vector<std::u32string>& lines) {
     int descent = fonts_->Primary().Descent();
     double x = 0;
     for (char32_t character : text) {
-      const std::wstring units = Utf16Of(character);
+      const std::wstring units = WideFromUtf32({&character, 1});
       PreviewFont& font = fonts_->For(measuring_, units.front());
       const int start = static_cast<int>(std::lround(x));
       if (line.runs.empty() || line.runs.back().font != &font) {
@@ -93,26 +87,22 @@ void PreviewView::LayOut(const std::vector<std::u32string>& lines) {
 }
 
 void PreviewView::UpdateScrollBars() {
+  auto setBar = [this](int bar, int contentLength, LONG viewLength, int position) {
+    SCROLLINFO info{sizeof(info),
+                    SIF_RANGE | SIF_PAGE | SIF_POS,
+                    0,
+                    contentLength - 1,
+                    static_cast<UINT>(viewLength),
+                    position,
+                    0};
+    SetScrollInfo(view_, bar, &info, TRUE);
+  };
   // A bar takes room from the view, which may call for the other bar: settle it in two rounds.
   for (int round = 0; round < 2; ++round) {
     RECT client{};
     GetClientRect(view_, &client);
-    SCROLLINFO horizontal{sizeof(horizontal),
-                          SIF_RANGE | SIF_PAGE | SIF_POS,
-                          0,
-                          content_.width - 1,
-                          static_cast<UINT>(client.right),
-                          scrolled_.x,
-                          0};
-    SCROLLINFO vertical{sizeof(vertical),
-                        SIF_RANGE | SIF_PAGE | SIF_POS,
-                        0,
-                        content_.height - 1,
-                        static_cast<UINT>(client.bottom),
-                        scrolled_.y,
-                        0};
-    SetScrollInfo(view_, SB_HORZ, &horizontal, TRUE);
-    SetScrollInfo(view_, SB_VERT, &vertical, TRUE);
+    setBar(SB_HORZ, content_.width, client.right, scrolled_.x);
+    setBar(SB_VERT, content_.height, client.bottom, scrolled_.y);
   }
   SCROLLINFO position{sizeof(position), SIF_POS, 0, 0, 0, 0, 0};
   GetScrollInfo(view_, SB_HORZ, &position);

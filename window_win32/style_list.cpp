@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 
+#include "page_grey.h"
 #include "styles.h"
 #include "wide_text.h"
 
@@ -43,9 +44,8 @@ StyleList::StyleList(HWND parent, PixelRect place, HFONT font) {
                           GetModuleHandleW(nullptr), nullptr);
   if (list_ == nullptr) throw std::runtime_error("style list not created");
   SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  const COLORREF grey = RGB(0xED, 0xED, 0xED);
-  ListView_SetBkColor(list_, grey);
-  ListView_SetTextBkColor(list_, grey);
+  ListView_SetBkColor(list_, kPageGreyColour);
+  ListView_SetTextBkColor(list_, kPageGreyColour);
 
   pictures_ = MakeStylePictures();
   ListView_SetImageList(list_, pictures_, LVSIL_NORMAL);
@@ -101,7 +101,7 @@ LRESULT CALLBACK StyleList::KeepSelection(HWND list, UINT message, WPARAM wParam
       break;
     }
     case WM_SETCURSOR:
-      SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(32649)));  // the hand
+      SetCursor(LoadCursorW(nullptr, IDC_HAND));
       return TRUE;
     default:
       break;

@@ -28,7 +28,7 @@ void RegisterOnce(const wchar_t* className) {
   windowClass.cbSize = sizeof(windowClass);
   windowClass.lpfnWndProc = RouteMessage;
   windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // the arrow
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
   windowClass.lpszClassName = className;
   if (!RegisterClassExW(&windowClass)) throw std::runtime_error("window class not registered");
