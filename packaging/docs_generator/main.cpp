@@ -14,6 +14,7 @@
 #include "command_line.h"
 #include "completion_writer.h"
 #include "help_document.h"
+#include "inscription_output.h"
 #include "roff_writer.h"
 #include "styles.h"
 #include "template_filler.h"
@@ -36,20 +37,13 @@ std::string WindowStyleList() {
   return RoffList(items);
 }
 
-// The names a value of --style and --format may take: the rows of the help's style and format
-// lists, which the help makes from the style and format tables.
-std::vector<NamedValues> OptionValueNames(const HelpDocument& help) {
-  const auto rowNames = [&](std::string_view listTitle) {
-    std::vector<std::string_view> names;
-    for (const HelpSection& section : help.sections) {
-      if (section.title != listTitle) continue;
-      for (const HelpEntry& entry : section.entries) names.push_back(entry.term);
-    }
-    if (names.empty())
-      throw std::runtime_error("the help has no list \"" + std::string(listTitle) + "\"");
-    return names;
-  };
-  return {{"--style", rowNames("Styles")}, {"--format", rowNames("Formats")}};
+// The names a value of --style and --format may take, from the tables the program reads them by.
+std::vector<NamedValues> OptionValueNames() {
+  std::vector<std::string_view> styleNames;
+  for (const Style& style : Styles()) styleNames.push_back(style.name);
+  std::vector<std::string_view> formatNames;
+  for (const OutputFormatEntry& format : OutputFormats()) formatNames.push_back(format.name);
+  return {{"--style", styleNames}, {"--format", formatNames}};
 }
 
 Values TemplateValues(std::string version, std::string date) {
@@ -64,7 +58,7 @@ Values TemplateValues(std::string version, std::string date) {
       {"SECTIONS", RoffSections(help)},
       {"WINDOW_STYLES", WindowStyleList()},
       {"OPTION_WORDS", CompletionOptionWords(options)},
-      {"VALUE_CASES", CompletionValueCases(options, OptionValueNames(help))},
+      {"VALUE_CASES", CompletionValueCases(options, OptionValueNames())},
   };
   for (auto& [name, value] : values) value = WithoutFinalLineBreak(std::move(value));
   return values;

@@ -44,12 +44,12 @@ const Style& StyleAt(int index) {
   return styles[static_cast<std::size_t>(index)];
 }
 
-OutputFormat FormatAt(int index) {
+const OutputFormatEntry& FormatAt(int index) {
   const auto formats = OutputFormats();
   if (index < 0 || static_cast<std::size_t>(index) >= formats.size()) {
     throw std::out_of_range("no output format at this index");
   }
-  return formats[static_cast<std::size_t>(index)].format;
+  return formats[static_cast<std::size_t>(index)];
 }
 
 }  // namespace
@@ -71,10 +71,7 @@ EMSCRIPTEN_KEEPALIVE int inscriber_format_count() {
 }
 
 EMSCRIPTEN_KEEPALIVE int inscriber_format_name(int formatIndex) {
-  return AnswerCall([&](std::string& result) {
-    FormatAt(formatIndex);
-    result = OutputFormats()[static_cast<std::size_t>(formatIndex)].name;
-  });
+  return AnswerCall([&](std::string& result) { result = FormatAt(formatIndex).name; });
 }
 
 // The word in the word buffer as the style cleans it, UTF-8.
@@ -89,7 +86,7 @@ EMSCRIPTEN_KEEPALIVE int inscriber_clean_word(std::size_t wordLength, int styleI
 EMSCRIPTEN_KEEPALIVE int inscriber_render(std::size_t wordLength, int styleIndex, int formatIndex) {
   return AnswerCall([&](std::string& result) {
     const Style& style = StyleAt(styleIndex);
-    const OutputFormat format = FormatAt(formatIndex);
+    const OutputFormat format = FormatAt(formatIndex).format;
     result =
         InscriptionOutput(style, AdmitLetters(WordFromBuffer(wordLength), style.admits), format);
   });
