@@ -13,13 +13,10 @@ fi
 
 linux_inscribe=$PWD/build/bin/inscribe
 
-# Wine headless, in a prefix of the build's own, with one server kept for every run.
-export WINEPREFIX=$PWD/build-windows/wineprefix WINEARCH=win64 WINEDEBUG=-all
-mkdir -p "$WINEPREFIX"
-# The server is started first so that it stays; one still running from an earlier step serves too.
-wineserver -p || echo "a wineserver already runs for $WINEPREFIX"
-trap 'wineserver -k || true' EXIT
-[[ -f $WINEPREFIX/system.reg ]] || WINEDLLOVERRIDES='mscoree=;mshtml=' wineboot --init >/dev/null 2>&1
+# Wine headless, in the build's own prefix, with one server kept for every run.
+source tests/window_win32/wine_session.sh
+start_wine_session build-windows/wineprefix
+trap stop_wine_session EXIT
 
 # A wrong build can print nothing and exit 0 under wine: a suite passes only when it says so.
 for suite in engine_tests preview_tests window_shared_tests; do
