@@ -1,7 +1,6 @@
 // Prints, as JSON, what the page takes from the window: the layout table, the help box's opening
 // lines, the hover texts, the About window's lines, the style list and the bytes of the start-up
-// page. The page build runs it
-// and writes the answer into the page.
+// page. The page build runs it and writes the answer into the page.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -36,44 +35,50 @@ std::string JsonString(std::string_view text) {
   return quoted + "\"";
 }
 
-std::string LayoutJson() {
-  std::string json = "{";
-  for (const inscriber::ControlPlace& place : inscriber::MainWindowLayout()) {
-    const inscriber::PixelRect& rect = place.geometry;
-    if (json.size() > 1) json += ",";
-    json += JsonString(place.name) + ":[" + std::to_string(rect.left) + "," +
-            std::to_string(rect.top) + "," + std::to_string(rect.width) + "," +
-            std::to_string(rect.height) + "]";
+// The items' JSON between the brackets, separated by commas.
+template <typename Items, typename ItemJson>
+std::string JsonJoined(char open, const Items& items, ItemJson itemJson, char close) {
+  std::string json(1, open);
+  for (const auto& item : items) {
+    if (json.size() > 1) json += ',';
+    json += itemJson(item);
   }
-  return json + "}";
+  return json + close;
+}
+
+std::string LayoutJson() {
+  return JsonJoined(
+      '{', inscriber::MainWindowLayout(),
+      [](const inscriber::ControlPlace& place) {
+        const inscriber::PixelRect& rect = place.geometry;
+        return JsonString(place.name) + ":[" + std::to_string(rect.left) + "," +
+               std::to_string(rect.top) + "," + std::to_string(rect.width) + "," +
+               std::to_string(rect.height) + "]";
+      },
+      '}');
 }
 
 std::string LinesJson(const std::vector<std::string>& lines) {
-  std::string json = "[";
-  for (const std::string& line : lines) {
-    if (json.size() > 1) json += ",";
-    json += JsonString(line);
-  }
-  return json + "]";
+  return JsonJoined('[', lines, JsonString, ']');
 }
 
 std::string HoverTextsJson() {
-  std::string json = "{";
-  for (const inscriber::HoverText& hover : inscriber::HoverTexts()) {
-    if (json.size() > 1) json += ",";
-    json += JsonString(hover.controlName) + ":" + JsonString(hover.text);
-  }
-  return json + "}";
+  return JsonJoined(
+      '{', inscriber::HoverTexts(),
+      [](const inscriber::HoverText& hover) {
+        return JsonString(hover.controlName) + ":" + JsonString(hover.text);
+      },
+      '}');
 }
 
 std::string StylesJson() {
-  std::string json = "[";
-  for (const inscription::Style& style : inscription::Styles()) {
-    if (json.size() > 1) json += ",";
-    json += "{\"name\":" + JsonString(style.name) +
-            ",\"displayName\":" + JsonString(style.displayName) + "}";
-  }
-  return json + "]";
+  return JsonJoined(
+      '[', inscription::Styles(),
+      [](const inscription::Style& style) {
+        return "{\"name\":" + JsonString(style.name) +
+               ",\"displayName\":" + JsonString(style.displayName) + "}";
+      },
+      ']');
 }
 
 // The page the window shows at start-up, as the session makes it, as a list of byte values.
@@ -83,12 +88,9 @@ std::string StartPageJson() {
   inscription::ResultHandover handover("/tmp", view, clipboard);
   inscription::InscriberSession session(handover);
   session.Start();
-  std::string json = "[";
-  for (const char byte : view.shown.value_or("")) {
-    if (json.size() > 1) json += ",";
-    json += std::to_string(static_cast<unsigned char>(byte));
-  }
-  return json + "]";
+  return JsonJoined(
+      '[', view.shown.value_or(""),
+      [](char byte) { return std::to_string(static_cast<unsigned char>(byte)); }, ']');
 }
 
 }  // namespace
