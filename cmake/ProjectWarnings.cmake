@@ -9,4 +9,7 @@ endif()
 if(INSCRIBER_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  # Every program and test of the build carries the sanitizer's default options.
+  add_library(sanitizer_options OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_options.cpp)
+  link_libraries(sanitizer_options)
 endif()

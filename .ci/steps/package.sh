@@ -9,17 +9,7 @@ build=${INSCRIBER_BUILD_DIR:-build}
 
 bash scripts/install-deps.sh --package
 export DEBIAN_FRONTEND=noninteractive
-failures=0
-check() {  # check DESCRIPTION COMMAND...: runs the command, reports and counts a failure
-  local description=$1
-  shift
-  if "$@"; then
-    echo "ok: $description"
-  else
-    echo "FAILED: $description"
-    failures=$((failures + 1))
-  fi
-}
+source .ci/lib/check.sh
 
 echo "== cpack"
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
@@ -118,8 +108,4 @@ echo "== remove"
 apt-get remove -y inscriber
 check "the package is gone" bash -c '! dpkg -s inscriber >/dev/null 2>&1'
 
-if ((failures)); then
-  echo "$failures package check(s) failed"
-  exit 1
-fi
-echo "all package checks passed"
+finish_checks package

@@ -12,6 +12,7 @@
 
 #include "file_bytes.h"
 #include "process_runner.h"
+#include "skip_policy.h"
 
 namespace inscription {
 namespace {
@@ -177,7 +178,7 @@ TEST_F(InscribeSave, AsAnOrdinaryUser) {
        },
        1, "inscribe: Stream write error\n", PageAfter::kCutAtTheLimit, perms(0644)},
   };
-  if (geteuid() != 0) GTEST_SKIP() << "needs root to become an ordinary user";
+  if (geteuid() != 0) SKIP_OR_FAIL_UNDER_CI("needs root to become an ordinary user");
   const fs::path program = ProgramForAnyUser();
   const std::vector<std::string> pageOfWord = {"--format", "page", "--style", "old",
                                                "ДлинноеСлово"};

@@ -10,6 +10,7 @@
 #include "file_bytes.h"
 #include "page_file.h"
 #include "process_runner.h"
+#include "skip_policy.h"
 #include "small_file_system.h"
 
 namespace inscription {
@@ -82,8 +83,8 @@ TEST(FullFileSystem, SaveFailsWholeAndSucceedsOnceThereIsRoom) {
     SCOPED_TRACE(exhaustion.name);
     const SmallFileSystem fileSystem(kFileSystemBytes, exhaustion.files);
     if (!fileSystem.mounted()) {
-      GTEST_SKIP() << "cannot mount a small file system here (" << fileSystem.whyNot()
-                   << "); the file-size limit stands in for a full disk";
+      SKIP_UNAVAILABLE_CASE("cannot mount a small file system here (" + fileSystem.whyNot() +
+                            "); the file-size limit stands in for a full disk");
     }
     const fs::path folder = fileSystem.folder();
     const fs::path page = PreviewPagePath(folder);

@@ -12,6 +12,7 @@
 
 #include "page_file.h"
 #include "preview_page.h"
+#include "skip_policy.h"
 #include "small_file_system.h"
 #include "styles.h"
 #include "window_driver.h"
@@ -133,8 +134,8 @@ TEST_F(WindowWriteFault, RunReportsTheFaultAndSucceedsOnceItIsGone) {
 TEST_F(WindowWriteFault, FullSmallFileSystem) {
   const SmallFileSystem fileSystem(256 * 1024, 64);
   if (!fileSystem.mounted()) {
-    GTEST_SKIP() << "cannot mount a small file system here (" << fileSystem.whyNot()
-                 << "); the file-size limit stands in for a full disk";
+    SKIP_UNAVAILABLE_CASE("cannot mount a small file system here (" + fileSystem.whyNot() +
+                          "); the file-size limit stands in for a full disk");
   }
   const WindowFault full{"full small file system", [](const fs::path&) {}, AsItIs,
                          [](const fs::path& folder) { fs::remove(folder / "filler"); }, false};

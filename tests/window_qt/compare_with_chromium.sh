@@ -4,11 +4,10 @@
 # each and how many pixels differ, and fails when the ink boxes stand more than 1 px apart. Also
 # puts the top-left corners side by side, enlarged, in corner-<style>.png.
 # Usage: compare_with_chromium.sh <build dir> <output folder>   (needs chromium and imagemagick;
-# exit 77 without)
+# skipped without, a failure under CI)
 set -euo pipefail
-for tool in chromium convert compare; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
+source "$(dirname "$0")/../support/skip_policy.sh"
+require_tools chromium convert compare
 build=$(realpath "$1")
 output=$(realpath -m "$2")
 mkdir -p "$output"

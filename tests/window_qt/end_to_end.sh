@@ -8,20 +8,20 @@
 # that limit at its default): each shows the error box, leaves the previous page whole and no
 # temporary file; the start-up ends with status 1 and shows no main window, after the Run the
 # window goes on.
-# Usage: end_to_end.sh <inscriber> <inscribe>    Needs xvfb-run, xdotool and xclip (exit 77 without).
+# Usage: end_to_end.sh <inscriber> <inscribe>
+# Needs xvfb-run, xdotool, xclip and setxkbmap (skipped without, a failure under CI).
 set -euo pipefail
 inscriber=$(realpath "$1")
 inscribe=$(realpath "$2")
 
-for tool in xvfb-run xdotool xclip; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
+source "$(dirname "$0")/../support/skip_policy.sh"
+require_tools xvfb-run xdotool xclip setxkbmap
 source "$(dirname "$0")/../support/x_session.sh"
 run_inside_xvfb "$0" "$inscriber" "$inscribe"
 unset QT_QPA_PLATFORM
 # A Russian keyboard gives every letter of the word its own key: xdotool then types it without
 # remapping keys on the fly, which can drop a repeated letter.
-command -v setxkbmap >/dev/null && setxkbmap ru
+setxkbmap ru
 
 failures=0
 fail() {

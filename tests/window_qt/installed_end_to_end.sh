@@ -3,15 +3,14 @@
 # with another prefix is) and starts the installed window as an ordinary user with a fresh home
 # under Xvfb: the window appears, its page is the sample page in the user's data folder,
 # ~/.local/share/inscriber/main.html, and nothing is written beside the installed program.
-# Usage: installed_end_to_end.sh <build dir> <inscribe>   Needs xvfb-run and xdotool (exit 77
-# without); run as root it starts the window as the user nobody.
+# Usage: installed_end_to_end.sh <build dir> <inscribe>   Needs xvfb-run and xdotool (skipped
+# without, a failure under CI); run as root it starts the window as the user nobody.
 set -euo pipefail
 build=$(realpath "$1")
 inscribe=$(realpath "$2")
 
-for tool in xvfb-run xdotool; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
+source "$(dirname "$0")/../support/skip_policy.sh"
+require_tools xvfb-run xdotool
 source "$(dirname "$0")/../support/x_session.sh"
 # Any local user may reach this server: the window runs as another user than the server's.
 xvfb_options=-ac run_inside_xvfb "$0" "$build" "$inscribe"

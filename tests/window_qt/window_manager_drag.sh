@@ -3,14 +3,13 @@
 # middle and the left button: each drag moves the window with the pointer and ends when its button
 # is released, so a pointer moved afterwards with no button held leaves the window where it was
 # dropped.
-# Usage: window_manager_drag.sh <inscriber>   Needs xvfb-run, xdotool, xprop and openbox (exit 77
-# without).
+# Usage: window_manager_drag.sh <inscriber>
+# Needs xvfb-run, xdotool, xprop and openbox (skipped without, a failure under CI).
 set -euo pipefail
 inscriber=$(realpath "$1")
 
-for tool in xvfb-run xdotool xprop openbox; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
+source "$(dirname "$0")/../support/skip_policy.sh"
+require_tools xvfb-run xdotool xprop openbox
 source "$(dirname "$0")/../support/x_session.sh"
 run_inside_xvfb "$0" "$inscriber"
 unset QT_QPA_PLATFORM

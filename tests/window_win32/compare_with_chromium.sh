@@ -3,7 +3,7 @@
 # preview (preview_snapshot.exe under wine), both at 449 x 266, and fails when the ink's bounding
 # boxes differ by more than 2 pixels on any side.
 # Usage: compare_with_chromium.sh <build-windows/bin> <inscribe> <output folder>
-# Needs chromium, imagemagick, wine and xvfb-run (exit 77 without).
+# Needs chromium, imagemagick, wine and xvfb-run (skipped without, a failure under CI).
 set -euo pipefail
 bin=$(realpath "$1")
 inscribe=$(realpath "$2")
@@ -11,9 +11,8 @@ output=$(realpath -m "$3")
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$output"
 
-for tool in chromium convert wine xvfb-run; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
+source "$here/../support/skip_policy.sh"
+require_tools chromium convert wine xvfb-run
 source "$here/../support/x_session.sh"
 run_inside_xvfb "$0" "$bin" "$inscribe" "$output"
 source "$here/wine_session.sh"

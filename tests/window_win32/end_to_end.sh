@@ -9,7 +9,8 @@
 # window manager. Wine's clipboard bridge turns CR LF into LF, so the clipboard is compared
 # accordingly.
 # Usage: end_to_end.sh <inscriber.exe> <inscribe> [<screenshot folder>]
-# Needs wine, xvfb-run, xdotool, xclip (and imagemagick's import for screenshots); exit 77 without.
+# Needs wine, xvfb-run, xdotool, xclip, xwininfo and openbox (and imagemagick's import for
+# screenshots); skipped without, a failure under CI.
 set -euo pipefail
 exe=$(realpath "$1")
 inscribe=$(realpath "$2")
@@ -17,9 +18,8 @@ shots=${3:+$(realpath -m "$3")}
 here=$(cd "$(dirname "$0")" && pwd)
 golden="$here/../golden"
 
-for tool in wine xvfb-run xdotool xclip; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
+source "$here/../support/skip_policy.sh"
+require_tools wine xvfb-run xdotool xclip xwininfo openbox
 source "$here/../support/x_session.sh"
 run_inside_xvfb "$0" "$exe" "$inscribe" ${shots:+"$shots"}
 
@@ -201,30 +201,28 @@ pid=
 [[ -d "$folder/main.html" ]] || fail "the folder in place of main.html was touched"
 
 # Minimising needs a window manager to take the window away; restoring brings it back in place.
-if command -v openbox >/dev/null; then
-  openbox >/dev/null 2>&1 &
-  manager=$!
-  sleep 1
-  folder="$work/minimise"
-  mkdir "$folder"
-  cp "$exe" "$folder/inscriber.exe"
-  (cd / && exec wine "$folder/inscriber.exe" >"$work/wine.log" 2>&1) &
-  pid=$!
-  window=$(wait_for_main_window) || fail "no window with a window manager"
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  left=$X top=$Y
-  map_state() { xwininfo -id "$window" | sed -n 's/^ *Map State: //p'; }
-  click 675 12                           # the minimise glyph
-  eventually [ "$(map_state)" = IsUnMapped ] || fail "the minimise glyph left the window $(map_state)"
-  xdotool windowactivate "$window" 2>/dev/null || true
-  eventually [ "$(map_state)" = IsViewable ] || fail "the minimised window did not come back"
-  eventually window_at "$window" "$left" "$top" ||
-    fail "the restored window stands at $(position_of "$window"), not $left,$top"
-  click 682 12                           # the close glyph
-  wait "$pid" || true
-  pid=
-  kill "$manager" 2>/dev/null || true
-fi
+openbox >/dev/null 2>&1 &
+manager=$!
+sleep 1
+folder="$work/minimise"
+mkdir "$folder"
+cp "$exe" "$folder/inscriber.exe"
+(cd / && exec wine "$folder/inscriber.exe" >"$work/wine.log" 2>&1) &
+pid=$!
+window=$(wait_for_main_window) || fail "no window with a window manager"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+left=$X top=$Y
+map_state() { xwininfo -id "$window" | sed -n 's/^ *Map State: //p'; }
+click 675 12                           # the minimise glyph
+eventually [ "$(map_state)" = IsUnMapped ] || fail "the minimise glyph left the window $(map_state)"
+xdotool windowactivate "$window" 2>/dev/null || true
+eventually [ "$(map_state)" = IsViewable ] || fail "the minimised window did not come back"
+eventually window_at "$window" "$left" "$top" ||
+  fail "the restored window stands at $(position_of "$window"), not $left,$top"
+click 682 12                           # the close glyph
+wait "$pid" || true
+pid=
+kill "$manager" 2>/dev/null || true
 
 if ((failures)); then exit 1; fi
 echo "windows window end to end: all passed"

@@ -6,6 +6,7 @@
 # C.UTF-8 and under a Russian locale (ANSI code page 1251).
 # Usage: save_under_wine.sh WINDOWS_BIN_DIR LINUX_INSCRIBE
 set -uo pipefail
+source "$(dirname "$0")/../support/skip_policy.sh"
 
 windows_bin=$(realpath "$1")
 linux_inscribe=$(realpath "$2")
@@ -98,7 +99,7 @@ save_cases() {
     expect_only_the_page "$folder" "folder that takes no new file"
     cp "$folder/main.html" "$work/previous"
   else
-    echo "skipped [$LANG]: this file system cannot make a folder immutable"
+    case_unavailable "[$LANG] this file system cannot make a folder immutable (chattr +i)"
   fi
 
   chmod 444 "$folder/main.html"
