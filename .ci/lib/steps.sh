@@ -64,7 +64,12 @@ run_step() {
   if [[ -n $skipped && ${CI:-} == true ]]; then
     echo "FAILED: $name skipped checks, which CI must run:"
     echo "$skipped"
-    note=", skipped checks: $(wc -l <<<"$skipped")"
+    local skips
+    skips=$(wc -l <<<"$skipped")
+    note=", $skips skipped"
+    # CTest counts a skipped test as passed; here it is a failure.
+    [[ $kind == ctest ]] && passed=$((passed > skips ? passed - skips : 0))
+    failed=$((failed + skips))
     status=1
   fi
   total_passed=$((total_passed + passed))
