@@ -14,6 +14,9 @@ mkdir -p "$output"
 
 # Chromium finds Tahoma only when fontconfig is shown Wine's fonts, as on a machine with Tahoma.
 fonts_conf="$(realpath "$(dirname "$0")/../support/fonts_with_wine.conf")"
+# Chromium's own drawing of Tahoma changed between versions (older ones ignore its 11-pixel bitmap
+# strike), so the version goes into the report.
+echo "$(chromium --version 2>/dev/null)"
 
 ink_box() {  # the bounding box of the pixels darker than the page's grey
   convert "$1" -alpha off -colorspace gray -threshold 60% -negate -format '%@' info:
