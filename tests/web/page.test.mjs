@@ -18,19 +18,39 @@ before(async () => {
 
 after(async () => chromium?.close());
 
-// A fresh page whose clipboard records what reaches navigator.clipboard.writeText.
-async function openPage() {
+// The clipboards a page may meet: one that records what reaches navigator.clipboard.writeText, a
+// browser without the clipboard API, and one that refuses the permission.
+const CLIPBOARDS = {
+  recording: () => {
+    window.clipboardWrites = [];
+    Object.defineProperty(navigator, 'clipboard', {
+      value: { writeText: async (text) => void window.clipboardWrites.push(text) },
+    });
+  },
+  missing: () => {
+    window.clipboardWrites = [];
+    Object.defineProperty(navigator, 'clipboard', { value: undefined });
+  },
+  refusing: () => {
+    window.clipboardWrites = [];
+    Object.defineProperty(navigator, 'clipboard', {
+      value: {
+        writeText: async () => {
+          throw new DOMException('Write permission denied.', 'NotAllowedError');
+        },
+      },
+    });
+  },
+};
+
+// A fresh page with one of the clipboards.
+async function openPage(clipboard = 'recording') {
   page = await chromium.browser.newPage();
   await page.setViewport({ width: 1280, height: 800 });
   page.on('dialog', (dialog) => {
     throw new Error(`the page opened a dialog: ${dialog.message()}`);
   });
-  await page.evaluateOnNewDocument(() => {
-    window.clipboardWrites = [];
-    Object.defineProperty(navigator, 'clipboard', {
-      value: { writeText: async (text) => void window.clipboardWrites.push(text) },
-    });
-  });
+  await page.evaluateOnNewDocument(CLIPBOARDS[clipboard]);
   await page.goto(pageUrl, { waitUntil: 'domcontentloaded' });
 }
 
@@ -50,9 +70,16 @@ async function typeWord(word) {
 }
 
 const pickStyle = (style) => page.click(`#ListView1 [data-style="${style}"]`);
-const run = () => page.click('#glGraphicButton1');
-const copy = () => page.click('#glGraphicButton2');
+// The page works in the background: a click is done once the window is no longer busy.
+const settled = () => page.waitForSelector('#Form1:not([aria-busy])', { timeout: 60000 });
+const run = () => page.click('#glGraphicButton1').then(settled);
+const copy = () => page.click('#glGraphicButton2').then(settled);
 const wordBoxText = () => page.$eval('#Edit1', (box) => box.value);
+
+async function centreOf(selector) {
+  const box = await (await page.$(selector)).boundingBox();
+  return [box.x + box.width / 2, box.y + box.height / 2];
+}
 
 // The bytes behind the SavePage link, which downloads them as main.html.
 async function savedPage() {
@@ -274,4 +301,69 @@ test('at 360 px one column, nothing cut off, a wide inscription scrolls inside t
   const frame = await previewFrame();
   assert.ok(frame.scrollWidth > frame.clientWidth, 'the inscription scrolls inside the preview');
   await page.screenshot({ path: path.join(screenshotFolder, 'page-360x740.png'), fullPage: true });
+});
+
+test('a clipboard the browser does not give is reported in words, not as script text', async () => {
+  const cases = [
+    ['missing', /не даёт странице писать в буфер обмена/],
+    ['refusing', /не разрешил записать надпись в буфер обмена/],
+  ];
+  for (const [clipboard, expected] of cases) {
+    await page.close();
+    await openPage(clipboard);
+    await page.waitForSelector('html[data-ready="true"]', { timeout: 10000 });
+    await typeWord('Да');
+    await run();
+    await page.waitForSelector('#ErrorBox:not([hidden])', { timeout: 10000 });
+    const text = await page.$eval('#ErrorText', (box) => box.textContent);
+    assert.match(text, expected, clipboard);
+    assert.doesNotMatch(text, /undefined|reading|Error|permission/, clipboard);
+    // The render itself went through: the word box and the saved page have it.
+    assert.equal(await wordBoxText(), 'Да');
+    assert.deepEqual(await savedPage(), inscribeText('Да', 'standard', 'page'));
+  }
+});
+
+test('the About window is modal: the focus stays in it, the window beneath does nothing', async () => {
+  await page.click('#Image5');
+  const focusInAbout = () => page.evaluate(() => document.getElementById('Form2').contains(document.activeElement));
+  assert.ok(await focusInAbout(), 'the About window takes the focus');
+  for (const key of ['Tab', 'Tab', 'Tab']) {
+    await page.keyboard.press(key);
+    assert.ok(await focusInAbout(), 'Tab keeps the focus in the About window');
+  }
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+  assert.ok(await focusInAbout(), 'Shift+Tab keeps the focus in the About window');
+  // A click on Run beneath, and Enter, reach nothing.
+  await page.mouse.click(...(await centreOf('#glGraphicButton1')));
+  await page.keyboard.press('Enter');
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  assert.deepEqual(await clipboardWrites(), []);
+  await page.keyboard.press('Escape');
+  assert.equal(await page.$eval('#Form2', (box) => box.hidden), true);
+  await run();
+  await page.waitForFunction(() => window.clipboardWrites.length > 0, { timeout: 10000 });
+});
+
+test('a Run while a render is running supersedes it: the last word wins', async () => {
+  const setWord = (word) => page.$eval('#Edit1', (box, text) => (box.value = text), word);
+  const press = () => page.click('#glGraphicButton1');
+  await setWord('Ж'.repeat(100000));
+  await press();
+  await setWord('Широкая'.repeat(10000));
+  await press();
+  await setWord('Да');
+  await press();
+  await settled();
+  assert.equal(await wordBoxText(), 'Да');
+  assert.equal(await page.$eval('#Busy', (mark) => mark.hidden), true);
+  assert.equal(await lastClipboardText(), nativeText('Да', 'standard', 'clipboard'));
+  assert.deepEqual(await savedPage(), inscribeText('Да', 'standard', 'page'));
+  const frame = await previewFrame();
+  assert.equal(frame.title, 'Да');
+  // The superseded words were never shown.
+  const writes = await clipboardWrites();
+  assert.ok(!writes.some((text) => text.length > 1e6), 'a superseded result reached the clipboard');
 });

@@ -50,9 +50,9 @@ int Collect(std::optional<std::string>& kept) {
 extern "C" {
 
 // Turns the message of a failed call into the text of the window's error box.
-EMSCRIPTEN_KEEPALIVE void inscriber_error_box_text() {
-  std::string& result = inscriber::web::CallResult();
-  result = ErrorBoxText(result);
+EMSCRIPTEN_KEEPALIVE int inscriber_error_box_text() {
+  return AnswerCall(
+      [](std::string& result) { result = ErrorBoxText(inscriber::web::CallResult()); });
 }
 
 // Start-up: the sample page and the sample rows.
@@ -61,8 +61,9 @@ EMSCRIPTEN_KEEPALIVE int inscriber_session_start() {
 }
 
 // The word box's text, from the word buffer.
-EMSCRIPTEN_KEEPALIVE void inscriber_session_set_word(std::size_t wordLength) {
-  Session().session.SetWord(inscriber::web::WordFromBuffer(wordLength));
+EMSCRIPTEN_KEEPALIVE int inscriber_session_set_word(std::size_t wordLength) {
+  return AnswerCall(
+      [&](std::string&) { Session().session.SetWord(inscriber::web::WordFromBuffer(wordLength)); });
 }
 
 // The word as the session holds it (cleaned after Run), UTF-8.
