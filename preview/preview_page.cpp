@@ -92,6 +92,27 @@ std::string PreviewPageBytes(std::string_view title, std::span<const std::string
   return bytes;
 }
 
+std::vector<std::string> ShownRowPrefixes(std::span<const std::string> rows, std::size_t columns) {
+  std::vector<std::string> prefixes;
+  prefixes.reserve(rows.size());
+  for (const std::string_view row : rows) {
+    std::size_t end = 0;
+    for (std::size_t shown = 0; shown < columns && end < row.size(); ++shown) {
+      const std::size_t referenceEnd =
+          row[end] == '&' ? row.find(';', end) : std::string_view::npos;
+      if (referenceEnd != std::string_view::npos) {
+        end = referenceEnd + 1;
+        continue;
+      }
+      // One UTF-8 character: its lead byte and the continuation bytes after it.
+      ++end;
+      while (end < row.size() && (static_cast<unsigned char>(row[end]) & 0xC0) == 0x80) ++end;
+    }
+    prefixes.emplace_back(row.substr(0, end));
+  }
+  return prefixes;
+}
+
 std::string ClipboardText(std::span<const std::string> lines) {
   std::size_t size = 0;
   for (const std::string& line : lines) size += line.size() + 2;

@@ -25,6 +25,10 @@ std::string PreviewPageBytes(std::string_view title, std::span<const std::string
 // before the rows are made.
 std::size_t PreviewPageSize(std::string_view title, std::size_t rowCount, std::size_t rowBytes);
 
+// The rows cut to their first `columns` characters as a browser shows them: a character reference
+// ("&#9552;") counts as the one character it stands for.
+std::vector<std::string> ShownRowPrefixes(std::span<const std::string> rows, std::size_t columns);
+
 // Every line followed by CR LF, the last one too; UTF-8.
 std::string ClipboardText(std::span<const std::string> lines);
 

@@ -169,6 +169,27 @@ test('a page of several megabytes reaches the frame and the saved file whole', a
   assert.deepEqual(frame.rows, lines(nativeText(word, 'old', 'rows')));
 });
 
+test('a page too long to lay out at once is previewed by the beginnings of its rows', async () => {
+  const word = 'Пример0ёЖ'.repeat(10000);
+  await page.$eval('#Edit1', (box, text) => (box.value = text), word);
+  await run();
+  const saved = await savedPage();
+  assert.ok(saved.length > 8 * 1024 * 1024, `${saved.length} bytes`);
+  assert.ok(saved.equals(inscribeText(word, 'standard', 'page')), 'the saved page is whole');
+  assert.equal(await lastClipboardText(), nativeText(word, 'standard', 'clipboard'));
+  const frame = await previewFrame();
+  assert.equal(frame.encoding, 'UTF-16LE');
+  assert.equal(frame.title, word);
+  const rows = lines(nativeText(word, 'standard', 'rows'));
+  assert.deepEqual(frame.rows, rows.map((row) => row.slice(0, 4000)));
+  assert.match(await page.$eval('#Memo2', (box) => box.textContent), /первые 4\s000 знаков/);
+  await page.screenshot({ path: path.join(screenshotFolder, 'page-long-word-1280x800.png') });
+  // A page that fits is shown whole again, without the note.
+  await typeWord('Да');
+  await run();
+  assert.deepEqual((await previewFrame()).rows, lines(nativeText('Да', 'standard', 'rows')));
+});
+
 test('Copy follows the selected style, not the style of the last render', async () => {
   await typeWord('Пример');
   await pickStyle('old');

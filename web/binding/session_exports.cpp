@@ -10,6 +10,7 @@
 #include "collected_output.h"
 #include "error_box_text.h"
 #include "inscriber_session.h"
+#include "preview_page.h"
 #include "result_handover.h"
 #include "unicode_text.h"
 
@@ -82,6 +83,16 @@ EMSCRIPTEN_KEEPALIVE int inscriber_session_copy(int styleIndex) {
 // 1 and the bytes of main.html in the result when a page was shown since the last collection.
 EMSCRIPTEN_KEEPALIVE int inscriber_session_take_page() {
   return Collect(Session().view.shown);
+}
+
+// The page of the last result with every row cut to its first `columns` characters: what the
+// preview shows of a page too long for a browser to lay out at once.
+EMSCRIPTEN_KEEPALIVE int inscriber_session_page_beginning(std::size_t columns) {
+  return AnswerCall([columns](std::string& result) {
+    const InscriberSession& session = Session().session;
+    result = PreviewPageBytes(EncodeUtf8(session.Word()),
+                              ShownRowPrefixes(session.ResultRows(), columns));
+  });
 }
 
 // 1 and the clipboard text (UTF-8) in the result when text was copied since the last collection.

@@ -37,9 +37,14 @@ class PageSession {
     return this.wasm._inscriber_session_take_page() ? this.calls.bytes(0) : null;
   }
 
-  // The clipboard text when the last action copied, else null.
-  takeClipboardText() {
-    return this.wasm._inscriber_session_take_clipboard() ? this.calls.text(0) : null;
+  // The page of the last result with its rows cut to their first columns.
+  pageBeginning(columns) {
+    return this.calls.bytes(this.wasm._inscriber_session_page_beginning(columns));
+  }
+
+  // The clipboard text's UTF-8 bytes when the last action copied, else null.
+  takeClipboardBytes() {
+    return this.wasm._inscriber_session_take_clipboard() ? this.calls.bytes(0) : null;
   }
 }
 
@@ -52,6 +57,15 @@ const actions = {
   copy: (session, { styleIndex }) => session.copy(styleIndex),
 };
 
+// Large results go to the page as Blobs, which it hands on without copying or decoding them on
+// its own thread.
+const blobOf = (bytes, type) => (bytes ? new Blob([bytes], { type }) : null);
+
+// A browser lays out every row of a page whole, on the page's own thread: a page larger than this
+// is previewed by its rows' beginnings only, which keeps the page answering.
+const LARGEST_WHOLE_PREVIEW = 8 * 1024 * 1024;
+const PREVIEW_COLUMNS = 4000;
+
 // What one request did: the page shown, the text copied, the word as the session holds it, and the
 // failure's name and message. Whatever was shown before a failure is still handed over, as in the
 // window.
@@ -62,11 +76,14 @@ function answer(session, request) {
   } catch (error) {
     failure = described(error);
   }
+  const page = session.takePage();
+  const beginning = page?.length > LARGEST_WHOLE_PREVIEW ? session.pageBeginning(PREVIEW_COLUMNS) : null;
   return {
     id: request.id,
     failure,
-    page: session.takePage(),
-    clipboardText: session.takeClipboardText(),
+    page: blobOf(page, 'text/html'),
+    preview: beginning && { page: blobOf(beginning, 'text/html'), columns: PREVIEW_COLUMNS },
+    clipboardText: blobOf(session.takeClipboardBytes(), 'text/plain;charset=utf-8'),
     word: session.word(),
   };
 }
@@ -92,5 +109,5 @@ self.addEventListener('message', ({ data }) => {
   sessionReady
     .then((session) => answer(session, data))
     .catch((error) => ({ id: data.id, failure: described(error) }))
-    .then((reply) => self.postMessage(reply, reply.page ? [reply.page.buffer] : []));
+    .then((reply) => self.postMessage(reply));
 });

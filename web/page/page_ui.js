@@ -51,10 +51,25 @@ let pageUrl = null;
 // The frame shows the page's own bytes, so the browser reads their byte-order mark itself; the
 // link downloads the same bytes as main.html. At start-up the frame and the link already hold the
 // start-up page, which the build wrote into their addresses.
-function showPage(bytes, { inFrame = true } = {}) {
+// A page too long to lay out at once comes with its beginning, which the frame shows instead, and
+// the help box says so.
+const PREVIEW_NOTE =
+  'Надпись очень длинная: в предпросмотре первые N знаков каждой строки. В main.html и в буфере ' +
+  'обмена вся надпись.';
+let previewUrl = null;
+async function showPage(page, preview, { inFrame = true } = {}) {
   if (pageUrl) URL.revokeObjectURL(pageUrl);
-  pageUrl = URL.createObjectURL(new Blob([bytes], { type: 'text/html' }));
-  if (inFrame) previewFrame.src = bytes.length <= LARGEST_DATA_URL_PAGE ? dataUrlOf(bytes) : pageUrl;
+  if (previewUrl) URL.revokeObjectURL(previewUrl);
+  pageUrl = URL.createObjectURL(page);
+  previewUrl = preview ? URL.createObjectURL(preview.page) : null;
+  if (inFrame) {
+    const shown = preview ? preview.page : page;
+    previewFrame.src =
+      shown.size <= LARGEST_DATA_URL_PAGE
+        ? dataUrlOf(new Uint8Array(await shown.arrayBuffer()))
+        : (previewUrl ?? pageUrl);
+    if (preview) helpBox.textContent = PREVIEW_NOTE.replace('N', preview.columns.toLocaleString('ru'));
+  }
   saveLink.href = pageUrl;
 }
 
@@ -98,9 +113,9 @@ function failureText(failure) {
 }
 
 // Hands what the session did over to the frame and the clipboard; an error goes to the error box.
-function present(reply, { startUp = false } = {}) {
-  if (reply.page) showPage(reply.page, { inFrame: !startUp });
-  if (reply.clipboardText != null && !startUp) putOnClipboard(reply.clipboardText);
+async function present(reply, { startUp = false } = {}) {
+  if (reply.page) await showPage(reply.page, reply.preview, { inFrame: !startUp });
+  if (reply.clipboardText && !startUp) putOnClipboard(await reply.clipboardText.text());
   if (reply.failure) showError(failureText(reply.failure));
 }
 
@@ -156,8 +171,9 @@ function wire(engineReady) {
       try {
         const reply = await engine.request('run', request);
         if (ticket !== latestRun) return;
-        present(reply);
-        if (reply.word != null) wordBox.value = reply.word;
+        await present(reply);
+        // A long word laid out again costs time: the box is only written when the word changed.
+        if (reply.word != null && reply.word !== wordBox.value) wordBox.value = reply.word;
       } finally {
         if (ticket === latestRun) setBusy(false);
       }
@@ -223,7 +239,7 @@ function wire(engineReady) {
 // A page may write the clipboard only when the user asks, so start-up shows the sample only.
 async function startSession() {
   const { engine, startUp } = await startEngine();
-  present(startUp, { startUp: true });
+  await present(startUp, { startUp: true });
   document.documentElement.dataset.ready = 'true';
   return engine;
 }
