@@ -18,10 +18,21 @@ before(async () => {
 
 after(async () => chromium?.close());
 
-// The clipboards a page may meet: one that records what reaches navigator.clipboard.writeText, a
-// browser without the clipboard API, and one that refuses the permission.
+// The clipboards a page may meet: one that records the text written with ClipboardItem, one of an
+// older browser that has writeText only, a browser without the clipboard API, and one that refuses
+// the permission.
 const CLIPBOARDS = {
   recording: () => {
+    window.clipboardWrites = [];
+    Object.defineProperty(navigator, 'clipboard', {
+      value: {
+        write: async ([item]) => {
+          window.clipboardWrites.push(await (await item.getType('text/plain')).text());
+        },
+      },
+    });
+  },
+  textOnly: () => {
     window.clipboardWrites = [];
     Object.defineProperty(navigator, 'clipboard', {
       value: { writeText: async (text) => void window.clipboardWrites.push(text) },
@@ -33,13 +44,10 @@ const CLIPBOARDS = {
   },
   refusing: () => {
     window.clipboardWrites = [];
-    Object.defineProperty(navigator, 'clipboard', {
-      value: {
-        writeText: async () => {
-          throw new DOMException('Write permission denied.', 'NotAllowedError');
-        },
-      },
-    });
+    const refuse = async () => {
+      throw new DOMException('Write permission denied.', 'NotAllowedError');
+    };
+    Object.defineProperty(navigator, 'clipboard', { value: { write: refuse, writeText: refuse } });
   },
 };
 
@@ -322,6 +330,16 @@ test('at 360 px one column, nothing cut off, a wide inscription scrolls inside t
   const frame = await previewFrame();
   assert.ok(frame.scrollWidth > frame.clientWidth, 'the inscription scrolls inside the preview');
   await page.screenshot({ path: path.join(screenshotFolder, 'page-360x740.png'), fullPage: true });
+});
+
+test('a browser with writeText only gets the same clipboard text', async () => {
+  await page.close();
+  await openPage('textOnly');
+  await page.waitForSelector('html[data-ready="true"]', { timeout: 10000 });
+  await pickStyle('old');
+  await typeWord('Ура 1');
+  await run();
+  assert.equal(await lastClipboardText(), nativeText('Ура 1', 'old', 'clipboard'));
 });
 
 test('a clipboard the browser does not give is reported in words, not as script text', async () => {

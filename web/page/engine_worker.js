@@ -83,7 +83,7 @@ function answer(session, request) {
     failure,
     page: blobOf(page, 'text/html'),
     preview: beginning && { page: blobOf(beginning, 'text/html'), columns: PREVIEW_COLUMNS },
-    clipboardText: blobOf(session.takeClipboardBytes(), 'text/plain;charset=utf-8'),
+    clipboardText: blobOf(session.takeClipboardBytes(), 'text/plain'),
     word: session.word(),
   };
 }

@@ -34,9 +34,9 @@ function selectStyle(item) {
   }
 }
 
-// A frame opens a data: URL at once, where a blob: URL waits on the browser; a URL may be at most
-// 2 MB long, so a larger page goes to the frame as a blob too.
-const LARGEST_DATA_URL_PAGE = 1024 * 1024;
+// A frame opens a data: URL at once, where a blob: URL waits on the browser; but the page's thread
+// writes and reads a data: URL whole, so only a small page goes to the frame that way.
+const LARGEST_DATA_URL_PAGE = 64 * 1024;
 
 function dataUrlOf(bytes) {
   let binary = '';
@@ -63,10 +63,9 @@ async function showPage(page, preview, { inFrame = true } = {}) {
   pageUrl = URL.createObjectURL(page);
   previewUrl = preview ? URL.createObjectURL(preview.page) : null;
   if (inFrame) {
-    const shown = preview ? preview.page : page;
     previewFrame.src =
-      shown.size <= LARGEST_DATA_URL_PAGE
-        ? dataUrlOf(new Uint8Array(await shown.arrayBuffer()))
+      !preview && page.size <= LARGEST_DATA_URL_PAGE
+        ? dataUrlOf(new Uint8Array(await page.arrayBuffer()))
         : (previewUrl ?? pageUrl);
     if (preview) helpBox.textContent = PREVIEW_NOTE.replace('N', preview.columns.toLocaleString('ru'));
   }
@@ -95,13 +94,18 @@ function hideAbout() {
   closeModal(aboutBox);
 }
 
+// The text goes to the clipboard as the Blob the worker made, so that a long one is never decoded
+// on the page's thread; a browser without ClipboardItem is given the decoded text.
 async function putOnClipboard(text) {
-  if (typeof navigator.clipboard?.writeText !== 'function') {
+  const clipboard = navigator.clipboard;
+  const canWrite = typeof clipboard?.write === 'function' && typeof ClipboardItem === 'function';
+  if (!canWrite && typeof clipboard?.writeText !== 'function') {
     showError(FAILURE_TEXTS.noClipboard);
     return;
   }
   try {
-    await navigator.clipboard.writeText(text);
+    if (canWrite) await clipboard.write([new ClipboardItem({ 'text/plain': text })]);
+    else await clipboard.writeText(await text.text());
   } catch (error) {
     showError(FAILURE_TEXTS[error?.name] ?? FAILURE_TEXTS.clipboard);
   }
@@ -115,7 +119,7 @@ function failureText(failure) {
 // Hands what the session did over to the frame and the clipboard; an error goes to the error box.
 async function present(reply, { startUp = false } = {}) {
   if (reply.page) await showPage(reply.page, reply.preview, { inFrame: !startUp });
-  if (reply.clipboardText && !startUp) putOnClipboard(await reply.clipboardText.text());
+  if (reply.clipboardText && !startUp) putOnClipboard(reply.clipboardText);
   if (reply.failure) showError(failureText(reply.failure));
 }
 
