@@ -1,12 +1,16 @@
 // The preview page view: a QTextBrowser set up to draw main.html as a browser does (no frame, no
-// margin, rows never wrapped, the site's fonts with the hinting each style needs).
+// margin, rows never wrapped, the site's fonts with the hinting each style needs). A page too long
+// to lay out whole at once is drawn instead by a view that lays out only the part in sight.
 #pragma once
 
 #include <QTextBrowser>
+#include <cstdint>
 
 #include "result_handover.h"
 
 namespace inscriber {
+
+class LongRowsView;
 
 class PreviewView : public QTextBrowser, public inscription::PageView {
   Q_OBJECT
@@ -17,8 +21,17 @@ class PreviewView : public QTextBrowser, public inscription::PageView {
   // Shows the page file, reading it again when it is already the page shown.
   void ShowPage(const std::filesystem::path& page, inscription::PageLettering lettering) override;
 
+  // Pages larger than this many bytes are drawn row by row, only the part in sight.
+  void SetLongestLaidOutPage(std::uintmax_t bytes);
+  static constexpr std::uintmax_t kLongestLaidOutPage = 128 * 1024;
+
  private:
   void ApplyFontProfile(inscription::PageLettering lettering);
+  void ShowLongRows(const std::filesystem::path& page, inscription::PageLettering lettering);
+  void ShowLongRowsView(bool shown);
+
+  LongRowsView* longRows_ = nullptr;
+  std::uintmax_t longestLaidOutPage_ = kLongestLaidOutPage;
 };
 
 }  // namespace inscriber
