@@ -3,9 +3,11 @@
 #include "preview_view.h"
 
 #include <QTextDocument>
+#include <QThreadPool>
 #include <QUrl>
+#include <algorithm>
 #include <fstream>
-#include <iterator>
+#include <memory>
 #include <system_error>
 
 #include "long_rows_view.h"
@@ -20,8 +22,12 @@ constexpr const char* kBoxDrawingStyleSheet =
     "div { line-height: -1px; -qt-line-height-type: line-distance }";
 
 std::string ReadFileBytes(const std::filesystem::path& page) {
-  std::ifstream file(page, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  std::ifstream file(page, std::ios::binary | std::ios::ate);
+  std::string bytes(file ? static_cast<std::size_t>(file.tellg()) : 0, '\0');
+  file.seekg(0);
+  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(0, file.gcount())));
+  return bytes;
 }
 
 // The site's font as the page's BODY names it.
@@ -44,12 +50,22 @@ PreviewView::PreviewView(QWidget* parent) : QTextBrowser(parent) {
   longRows_->hide();
 }
 
+// A layout still running must not outlive the view it reports to.
+PreviewView::~PreviewView() {
+  layingOut_.waitForDone();
+}
+
+bool PreviewView::WaitForLongRows(int milliseconds) {
+  return layingOut_.waitForDone(milliseconds);
+}
+
 void PreviewView::SetLongestLaidOutPage(std::uintmax_t bytes) {
   longestLaidOutPage_ = bytes;
 }
 
 void PreviewView::ShowPage(const std::filesystem::path& page,
                            inscription::PageLettering lettering) {
+  ++pagesAsked_;
   ApplyFontProfile(lettering);
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(page, error);
@@ -58,6 +74,7 @@ void PreviewView::ShowPage(const std::filesystem::path& page,
     return;
   }
   ShowLongRowsView(false);
+  unsetCursor();
   const QUrl url = QUrl::fromLocalFile(QString::fromStdString(page.string()));
   // setSource() with the URL already shown does not read the file again.
   if (source() == url) {
@@ -67,15 +84,32 @@ void PreviewView::ShowPage(const std::filesystem::path& page,
   }
 }
 
+// The page is read and its rows laid out on a worker thread, so that the window keeps answering;
+// the rows are shown when they are ready, unless another page came meanwhile.
 void PreviewView::ShowLongRows(const std::filesystem::path& page,
                                inscription::PageLettering lettering) {
   const bool boxDrawing = lettering == inscription::PageLettering::kBoxDrawing;
   // The same line distance and first-row cut as the text document's profiles.
-  longRows_->setGeometry(rect());
-  longRows_->ShowRows(ShownPageLines(ReadFileBytes(page)), PageFont(document()->defaultFont()),
-                      {.lineDistance = boxDrawing ? -1 : 0, .top = boxDrawing ? 0 : -1});
-  document()->clear();
-  ShowLongRowsView(true);
+  const LongRowsLayout::Spacing spacing{.lineDistance = boxDrawing ? -1 : 0,
+                                        .top = boxDrawing ? 0 : -1};
+  const QFont font = PageFont(document()->defaultFont());
+  const unsigned long ticket = pagesAsked_;
+  setCursor(Qt::BusyCursor);
+  layingOut_.start([this, page, font, spacing, ticket] {
+    auto layout =
+        std::make_shared<LongRowsLayout>(ShownPageLines(ReadFileBytes(page)), font, spacing);
+    QMetaObject::invokeMethod(
+        this,
+        [this, layout, ticket] {
+          if (ticket != pagesAsked_) return;
+          longRows_->setGeometry(rect());
+          longRows_->ShowRows(std::move(*layout));
+          document()->clear();
+          ShowLongRowsView(true);
+          unsetCursor();
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 void PreviewView::ShowLongRowsView(bool shown) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QTextBrowser>
+#include <QThreadPool>
 #include <cstdint>
 
 #include "result_handover.h"
@@ -17,12 +18,18 @@ class PreviewView : public QTextBrowser, public inscription::PageView {
 
  public:
   explicit PreviewView(QWidget* parent);
+  ~PreviewView() override;
 
   // Shows the page file, reading it again when it is already the page shown.
   void ShowPage(const std::filesystem::path& page, inscription::PageLettering lettering) override;
 
-  // Pages larger than this many bytes are drawn row by row, only the part in sight.
+  // Pages larger than this many bytes are laid out on a worker thread and drawn row by row, only
+  // the part in sight.
   void SetLongestLaidOutPage(std::uintmax_t bytes);
+
+  // Waits until the rows of a long page are laid out; they are shown once the window's events are
+  // processed. False when the time ran out.
+  bool WaitForLongRows(int milliseconds);
   static constexpr std::uintmax_t kLongestLaidOutPage = 128 * 1024;
 
  private:
@@ -31,6 +38,8 @@ class PreviewView : public QTextBrowser, public inscription::PageView {
   void ShowLongRowsView(bool shown);
 
   LongRowsView* longRows_ = nullptr;
+  QThreadPool layingOut_;
+  unsigned long pagesAsked_ = 0;
   std::uintmax_t longestLaidOutPage_ = kLongestLaidOutPage;
 };
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QScrollBar>
@@ -65,6 +66,8 @@ TEST(LongRowsView, DrawsThePixelsOfTheWholeLayout) {
     const int wholeMaximum = wholeBar->maximum();
     view.SetLongestLaidOutPage(0);
     view.ShowPage(page, c.lettering);
+    ASSERT_TRUE(view.WaitForLongRows(10000));
+    QCoreApplication::processEvents();
     auto* rows = view.findChild<LongRowsView*>();
     ASSERT_NE(rows, nullptr);
     ASSERT_TRUE(rows->isVisible());

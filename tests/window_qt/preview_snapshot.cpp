@@ -46,6 +46,8 @@ int main(int argc, char** argv) {
                                                           : inscription::PageLettering::kTahomaRows;
   if (rowByRow) view->SetLongestLaidOutPage(0);
   view->ShowPage(page, lettering);
+  view->WaitForLongRows(60000);
+  QCoreApplication::processEvents();
   const QPixmap shot = window.grab(inscriber::ToQRect(inscriber::PreviewVisibleArea()));
   return shot.save(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
 }
