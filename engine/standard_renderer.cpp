@@ -73,6 +73,31 @@ void RenderStandardRows(std::span<const LetterCode> cleanedWord, const RowSink& 
   }
 }
 
+RowsMeasure MeasureStandardRows(std::span<const LetterCode> cleanedWord) {
+  if (cleanedWord.empty()) throw RenderError(kRangeCheckError);
+
+  const WideFont& font = Font();
+  RowsMeasure measure;
+  for (std::size_t i = 0; i < kStandardRowCount; ++i) {
+    // A trimmed row ends after its last ink cell; a row without ink is dropped.
+    std::size_t start = 0;
+    std::size_t end = 0;
+    for (const LetterCode code : cleanedWord) {
+      const WideRows* glyph = font.find(code);
+      if (glyph == nullptr) continue;
+      const std::string& cells = (*glyph)[i];
+      const std::size_t lastInk = cells.find_last_not_of(kBlankCell);
+      if (lastInk != std::string::npos) end = start + lastInk + 1;
+      start += cells.size();
+    }
+    if (end == 0) continue;
+    ++measure.rowCount;
+    measure.pageUnits += end;  // the rows are ASCII: one code unit a cell
+    measure.clipboardUnits += end;
+  }
+  return measure;
+}
+
 Inscription RenderStandard(std::span<const LetterCode> cleanedWord) {
   Inscription result;
   RenderStandardRows(cleanedWord, [&result](std::string_view row, std::string_view) {

@@ -12,10 +12,10 @@ namespace {
 const Style kStyles[] = {
     {"standard", "Стандартный",
      "letters of \"lll\" and grave accents, seven rows; Russian letters, digits and spaces",
-     IsStandardChar, RenderStandard, RenderStandardRows},
+     IsStandardChar, RenderStandard, RenderStandardRows, MeasureStandardRows},
     {"old", "Старинный",
      "a band of double-line box-drawing characters, six rows; Russian letters and digits",
-     IsOldStyleChar, RenderOldStyle, RenderOldStyleRows},
+     IsOldStyleChar, RenderOldStyle, RenderOldStyleRows, MeasureOldStyleRows},
 };
 
 }  // namespace

@@ -13,6 +13,7 @@ namespace inscription {
 
 using Renderer = Inscription (*)(std::span<const LetterCode> cleanedWord);
 using RowRenderer = void (*)(std::span<const LetterCode> cleanedWord, const RowSink& sink);
+using RowMeasurer = RowsMeasure (*)(std::span<const LetterCode> cleanedWord);
 
 struct Style {
   std::string_view name;         // the command line's name, "standard"
@@ -20,7 +21,8 @@ struct Style {
   std::string_view description;  // one line for --help and --list-styles
   AdmissionTest admits;
   Renderer render;
-  RowRenderer renderRows;  // the same rows one at a time, for streamed output
+  RowRenderer renderRows;   // the same rows one at a time, for streamed output
+  RowMeasurer measureRows;  // the size of those rows, known before any is made
 };
 
 // The styles in list order: index 0 is the Standard style, index 1 the Old style.

@@ -43,6 +43,17 @@ bool WriteInscriptionOutput(const Style& style, const AdmittedWord& word, Output
   return taken;
 }
 
+std::size_t InscriptionOutputLength(const Style& style, const AdmittedWord& word,
+                                    OutputFormat format) {
+  const RowsMeasure rows = style.measureRows(word.codes);
+  // The page rows are ASCII (references or "lll" cells), so their code units are their bytes.
+  if (format == OutputFormat::kPage) {
+    return PreviewPageSize(EncodeUtf8(word.text), rows.rowCount, rows.pageUnits);
+  }
+  const std::size_t rowUnits = format == OutputFormat::kRefs ? rows.pageUnits : rows.clipboardUnits;
+  return rowUnits + rows.rowCount * OutputLineEnd(format).size();
+}
+
 std::string InscriptionOutput(const Style& style, const AdmittedWord& word, OutputFormat format) {
   std::string output;
   WriteInscriptionOutput(style, word, format, [&output](std::string_view bytes) {
