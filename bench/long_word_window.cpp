@@ -21,6 +21,7 @@
 
 #include "error_reporter.h"
 #include "main_window.h"
+#include "paint_watcher.h"
 #include "preview_view.h"
 #include "style_list_view.h"
 #include "three_state_picture_button.h"
@@ -36,17 +37,6 @@ long StatusMegabytes(const char* field) {
   }
   return -1;
 }
-
-class PaintWatcher : public QObject {
- public:
-  bool painted = false;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) painted = true;
-    return QObject::eventFilter(watched, event);
-  }
-};
 
 class QuietReporter : public inscriber::ErrorReporter {
  public:

@@ -15,6 +15,7 @@
 
 #include "error_reporter.h"
 #include "main_window.h"
+#include "paint_watcher.h"
 #include "preview_view.h"
 #include "style_list_view.h"
 #include "three_state_picture_button.h"
@@ -24,18 +25,6 @@ namespace {
 // Two different words of twenty letters, taken in turn so that every Run changes the page.
 const std::array<QString, 2> kWords = {QStringLiteral("ПРИВЕТ2024мирНАДПИСЬ"),
                                        QStringLiteral("Съешь5ещёэтихмягких7")};
-
-// Notes every paint of the preview's page area.
-class PaintWatcher : public QObject {
- public:
-  bool painted = false;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) painted = true;
-    return QObject::eventFilter(watched, event);
-  }
-};
 
 // Keeps the window's errors; a benchmark with an error is not a measure of Run.
 class RecordingReporter : public inscriber::ErrorReporter {
