@@ -1,6 +1,7 @@
 """The font styles: which font each is drawn from, how, and its names."""
 
-TERMINUS = 'Terminus Font, Copyright (C) 2019 Dimitar Toshkov Zhekov; SIL Open Font License 1.1'
+TERMINUS = ('Terminus Font, Copyright (c) 2010-2019 Dimitar Toshkov Zhekov, with Reserved Font Name '
+            '"Terminus Font"; SIL Open Font License 1.1')
 FIXED = 'X11 misc-fixed fonts; public domain'
 UNIFONT = ('GNU Unifont, Copyright (C) 1998-2022 Roman Czyborra, Paul Hardy, Qianqian Fang, '
            'Andrew Miller, Johnnie Weaver, David Corbett, Nils Moskopp, Rebecca Bettencourt, et al.; '
@@ -23,17 +24,17 @@ STYLES = [
     {'id': 'tiny', 'name': 'Крошечный', 'font': 'fixed-5x7', 'draw': 'cells',
      'description': 'small letters of "lll" and grave accents, five rows and more'},
     {'id': 'neat', 'name': 'Аккуратный', 'font': 'terminus-12', 'draw': 'cells',
-     'description': 'thin letters of "lll" and grave accents from Terminus 12'},
+     'description': 'thin letters of "lll" and grave accents, twelve pixels high'},
     {'id': 'bold', 'name': 'Жирный', 'font': 'terminus-12b', 'draw': 'cells',
-     'description': 'bold letters of "lll" and grave accents from Terminus 12 bold'},
+     'description': 'bold letters of "lll" and grave accents, twelve pixels high'},
     {'id': 'terminal', 'name': 'Терминал', 'font': 'terminus-16', 'draw': 'cells',
-     'description': 'tall letters of "lll" and grave accents from Terminus 16'},
+     'description': 'tall letters of "lll" and grave accents, sixteen pixels high'},
     {'id': 'poster', 'name': 'Плакат', 'font': 'terminus-16b', 'draw': 'cells',
-     'description': 'large bold letters of "lll" and grave accents from Terminus 16 bold'},
+     'description': 'large bold letters of "lll" and grave accents, sixteen pixels high'},
     {'id': 'typewriter', 'name': 'Машинка', 'font': 'fixed-7x13b', 'draw': 'cells',
-     'description': 'typewriter letters of "lll" and grave accents from the 7x13 bold font'},
+     'description': 'typewriter letters of "lll" and grave accents'},
     {'id': 'unicode', 'name': 'Юникод', 'font': 'unifont', 'draw': 'cells',
-     'description': 'letters of "lll" and grave accents from GNU Unifont'},
+     'description': 'plain letters of "lll" and grave accents, sixteen pixels high'},
     {'id': 'mosaic', 'name': 'Мозаика', 'font': 'fixed-5x7', 'draw': 'cells',
      'ink': '🟥', 'blank': '⬜',
      'description': 'red and white squares that keep their grid on phones'},
