@@ -1,5 +1,5 @@
-// The style files built into the program: the Standard and Old styles' glyph tables and the styles
-// drawn from pixel fonts, as the text of their files in engine/styles/.
+// The style files built into the program as text: the Standard style's glyph table and the Old
+// style's two, from engine/styles/.
 #pragma once
 
 #include <span>
@@ -14,7 +14,7 @@ struct EmbeddedStyleFile {
   std::string_view text;
 };
 
-// In list order: standard.style, old.style, old-final.style, then the font styles.
+// standard.style, old.style and old-final.style.
 std::span<const EmbeddedStyleFile> EmbeddedStyleFiles();
 
 // The text of one of them; the file must be built in.

@@ -1,4 +1,5 @@
-// Packs a style file's glyph rows into bit masks and indexes them by character.
+// Packs a style file's glyph rows into bit masks and indexes them by character, or takes a built-in
+// style's ready masks.
 #include "glyph_bitmaps.h"
 
 #include <algorithm>
@@ -19,6 +20,16 @@ GlyphBitmaps::GlyphBitmaps(const StyleFile& file) : height_(file.height) {
     for (const char32_t character : glyph.characters) index_.emplace_back(character, number);
   }
   std::sort(index_.begin(), index_.end());
+}
+
+GlyphBitmaps::GlyphBitmaps(const CompiledStyle& style)
+    : height_(style.height),
+      widths_(style.widths.begin(), style.widths.end()),
+      rows_(style.rows.begin(), style.rows.end()) {
+  index_.reserve(style.characters.size());
+  for (std::size_t i = 0; i < style.characters.size(); ++i) {
+    index_.emplace_back(style.characters[i], style.glyphs[i]);
+  }
 }
 
 std::optional<std::size_t> GlyphBitmaps::find(char32_t character) const {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "font_styles_data.h"
 #include "style_file.h"
 
 namespace inscription {
@@ -15,6 +16,8 @@ class GlyphBitmaps {
  public:
   // The glyphs of a file drawn in cells or outline (rows of '#' and '.').
   explicit GlyphBitmaps(const StyleFile& file);
+  // The glyphs of a built-in font style.
+  explicit GlyphBitmaps(const CompiledStyle& style);
 
   std::size_t height() const { return height_; }
   std::size_t glyphCount() const { return widths_.size(); }

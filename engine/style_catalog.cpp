@@ -18,14 +18,34 @@ constexpr std::string_view kDefaultInk = "lll";
 constexpr std::string_view kDefaultCellBlank = "`";
 constexpr std::string_view kDefaultOutlineBlank = " ";
 
-std::shared_ptr<const StyleDrawing> MakeDrawing(const StyleFile& file) {
-  auto glyphs = std::make_shared<const GlyphBitmaps>(file);
-  if (file.draw == DrawMode::kOutline) {
-    return std::make_shared<OutlineDrawing>(glyphs, file.lineKind, file.stretch,
-                                            file.blank.value_or(std::string(kDefaultOutlineBlank)));
+// How a style draws, from its file's header or its compact form.
+struct DrawingSettings {
+  DrawMode draw;
+  std::optional<std::string> ink;
+  std::optional<std::string> blank;
+  LineKind lineKind;
+  std::size_t stretch;
+};
+
+Style MakeStyle(std::string id, std::string name, std::string description,
+                const DrawingSettings& settings, std::shared_ptr<const GlyphBitmaps> glyphs) {
+  std::shared_ptr<const StyleDrawing> drawing;
+  if (settings.draw == DrawMode::kOutline) {
+    drawing = std::make_shared<OutlineDrawing>(
+        std::move(glyphs), settings.lineKind, settings.stretch,
+        settings.blank.value_or(std::string(kDefaultOutlineBlank)));
+  } else {
+    drawing = std::make_shared<CellDrawing>(
+        std::move(glyphs), settings.ink.value_or(std::string(kDefaultInk)),
+        settings.blank.value_or(std::string(kDefaultCellBlank)));
   }
-  return std::make_shared<CellDrawing>(glyphs, file.ink.value_or(std::string(kDefaultInk)),
-                                       file.blank.value_or(std::string(kDefaultCellBlank)));
+  Style style{std::move(id), std::move(name), std::move(description), {}, std::move(drawing)};
+  style.admits = [drawing = style.drawing.get()](char32_t c) { return drawing->admits(c); };
+  return style;
+}
+
+std::optional<std::string> Given(std::string_view text) {
+  return text.empty() ? std::nullopt : std::optional<std::string>(text);
 }
 
 std::string Utf8(const std::filesystem::path& path) {
@@ -107,10 +127,18 @@ StyleBuilding BuildStyle(std::string_view bytes) {
                                     "draw a style in cells or as an outline"};
     return building;
   }
-  Style style{file.id, file.name, file.description, {}, MakeDrawing(file)};
-  style.admits = [drawing = style.drawing.get()](char32_t c) { return drawing->admits(c); };
-  building.style = std::move(style);
+  building.style = MakeStyle(file.id, file.name, file.description,
+                             {file.draw, file.ink, file.blank, file.lineKind, file.stretch},
+                             std::make_shared<const GlyphBitmaps>(file));
   return building;
+}
+
+Style BuildCompiledStyle(const CompiledStyle& compiled) {
+  return MakeStyle(std::string(compiled.id), std::string(compiled.name),
+                   std::string(compiled.description),
+                   {compiled.draw, Given(compiled.ink), Given(compiled.blank), compiled.lineKind,
+                    compiled.stretch},
+                   std::make_shared<const GlyphBitmaps>(compiled));
 }
 
 std::string DescribeProblem(const StyleFileProblem& problem) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "font_styles_data.h"
 #include "style_file.h"
 #include "styles.h"
 
@@ -21,6 +22,9 @@ struct StyleBuilding {
 
 // The style a file describes, drawn in cells or as an outline; the first thing wrong otherwise.
 StyleBuilding BuildStyle(std::string_view bytes);
+
+// A built-in font style from its compact form.
+Style BuildCompiledStyle(const CompiledStyle& compiled);
 
 // A style file that was skipped: which, where and why.
 struct StyleFileProblem {

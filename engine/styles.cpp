@@ -1,11 +1,12 @@
-// The style table: the Standard style and the font styles from their built-in files, and the Old
-// style, whose glyphs are files but whose lead-in and choice of form are code.
+// The style table: the Standard style from its built-in file, the font styles from their compact
+// form, and the Old style, whose glyphs are files but whose lead-in and choice of form are code.
 #include "styles.h"
 
 #include <stdexcept>
 #include <vector>
 
 #include "embedded_style_files.h"
+#include "font_styles_data.h"
 #include "old_style_font.h"
 #include "old_style_renderer.h"
 #include "style_catalog.h"
@@ -45,27 +46,28 @@ Style OldStyle() {
   return style;
 }
 
-std::vector<Style> MakeBuiltInStyles() {
-  std::vector<Style> styles;
-  styles.push_back(BuiltInStyle({"standard.style", EmbeddedStyleFileText("standard.style")}));
-  styles.push_back(OldStyle());
-  for (const EmbeddedStyleFile& file : EmbeddedStyleFiles()) {
-    const bool classic = file.fileName == "standard.style" || file.fileName == "old.style" ||
-                         file.fileName == "old-final.style";
-    if (!classic) styles.push_back(BuiltInStyle(file));
-  }
+// The windows need only these two, so the font styles are made on first use of the whole list.
+const std::vector<Style>& ClassicStyles() {
+  static const std::vector<Style> styles = {
+      BuiltInStyle({"standard.style", EmbeddedStyleFileText("standard.style")}), OldStyle()};
   return styles;
 }
 
 const std::vector<Style>& AllBuiltIn() {
-  static const std::vector<Style> styles = MakeBuiltInStyles();
+  static const std::vector<Style> styles = [] {
+    std::vector<Style> all = ClassicStyles();
+    for (const CompiledStyle& compiled : CompiledFontStyles()) {
+      all.push_back(BuildCompiledStyle(compiled));
+    }
+    return all;
+  }();
   return styles;
 }
 
 }  // namespace
 
 std::span<const Style> Styles() {
-  return std::span<const Style>(AllBuiltIn()).first(2);
+  return ClassicStyles();
 }
 
 std::span<const Style> BuiltInStyles() {

@@ -6,7 +6,8 @@
 Each style takes from its font every character it has among the Russian alphabet, the other
 Cyrillic letters of living languages, the Latin letters, the digits, common punctuation and the
 space, cut to the rows the whole set uses and to each glyph's own ink, with one blank column after
-it as the gap before the next letter. The list of files goes to engine/styles/font_styles.cmake.
+it as the gap before the next letter. The list of files goes to engine/styles/font_styles.list,
+and compile_styles.py then writes the compact form the program carries.
 """
 import os
 import sys
@@ -14,6 +15,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pcf_font import PcfFont  # noqa: E402
 from style_list import STYLES, FONTS  # noqa: E402
+import compile_styles  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 OUT = os.path.join(ROOT, 'engine', 'styles')
@@ -90,12 +92,11 @@ def main():
     for style in STYLES:
         count, height = write_style(style)
         print('%-16s %3d glyphs, %2d rows' % (style['id'], count, height))
-    with open(os.path.join(OUT, 'font_styles.cmake'), 'w', encoding='utf-8') as out:
-        out.write('# The font styles in list order; made by tools/style_generator/make_styles.py.\n')
-        out.write('set(INSCRIBER_FONT_STYLE_FILES\n')
+    with open(os.path.join(OUT, 'font_styles.list'), 'w', encoding='utf-8') as out:
+        out.write('; The font styles in list order; made by tools/style_generator/make_styles.py.\n')
         for style in STYLES:
-            out.write('  %s.style\n' % style['id'])
-        out.write(')\n')
+            out.write('%s.style\n' % style['id'])
+    compile_styles.main()
 
 
 if __name__ == '__main__':
