@@ -154,7 +154,9 @@ class Reader {
     }
     for (const std::string_view required : {"id", "name", "draw", "height"}) {
       if (!seen.contains(required)) {
-        throw Failure{next_ + 1, "missing header: no '" + std::string(required) + ":' line"};
+        // At the first glyph line, or at the last line when the header runs to the end.
+        throw Failure{std::min(next_ + 1, lines_.size()),
+                      "missing header: no '" + std::string(required) + ":' line"};
       }
     }
     if (style_.draw == DrawMode::kText && (style_.ink || style_.blank)) {
