@@ -64,27 +64,77 @@ OutlineDrawing::OutlineDrawing(std::shared_ptr<const GlyphBitmaps> glyphs, LineK
       stretch_(stretch),
       blank_(std::move(blank)) {}
 
+namespace {
+
+// A column of cells: a glyph's column, or the blank beyond the word's ends.
+struct Column {
+  std::size_t glyph = std::string::npos;
+  std::size_t x = 0;
+};
+
+// The four cells around the corner between two columns at the top of cell row y, as bits:
+// upper left 1, upper right 2, lower left 4, lower right 8.
+unsigned CellsAround(const GlyphBitmaps& glyphs, Column left, Column right, std::size_t y) {
+  const auto ink = [&glyphs](Column column, std::size_t row) {
+    return column.glyph != std::string::npos && row < glyphs.height() &&
+           glyphs.ink(column.glyph, column.x, row);
+  };
+  return (y > 0 && ink(left, y - 1) ? 1u : 0u) | (y > 0 && ink(right, y - 1) ? 2u : 0u) |
+         (ink(left, y) ? 4u : 0u) | (ink(right, y) ? 8u : 0u);
+}
+
+// Every corner's text for one render: a line character, or the blank where no line meets.
+class CornerTable {
+ public:
+  CornerTable(LineKind lineKind, const std::string& blank) {
+    for (unsigned cells = 0; cells < 16; ++cells) {
+      const std::string_view corner = OutlineCorner(lineKind, (cells & 1u) != 0, (cells & 2u) != 0,
+                                                    (cells & 4u) != 0, (cells & 8u) != 0);
+      texts_[cells] = corner.empty() ? blank : std::string(corner);
+      lines_[cells] = !corner.empty();
+    }
+  }
+  void appendTo(RowPiece& piece, unsigned cells) const {
+    piece.text.append(texts_[cells]);
+    if (lines_[cells]) piece.inkEnd = piece.text.size();
+  }
+  void appendTo(PieceRow& row, unsigned cells) const {
+    row.append(texts_[cells], lines_[cells] ? texts_[cells].size() : 0);
+  }
+
+ private:
+  std::array<std::string, 16> texts_;
+  std::array<bool, 16> lines_{};
+};
+
+// A glyph's share of every row but its first corner, which depends on the glyph before it: the
+// stretch after each column, and the corners between its own columns.
+std::vector<RowPiece> GlyphPieces(const GlyphBitmaps& glyphs, std::size_t glyph,
+                                  const CornerTable& corners, std::size_t stretch,
+                                  std::string_view horizontal, std::string_view blank) {
+  std::vector<RowPiece> rows(glyphs.height() + 1);
+  for (std::size_t y = 0; y <= glyphs.height(); ++y) {
+    RowPiece& piece = rows[y];
+    for (std::size_t x = 0; x < glyphs.width(glyph); ++x) {
+      if (x > 0) corners.appendTo(piece, CellsAround(glyphs, {glyph, x - 1}, {glyph, x}, y));
+      // A line runs along the top of cell row y where the cell above differs from the one below.
+      const unsigned cells = CellsAround(glyphs, {glyph, x}, {glyph, x}, y);
+      const bool line = ((cells & 2u) != 0) != ((cells & 8u) != 0);
+      for (std::size_t k = 1; k < stretch; ++k) piece.text.append(line ? horizontal : blank);
+      if (line && stretch > 1) piece.inkEnd = piece.text.size();
+    }
+  }
+  return rows;
+}
+
+}  // namespace
+
 void OutlineDrawing::renderRows(std::u32string_view cleanedWord, const RenderOptions& options,
                                 const RowSink& sink) const {
   if (cleanedWord.empty()) throw RenderError(kRangeCheckError);
   const std::string& blank = options.blank ? *options.blank : blank_;
   const GlyphBitmaps& glyphs = *glyphs_;
-  const std::size_t height = glyphs.height();
-  const std::string_view horizontal = CharactersOf(lineKind_).horizontal;
-
-  // The corners between glyphs are looked up by their four cells, every other corner and stretch
-  // is part of its glyph's piece: the corners inside it and the stretch after each of its columns.
-  std::array<std::string, 16> corners;
-  std::array<bool, 16> cornerHasLine{};
-  for (unsigned cells = 0; cells < 16; ++cells) {
-    const std::string_view corner = OutlineCorner(lineKind_, (cells & 1u) != 0, (cells & 2u) != 0,
-                                                  (cells & 4u) != 0, (cells & 8u) != 0);
-    corners[cells] = corner.empty() ? blank : std::string(corner);
-    cornerHasLine[cells] = !corner.empty();
-  }
-  const auto cell = [&glyphs, height](std::size_t glyph, std::size_t x, std::size_t y) {
-    return y < height && glyphs.ink(glyph, x, y);
-  };
+  const CornerTable corners(lineKind_, blank);
 
   std::vector<std::size_t> word;
   word.reserve(cleanedWord.size());
@@ -93,51 +143,23 @@ void OutlineDrawing::renderRows(std::u32string_view cleanedWord, const RenderOpt
     const auto glyph = glyphs.find(character);
     if (!glyph) continue;
     word.push_back(*glyph);
-    std::vector<RowPiece>& rows = pieces[*glyph];
-    if (!rows.empty()) continue;
-    rows.resize(height + 1);
-    for (std::size_t y = 0; y <= height; ++y) {
-      RowPiece& piece = rows[y];
-      for (std::size_t x = 0; x < glyphs.width(*glyph); ++x) {
-        if (x > 0) {
-          const bool upperLeft = y > 0 && cell(*glyph, x - 1, y - 1);
-          const bool upperRight = y > 0 && cell(*glyph, x, y - 1);
-          const unsigned cells = (upperLeft ? 1u : 0u) | (upperRight ? 2u : 0u) |
-                                 (cell(*glyph, x - 1, y) ? 4u : 0u) |
-                                 (cell(*glyph, x, y) ? 8u : 0u);
-          piece.text.append(corners[cells]);
-          if (cornerHasLine[cells]) piece.inkEnd = piece.text.size();
-        }
-        const bool line = (y > 0 && cell(*glyph, x, y - 1)) != cell(*glyph, x, y);
-        for (std::size_t k = 1; k < stretch_; ++k) piece.text.append(line ? horizontal : blank);
-        if (line && stretch_ > 1) piece.inkEnd = piece.text.size();
-      }
+    if (pieces[*glyph].empty()) {
+      pieces[*glyph] =
+          GlyphPieces(glyphs, *glyph, corners, stretch_, CharactersOf(lineKind_).horizontal, blank);
     }
   }
 
   const bool escape = NeedsHtmlEscaping(blank);
-  const auto edgeCells = [&](std::size_t left, std::size_t right, std::size_t y) {
-    // The corner between the last column of one glyph and the first of the next; npos is no glyph.
-    const auto at = [&](std::size_t glyph, bool last, std::size_t row) {
-      if (glyph == std::string::npos || row >= height) return false;
-      return glyphs.ink(glyph, last ? glyphs.width(glyph) - 1 : 0, row);
-    };
-    return (y > 0 && at(left, true, y - 1) ? 1u : 0u) |
-           (y > 0 && at(right, false, y - 1) ? 2u : 0u) | (at(left, true, y) ? 4u : 0u) |
-           (at(right, false, y) ? 8u : 0u);
-  };
   PieceRow row;
-  for (std::size_t y = 0; y <= height; ++y) {
+  for (std::size_t y = 0; y <= glyphs.height(); ++y) {
     row.clear();
-    std::size_t previous = std::string::npos;
+    Column previous;
     for (const std::size_t glyph : word) {
-      const unsigned cells = edgeCells(previous, glyph, y);
-      row.append(corners[cells], cornerHasLine[cells] ? corners[cells].size() : 0);
+      corners.appendTo(row, CellsAround(glyphs, previous, {glyph, 0}, y));
       row.append(pieces[glyph][y]);
-      previous = glyph;
+      previous = {glyph, glyphs.width(glyph) - 1};
     }
-    const unsigned cells = edgeCells(previous, std::string::npos, y);
-    row.append(corners[cells], cornerHasLine[cells] ? corners[cells].size() : 0);
+    corners.appendTo(row, CellsAround(glyphs, previous, {}, y));
     row.handOver(escape, sink);
   }
 }
