@@ -20,8 +20,8 @@ std::span<const EmbeddedStyleFile> EmbeddedStyleFiles();
 // The text of one of them; the file must be built in.
 std::string_view EmbeddedStyleFileText(std::string_view fileName);
 
-// A built-in file read; throws std::logic_error naming the line when it does not read, a fault that
-// the tests of the built-in styles catch.
-StyleFile ReadEmbeddedStyleFile(std::string_view fileName);
+// A built-in file as read, once for the run; throws std::logic_error naming the line when one does
+// not read, a fault that the tests of the built-in styles catch.
+const StyleFile& ReadEmbeddedStyleFile(std::string_view fileName);
 
 }  // namespace inscription

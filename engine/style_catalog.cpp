@@ -114,13 +114,13 @@ constexpr Repertoire kRepertoires[] = {
 }  // namespace
 
 StyleBuilding BuildStyle(std::string_view bytes) {
-  StyleBuilding building;
   StyleFileReading reading = ReadStyleFile(bytes);
-  if (!reading.style) {
-    building.error = reading.error;
-    return building;
-  }
-  const StyleFile& file = *reading.style;
+  if (!reading.style) return {std::nullopt, reading.error};
+  return BuildStyle(*reading.style);
+}
+
+StyleBuilding BuildStyle(const StyleFile& file) {
+  StyleBuilding building;
   if (file.draw == DrawMode::kText) {
     building.error = StyleFileError{1,
                                     "draw: text is kept for the Old style's own glyph tables; "

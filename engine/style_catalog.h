@@ -22,6 +22,7 @@ struct StyleBuilding {
 
 // The style a file describes, drawn in cells or as an outline; the first thing wrong otherwise.
 StyleBuilding BuildStyle(std::string_view bytes);
+StyleBuilding BuildStyle(const StyleFile& file);
 
 // A built-in font style from its compact form.
 Style BuildCompiledStyle(const CompiledStyle& compiled);

@@ -30,17 +30,14 @@ class OldStyleDrawing final : public StyleDrawing {
   }
 };
 
-Style BuiltInStyle(const EmbeddedStyleFile& file) {
-  StyleBuilding building = BuildStyle(file.text);
-  if (!building.style) {
-    throw std::logic_error(std::string(file.fileName) + ", line " +
-                           std::to_string(building.error->line) + ": " + building.error->message);
-  }
+Style StandardStyle() {
+  StyleBuilding building = BuildStyle(ReadEmbeddedStyleFile("standard.style"));
+  if (!building.style) throw std::logic_error("standard.style: " + building.error->message);
   return std::move(*building.style);
 }
 
 Style OldStyle() {
-  const StyleFile header = ReadEmbeddedStyleFile("old.style");
+  const StyleFile& header = ReadEmbeddedStyleFile("old.style");
   Style style{header.id, header.name, header.description, {}, std::make_shared<OldStyleDrawing>()};
   style.admits = [drawing = style.drawing.get()](char32_t c) { return drawing->admits(c); };
   return style;
@@ -48,8 +45,7 @@ Style OldStyle() {
 
 // The windows need only these two, so the font styles are made on first use of the whole list.
 const std::vector<Style>& ClassicStyles() {
-  static const std::vector<Style> styles = {
-      BuiltInStyle({"standard.style", EmbeddedStyleFileText("standard.style")}), OldStyle()};
+  static const std::vector<Style> styles = {StandardStyle(), OldStyle()};
   return styles;
 }
 
