@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "html_text.h"
 #include "unicode_text.h"
 
 namespace inscription {
@@ -23,10 +24,15 @@ constexpr std::array<std::string_view, 3> kClosingLines = {"</DIV>", "</BODY>", 
 constexpr std::string_view kByteOrderMark = "\xFF\xFE";
 constexpr std::string_view kUtf16LineEnd{"\r\0\n\0", 4};
 
+// A style that draws punctuation lets '<', '>', '&' and '"' into the title, where they are
+// written as references so that no word changes the page's markup; the Standard and Old styles
+// never admit them, so their titles stand as typed.
 std::string TitleLine(std::string_view title) {
   std::string line;
   line.reserve(kTitleLineStart.size() + title.size() + kTitleLineEnd.size());
-  line.append(kTitleLineStart).append(title).append(kTitleLineEnd);
+  line.append(kTitleLineStart);
+  AppendHtmlEscaped(line, title);
+  line.append(kTitleLineEnd);
   return line;
 }
 

@@ -10,7 +10,8 @@
 namespace inscription {
 
 // The lines of the page, in template order: five head lines, one line per row ending in "<br>",
-// three closing lines. The title and rows are taken as they stand (UTF-8), without escaping.
+// three closing lines. The title (UTF-8) has '<', '>', '&' and '"' written as references; the
+// rows are taken as they stand, already written for the page by their style.
 std::vector<std::string> BuildPreviewPage(std::string_view title,
                                           std::span<const std::string> rows);
 

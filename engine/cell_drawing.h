@@ -1,0 +1,29 @@
+// Cells: every ink cell of a glyph becomes the ink string and every blank cell the blank string;
+// rows lose their trailing blank cells and rows without ink are dropped.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "glyph_bitmaps.h"
+#include "style_drawing.h"
+
+namespace inscription {
+
+class CellDrawing final : public StyleDrawing {
+ public:
+  CellDrawing(std::shared_ptr<const GlyphBitmaps> glyphs, std::string ink, std::string blank);
+
+  bool admits(char32_t character) const override { return glyphs_->find(character).has_value(); }
+  void renderRows(std::u32string_view cleanedWord, const RenderOptions& options,
+                  const RowSink& sink) const override;
+  bool takesInk() const override { return true; }
+  bool takesBlank() const override { return true; }
+
+ private:
+  std::shared_ptr<const GlyphBitmaps> glyphs_;
+  std::string ink_;
+  std::string blank_;
+};
+
+}  // namespace inscription
