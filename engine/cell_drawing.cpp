@@ -1,9 +1,11 @@
 // Draws a word in cells, each glyph's rows made once per render from its bit masks.
 #include "cell_drawing.h"
 
+#include <bit>
 #include <vector>
 
 #include "html_text.h"
+#include "row_measure.h"
 #include "row_pieces.h"
 
 namespace inscription {
@@ -46,6 +48,27 @@ void CellDrawing::renderRows(std::u32string_view cleanedWord, const RenderOption
     for (const std::size_t glyph : word) row.append(pieces[glyph][y]);
     row.handOver(escape, sink);
   }
+}
+
+RowsMeasure CellDrawing::measureRows(std::u32string_view cleanedWord,
+                                     const RenderOptions& options) const {
+  if (cleanedWord.empty()) throw RenderError(kRangeCheckError);
+  // A cell is a piece: the ink string where its bit is set, the blank string elsewhere.
+  std::vector<MeasuredRow> rows(glyphs_->height());
+  for (const char32_t character : cleanedWord) {
+    const auto glyph = glyphs_->find(character);
+    if (!glyph) continue;
+    for (std::size_t y = 0; y < rows.size(); ++y) {
+      const std::uint64_t mask = glyphs_->row(*glyph, y);
+      rows[y].add(glyphs_->width(*glyph), std::bit_width(mask),
+                  static_cast<std::size_t>(std::popcount(mask)));
+    }
+  }
+  const PieceUnits ink = UnitsOf(options.ink ? *options.ink : ink_);
+  const PieceUnits blank = UnitsOf(options.blank ? *options.blank : blank_);
+  RowsMeasure measure;
+  for (const MeasuredRow& row : rows) row.addTo(measure, ink, blank);
+  return measure;
 }
 
 }  // namespace inscription

@@ -26,6 +26,14 @@ struct Inscription {
 // the same row as it goes onto the clipboard. The views are valid only during the call.
 using RowSink = std::function<void(std::string_view pageRow, std::string_view clipboardRow)>;
 
+// The size of a render's rows, worked out from the word without making them: how many rows there
+// are and their summed lengths in UTF-16 code units, as they go onto the page and the clipboard.
+struct RowsMeasure {
+  std::size_t rowCount = 0;
+  std::size_t pageUnits = 0;
+  std::size_t clipboardUnits = 0;
+};
+
 // A render that cannot go on; what() is the message the user is shown.
 class RenderError : public std::runtime_error {
  public:

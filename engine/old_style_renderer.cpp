@@ -108,6 +108,26 @@ void RenderOldStyleRows(std::span<const LetterCode> cleanedWord, const RowSink& 
   }
 }
 
+RowsMeasure MeasureOldStyleRows(std::span<const LetterCode> cleanedWord) {
+  if (cleanedWord.empty()) throw RenderError(kRangeCheckError);
+
+  // Every reference stands for one character of the Basic Multilingual Plane: one code unit.
+  const RowTextFont& innerFont = InnerFont();
+  const GlyphTexts* finalGlyph = FinalFont().find(cleanedWord.back());
+  RowsMeasure measure{.rowCount = kOldStyleRowCount};
+  for (std::size_t row = 0; row < kOldStyleRowCount; ++row) {
+    std::size_t references = kReferenceLength;  // the lead-in
+    for (const LetterCode code : cleanedWord.first(cleanedWord.size() - 1)) {
+      if (const GlyphTexts* glyph = innerFont.find(code))
+        references += glyph->references[row].size();
+    }
+    if (finalGlyph != nullptr) references += finalGlyph->references[row].size();
+    measure.pageUnits += references;
+    measure.clipboardUnits += references / kReferenceLength;
+  }
+  return measure;
+}
+
 Inscription RenderOldStyle(std::span<const LetterCode> cleanedWord) {
   Inscription result;
   std::vector<std::string> characterRows;

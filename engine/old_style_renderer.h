@@ -17,4 +17,8 @@ Inscription RenderOldStyle(std::span<const LetterCode> cleanedWord);
 // clipboard) and made in reused buffers. Throws before the first row for an empty word.
 void RenderOldStyleRows(std::span<const LetterCode> cleanedWord, const RowSink& sink);
 
+// The size of those rows, from the glyphs' lengths alone, in time linear in the word and without
+// memory of its own. Throws as RenderOldStyleRows does.
+RowsMeasure MeasureOldStyleRows(std::span<const LetterCode> cleanedWord);
+
 }  // namespace inscription

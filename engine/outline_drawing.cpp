@@ -2,9 +2,13 @@
 // the corner between two glyphs from the columns that meet there.
 #include "outline_drawing.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "html_text.h"
+#include "row_measure.h"
 #include "row_pieces.h"
 
 namespace inscription {
@@ -83,13 +87,18 @@ unsigned CellsAround(const GlyphBitmaps& glyphs, Column left, Column right, std:
          (ink(left, y) ? 4u : 0u) | (ink(right, y) ? 8u : 0u);
 }
 
+// The character at a corner from the four cells around it as CellsAround gives them.
+std::string_view CornerOf(LineKind lineKind, unsigned cells) {
+  return OutlineCorner(lineKind, (cells & 1u) != 0, (cells & 2u) != 0, (cells & 4u) != 0,
+                       (cells & 8u) != 0);
+}
+
 // Every corner's text for one render: a line character, or the blank where no line meets.
 class CornerTable {
  public:
   CornerTable(LineKind lineKind, const std::string& blank) {
     for (unsigned cells = 0; cells < 16; ++cells) {
-      const std::string_view corner = OutlineCorner(lineKind, (cells & 1u) != 0, (cells & 2u) != 0,
-                                                    (cells & 4u) != 0, (cells & 8u) != 0);
+      const std::string_view corner = CornerOf(lineKind, cells);
       texts_[cells] = corner.empty() ? blank : std::string(corner);
       lines_[cells] = !corner.empty();
     }
@@ -162,6 +171,75 @@ void OutlineDrawing::renderRows(std::u32string_view cleanedWord, const RenderOpt
     corners.appendTo(row, CellsAround(glyphs, previous, {}, y));
     row.handOver(escape, sink);
   }
+}
+
+namespace {
+
+// The cells of a glyph's columns on either side of the top edge of cell row y, as bit masks: the
+// row above (blank over the glyph) and the row below (blank under it).
+struct Band {
+  std::uint64_t above = 0;
+  std::uint64_t below = 0;
+};
+
+Band BandAt(const GlyphBitmaps& glyphs, std::size_t glyph, std::size_t y) {
+  return {y > 0 ? glyphs.row(glyph, y - 1) : 0, y < glyphs.height() ? glyphs.row(glyph, y) : 0};
+}
+
+std::uint64_t LowBits(std::size_t count) {
+  return count >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
+}
+
+// The pieces GlyphPieces makes for one row of a glyph, counted from the glyph's bits: a stretch of
+// stretch - 1 pieces after each column, a line where the cells above and below differ, and a
+// corner between two columns, a line unless its four cells are alike.
+void AddGlyphPieces(MeasuredRow& row, Band band, std::size_t width, std::size_t stretch) {
+  const std::uint64_t lines = (band.above ^ band.below) & LowBits(width);
+  // Bit x - 1 stands for the corner between columns x - 1 and x.
+  const std::uint64_t corners =
+      (lines | (lines >> 1) | (band.above ^ (band.above >> 1))) & LowBits(width - 1);
+  // The corner after column x - 1 ends x stretches in; column x's stretch one piece before x + 1.
+  std::size_t inkEnd = static_cast<std::size_t>(std::bit_width(corners)) * stretch;
+  if (stretch > 1 && lines != 0) {
+    inkEnd = std::max(inkEnd, static_cast<std::size_t>(std::bit_width(lines)) * stretch - 1);
+  }
+  const auto inked = static_cast<std::size_t>(std::popcount(corners)) +
+                     (stretch - 1) * static_cast<std::size_t>(std::popcount(lines));
+  row.add(width * stretch - 1, inkEnd, inked);
+}
+
+// A corner between two glyphs, or at the word's end, as one piece.
+void AddCorner(MeasuredRow& row, LineKind lineKind, unsigned cells) {
+  const bool line = !CornerOf(lineKind, cells).empty();
+  row.add(1, line ? 1 : 0, line ? 1 : 0);
+}
+
+}  // namespace
+
+RowsMeasure OutlineDrawing::measureRows(std::u32string_view cleanedWord,
+                                        const RenderOptions& options) const {
+  if (cleanedWord.empty()) throw RenderError(kRangeCheckError);
+  const GlyphBitmaps& glyphs = *glyphs_;
+  std::vector<MeasuredRow> rows(glyphs.height() + 1);
+  Column previous;
+  for (const char32_t character : cleanedWord) {
+    const auto glyph = glyphs.find(character);
+    if (!glyph) continue;
+    for (std::size_t y = 0; y < rows.size(); ++y) {
+      AddCorner(rows[y], lineKind_, CellsAround(glyphs, previous, {*glyph, 0}, y));
+      AddGlyphPieces(rows[y], BandAt(glyphs, *glyph, y), glyphs.width(*glyph), stretch_);
+    }
+    previous = {*glyph, glyphs.width(*glyph) - 1};
+  }
+  // Every line character of a kind is one character of the same length, never escaped.
+  const PieceUnits line = UnitsOf(CharactersOf(lineKind_).horizontal);
+  const PieceUnits blank = UnitsOf(options.blank ? *options.blank : blank_);
+  RowsMeasure measure;
+  for (std::size_t y = 0; y < rows.size(); ++y) {
+    AddCorner(rows[y], lineKind_, CellsAround(glyphs, previous, {}, y));
+    rows[y].addTo(measure, line, blank);
+  }
+  return measure;
 }
 
 }  // namespace inscription

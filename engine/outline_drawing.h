@@ -22,6 +22,8 @@ class OutlineDrawing final : public StyleDrawing {
   bool admits(char32_t character) const override { return glyphs_->find(character).has_value(); }
   void renderRows(std::u32string_view cleanedWord, const RenderOptions& options,
                   const RowSink& sink) const override;
+  RowsMeasure measureRows(std::u32string_view cleanedWord,
+                          const RenderOptions& options) const override;
   bool takesBlank() const override { return true; }
 
  private:

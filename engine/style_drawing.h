@@ -9,7 +9,8 @@
 
 namespace inscription {
 
-// The user's choice of what an ink cell and a blank cell become; unset keeps the style's own.
+// The user's choice of what an ink cell and a blank cell become (1 to 32 bytes of text each);
+// unset keeps the style's own.
 struct RenderOptions {
   std::optional<std::string> ink;
   std::optional<std::string> blank;
@@ -25,6 +26,11 @@ class StyleDrawing {
   // as they go onto the page and onto the clipboard. Throws RenderError for an empty word.
   virtual void renderRows(std::u32string_view cleanedWord, const RenderOptions& options,
                           const RowSink& sink) const = 0;
+
+  // The size of those rows, worked out from the glyphs without making the rows, in time linear in
+  // the word: exactly what renderRows hands over. Throws RenderError for an empty word.
+  virtual RowsMeasure measureRows(std::u32string_view cleanedWord,
+                                  const RenderOptions& options) const = 0;
 
   // Whether --ink and --blank mean anything to this drawing.
   virtual bool takesInk() const { return false; }

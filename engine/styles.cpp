@@ -7,28 +7,11 @@
 
 #include "embedded_style_files.h"
 #include "font_styles_data.h"
-#include "old_style_font.h"
-#include "old_style_renderer.h"
+#include "old_style_drawing.h"
 #include "style_catalog.h"
 
 namespace inscription {
 namespace {
-
-class OldStyleDrawing final : public StyleDrawing {
- public:
-  bool admits(char32_t character) const override {
-    const auto code = ToLetterCode(character);
-    return code && IsOldStyleChar(*code);
-  }
-  void renderRows(std::u32string_view cleanedWord, const RenderOptions&,
-                  const RowSink& sink) const override {
-    std::vector<LetterCode> codes;
-    codes.reserve(cleanedWord.size());
-    for (const char32_t character : cleanedWord)
-      codes.push_back(ToLetterCode(character).value_or(0));
-    RenderOldStyleRows(codes, sink);
-  }
-};
 
 Style StandardStyle() {
   StyleBuilding building = BuildStyle(ReadEmbeddedStyleFile("standard.style"));
@@ -80,6 +63,11 @@ const Style* FindStyle(std::string_view name) {
 void RenderRows(const Style& style, const AdmittedWord& word, const RenderOptions& options,
                 const RowSink& sink) {
   style.drawing->renderRows(word.text, options, sink);
+}
+
+RowsMeasure MeasureRows(const Style& style, const AdmittedWord& word,
+                        const RenderOptions& options) {
+  return style.drawing->measureRows(word.text, options);
 }
 
 Inscription Render(const Style& style, const AdmittedWord& word, const RenderOptions& options) {

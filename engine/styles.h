@@ -36,6 +36,11 @@ const Style* FindStyle(std::string_view name);
 void RenderRows(const Style& style, const AdmittedWord& word, const RenderOptions& options,
                 const RowSink& sink);
 
+// The size of those rows, known from the word before any is made. Throws RenderError for an empty
+// word.
+RowsMeasure MeasureRows(const Style& style, const AdmittedWord& word,
+                        const RenderOptions& options = {});
+
 // The whole inscription; the clipboard rows are kept apart when they differ from the page rows.
 Inscription Render(const Style& style, const AdmittedWord& word, const RenderOptions& options = {});
 

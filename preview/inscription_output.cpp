@@ -43,6 +43,16 @@ bool WriteInscriptionOutput(const Style& style, const AdmittedWord& word, Output
   return taken;
 }
 
+std::size_t InscriptionOutputLength(const Style& style, const AdmittedWord& word,
+                                    OutputFormat format, const RenderOptions& options) {
+  const RowsMeasure rows = MeasureRows(style, word, options);
+  if (format == OutputFormat::kPage) {
+    return PreviewPageSize(EncodeUtf8(word.text), rows.rowCount, rows.pageUnits);
+  }
+  const std::size_t rowUnits = format == OutputFormat::kRefs ? rows.pageUnits : rows.clipboardUnits;
+  return rowUnits + rows.rowCount * OutputLineEnd(format).size();
+}
+
 std::string InscriptionOutput(const Style& style, const AdmittedWord& word, OutputFormat format,
                               const RenderOptions& options) {
   std::string output;

@@ -40,6 +40,12 @@ using OutputSink = std::function<bool(std::string_view bytes)>;
 bool WriteInscriptionOutput(const Style& style, const AdmittedWord& word, OutputFormat format,
                             const OutputSink& sink, const RenderOptions& options = {});
 
+// The exact length of that output, known from the word before anything is made: UTF-16 code units
+// for the text formats (rows, refs, clipboard), a JavaScript string's length, and bytes for the
+// page. Throws RenderError ("Range check error") for an empty word.
+std::size_t InscriptionOutputLength(const Style& style, const AdmittedWord& word,
+                                    OutputFormat format, const RenderOptions& options = {});
+
 // The same output as one string.
 std::string InscriptionOutput(const Style& style, const AdmittedWord& word, OutputFormat format,
                               const RenderOptions& options = {});

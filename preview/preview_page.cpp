@@ -75,14 +75,21 @@ std::string EncodePageFile(std::span<const std::string> lines) {
   return bytes;
 }
 
-std::string PreviewPageBytes(std::string_view title, std::span<const std::string> rows) {
-  // Two bytes of UTF-16 per byte of UTF-8 at most: the page is sized once, by the same template.
+std::size_t PreviewPageSize(std::string_view title, std::size_t rowCount, std::size_t rowUnits) {
+  // Two bytes per UTF-16 code unit, by the same template that writes the page.
   std::size_t size = kByteOrderMark.size();
-  ForEachPageLine(title, rows, [&size](std::string_view text, std::string_view end) {
-    size += 2 * (text.size() + end.size()) + kUtf16LineEnd.size();
+  ForEachPageLine(title, {}, [&size](std::string_view text, std::string_view end) {
+    size += 2 * (Utf16Length(text) + Utf16Length(end)) + kUtf16LineEnd.size();
   });
+  return size + 2 * (rowUnits + rowCount * kRowEnd.size()) + rowCount * kUtf16LineEnd.size();
+}
+
+std::string PreviewPageBytes(std::string_view title, std::span<const std::string> rows) {
+  // A row has no more code units than bytes, so its bytes size the page without decoding it.
+  std::size_t rowBytes = 0;
+  for (const std::string& row : rows) rowBytes += row.size();
   std::string bytes;
-  bytes.reserve(size);
+  bytes.reserve(PreviewPageSize(title, rows.size(), rowBytes));
   bytes.append(kByteOrderMark);
   ForEachPageLine(title, rows, [&bytes](std::string_view text, std::string_view end) {
     AppendUtf16Le(bytes, text);
@@ -90,6 +97,27 @@ std::string PreviewPageBytes(std::string_view title, std::span<const std::string
     bytes.append(kUtf16LineEnd);
   });
   return bytes;
+}
+
+std::vector<std::string> ShownRowPrefixes(std::span<const std::string> rows, std::size_t columns) {
+  std::vector<std::string> prefixes;
+  prefixes.reserve(rows.size());
+  for (const std::string_view row : rows) {
+    std::size_t end = 0;
+    for (std::size_t shown = 0; shown < columns && end < row.size(); ++shown) {
+      const std::size_t referenceEnd =
+          row[end] == '&' ? row.find(';', end) : std::string_view::npos;
+      if (referenceEnd != std::string_view::npos) {
+        end = referenceEnd + 1;
+        continue;
+      }
+      // One UTF-8 character: its lead byte and the continuation bytes after it.
+      ++end;
+      while (end < row.size() && (static_cast<unsigned char>(row[end]) & 0xC0) == 0x80) ++end;
+    }
+    prefixes.emplace_back(row.substr(0, end));
+  }
+  return prefixes;
 }
 
 std::string ClipboardText(std::span<const std::string> lines) {

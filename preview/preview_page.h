@@ -22,6 +22,14 @@ std::string EncodePageFile(std::span<const std::string> lines);
 // copying the rows into an intermediate list.
 std::string PreviewPageBytes(std::string_view title, std::span<const std::string> rows);
 
+// The size of those bytes for a page of rowCount rows of rowUnits UTF-16 code units in all, known
+// before the rows are made.
+std::size_t PreviewPageSize(std::string_view title, std::size_t rowCount, std::size_t rowUnits);
+
+// The rows cut to their first `columns` characters as a browser shows them: a character reference
+// ("&#9552;") counts as the one character it stands for.
+std::vector<std::string> ShownRowPrefixes(std::span<const std::string> rows, std::size_t columns);
+
 // Every line followed by CR LF, the last one too; UTF-8.
 std::string ClipboardText(std::span<const std::string> lines);
 

@@ -1,8 +1,17 @@
-// The font profiles of the preview page and the loading of the page file.
+// The font profiles of the preview page and the loading of the page file, whole into the text
+// document or, when it is long, row by row into the view that draws only what is in sight.
 #include "preview_view.h"
 
 #include <QTextDocument>
+#include <QThreadPool>
 #include <QUrl>
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <system_error>
+
+#include "long_rows_view.h"
+#include "page_text.h"
 
 namespace inscriber {
 namespace {
@@ -12,6 +21,23 @@ namespace {
 constexpr const char* kBoxDrawingStyleSheet =
     "div { line-height: -1px; -qt-line-height-type: line-distance }";
 
+std::string ReadFileBytes(const std::filesystem::path& page) {
+  std::ifstream file(page, std::ios::binary | std::ios::ate);
+  std::string bytes(file ? static_cast<std::size_t>(file.tellg()) : 0, '\0');
+  file.seekg(0);
+  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(0, file.gcount())));
+  return bytes;
+}
+
+// The site's font as the page's BODY names it.
+QFont PageFont(QFont profile) {
+  profile.setFamilies({QStringLiteral("tahoma"), QStringLiteral("verdana"), QStringLiteral("arial"),
+                       QStringLiteral("sans-serif")});
+  profile.setPixelSize(11);
+  return profile;
+}
+
 }  // namespace
 
 PreviewView::PreviewView(QWidget* parent) : QTextBrowser(parent) {
@@ -20,11 +46,35 @@ PreviewView::PreviewView(QWidget* parent) : QTextBrowser(parent) {
   setLineWrapMode(QTextEdit::NoWrap);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setOpenLinks(false);
+  longRows_ = new LongRowsView(this);
+  longRows_->hide();
+}
+
+// A layout still running must not outlive the view it reports to.
+PreviewView::~PreviewView() {
+  layingOut_.waitForDone();
+}
+
+bool PreviewView::WaitForLongRows(int milliseconds) {
+  return layingOut_.waitForDone(milliseconds);
+}
+
+void PreviewView::SetLongestLaidOutPage(std::uintmax_t bytes) {
+  longestLaidOutPage_ = bytes;
 }
 
 void PreviewView::ShowPage(const std::filesystem::path& page,
                            inscription::PageLettering lettering) {
+  ++pagesAsked_;
   ApplyFontProfile(lettering);
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(page, error);
+  if (!error && size > longestLaidOutPage_) {
+    ShowLongRows(page, lettering);
+    return;
+  }
+  ShowLongRowsView(false);
+  unsetCursor();
   const QUrl url = QUrl::fromLocalFile(QString::fromStdString(page.string()));
   // setSource() with the URL already shown does not read the file again.
   if (source() == url) {
@@ -32,6 +82,40 @@ void PreviewView::ShowPage(const std::filesystem::path& page,
   } else {
     setSource(url, QTextDocument::HtmlResource);
   }
+}
+
+// The page is read and its rows laid out on a worker thread, so that the window keeps answering;
+// the rows are shown when they are ready, unless another page came meanwhile.
+void PreviewView::ShowLongRows(const std::filesystem::path& page,
+                               inscription::PageLettering lettering) {
+  const bool boxDrawing = lettering == inscription::PageLettering::kBoxDrawing;
+  // The same line distance and first-row cut as the text document's profiles.
+  const LongRowsLayout::Spacing spacing{.lineDistance = boxDrawing ? -1 : 0,
+                                        .top = boxDrawing ? 0 : -1};
+  const QFont font = PageFont(document()->defaultFont());
+  const unsigned long ticket = pagesAsked_;
+  setCursor(Qt::BusyCursor);
+  layingOut_.start([this, page, font, spacing, ticket] {
+    auto layout =
+        std::make_shared<LongRowsLayout>(ShownPageLines(ReadFileBytes(page)), font, spacing);
+    QMetaObject::invokeMethod(
+        this,
+        [this, layout, ticket] {
+          if (ticket != pagesAsked_) return;
+          longRows_->setGeometry(rect());
+          longRows_->ShowRows(std::move(*layout));
+          document()->clear();
+          ShowLongRowsView(true);
+          unsetCursor();
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void PreviewView::ShowLongRowsView(bool shown) {
+  longRows_->setGeometry(rect());
+  longRows_->setVisible(shown);
+  setFocusProxy(shown ? longRows_ : nullptr);
 }
 
 void PreviewView::ApplyFontProfile(inscription::PageLettering lettering) {

@@ -83,6 +83,30 @@ TEST(PreviewPage, OnePieceBytesEqualTheEncodedLines) {
   }
 }
 
+TEST(ShownRowPrefixes, CountCharactersAsABrowserShowsThem) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    std::size_t columns;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"ASCII cells", {"lll```lll", "l"}, 4, {"lll`", "l"}},
+      {"a reference is one character", {"&#9552;&#9553;&#9554;"}, 2, {"&#9552;&#9553;"}},
+      {"references of the Old style's rows",
+       {"&#9556;&#9552;", "&#9553;&#9472;"},
+       1,
+       {"&#9556;", "&#9553;"}},
+      {"characters of several bytes stay whole", {"\xD0\x96\xD0\x96x"}, 1, {"\xD0\x96"}},
+      {"a row shorter than the cut", {"ll", ""}, 10, {"ll", ""}},
+      {"no columns", {"lll"}, 0, {""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ShownRowPrefixes(c.rows, c.columns), c.expected);
+  }
+}
+
 TEST(ClipboardText, EveryLineEndsInCarriageReturnAndLineFeed) {
   const std::string text = ClipboardText(Rows("standard", U"Пример"));
   EXPECT_EQ(text.size(), 343u);

@@ -142,6 +142,34 @@ describe('errors', () => {
     assert.throws(() => inscriber.render(42), TypeError);
   });
 
+  test('options that are neither an object nor a style name throw TypeError', () => {
+    const wrongOptions = [null, 42, true, ['old'], () => 'old', { Style: 'old' }, { stile: 'old' }];
+    for (const options of wrongOptions) {
+      assert.throws(() => inscriber.render('Да', options), TypeError, String(options));
+    }
+  });
+
+  test('a style name alone is the style', () => {
+    for (const style of STYLES) {
+      assert.equal(inscriber.render('Пример', style), inscriber.render('Пример', { style }));
+    }
+    assert.throws(() => inscriber.render('Да', 'modern'), TypeError);
+  });
+
+  test('a word or an inscription too long for a call throws RangeError with a message', () => {
+    const tooLong = [
+      ['a word past the longest', () => inscriber.cleanWord('Ж'.repeat(2 ** 24 + 1)), /word is/],
+      ['a Standard inscription past the longest string', () => inscriber.render('Ж'.repeat(6e6)),
+        /would be \d+ characters/],
+      ['an Old-style page past the longest result', () =>
+        inscriber.render('Ж'.repeat(4e6), { style: 'old', format: 'page' }), /would be \d+ bytes/],
+    ];
+    for (const [what, call, message] of tooLong) {
+      assert.throws(call, (error) => error instanceof RangeError && message.test(error.message), what);
+      assert.equal(inscriber.render('Да'), inscribeText('Да', 'standard', 'rows').toString('utf8'));
+    }
+  });
+
   test('after an error the next render works', () => {
     assert.throws(() => inscriber.render(''), installed.api.InscriptionError);
     assert.equal(inscriber.render('Да'), inscribeText('Да', 'standard', 'rows').toString('utf8'));

@@ -18,19 +18,47 @@ before(async () => {
 
 after(async () => chromium?.close());
 
-// A fresh page whose clipboard records what reaches navigator.clipboard.writeText.
-async function openPage() {
+// The clipboards a page may meet: one that records the text written with ClipboardItem, one of an
+// older browser that has writeText only, a browser without the clipboard API, and one that refuses
+// the permission.
+const CLIPBOARDS = {
+  recording: () => {
+    window.clipboardWrites = [];
+    Object.defineProperty(navigator, 'clipboard', {
+      value: {
+        write: async ([item]) => {
+          window.clipboardWrites.push(await (await item.getType('text/plain')).text());
+        },
+      },
+    });
+  },
+  textOnly: () => {
+    window.clipboardWrites = [];
+    Object.defineProperty(navigator, 'clipboard', {
+      value: { writeText: async (text) => void window.clipboardWrites.push(text) },
+    });
+  },
+  missing: () => {
+    window.clipboardWrites = [];
+    Object.defineProperty(navigator, 'clipboard', { value: undefined });
+  },
+  refusing: () => {
+    window.clipboardWrites = [];
+    const refuse = async () => {
+      throw new DOMException('Write permission denied.', 'NotAllowedError');
+    };
+    Object.defineProperty(navigator, 'clipboard', { value: { write: refuse, writeText: refuse } });
+  },
+};
+
+// A fresh page with one of the clipboards.
+async function openPage(clipboard = 'recording') {
   page = await chromium.browser.newPage();
   await page.setViewport({ width: 1280, height: 800 });
   page.on('dialog', (dialog) => {
     throw new Error(`the page opened a dialog: ${dialog.message()}`);
   });
-  await page.evaluateOnNewDocument(() => {
-    window.clipboardWrites = [];
-    Object.defineProperty(navigator, 'clipboard', {
-      value: { writeText: async (text) => void window.clipboardWrites.push(text) },
-    });
-  });
+  await page.evaluateOnNewDocument(CLIPBOARDS[clipboard]);
   await page.goto(pageUrl, { waitUntil: 'domcontentloaded' });
 }
 
@@ -50,9 +78,16 @@ async function typeWord(word) {
 }
 
 const pickStyle = (style) => page.click(`#ListView1 [data-style="${style}"]`);
-const run = () => page.click('#glGraphicButton1');
-const copy = () => page.click('#glGraphicButton2');
+// The page works in the background: a click is done once the window is no longer busy.
+const settled = () => page.waitForSelector('#Form1:not([aria-busy])', { timeout: 60000 });
+const run = () => page.click('#glGraphicButton1').then(settled);
+const copy = () => page.click('#glGraphicButton2').then(settled);
 const wordBoxText = () => page.$eval('#Edit1', (box) => box.value);
+
+async function centreOf(selector) {
+  const box = await (await page.$(selector)).boundingBox();
+  return [box.x + box.width / 2, box.y + box.height / 2];
+}
 
 // The bytes behind the SavePage link, which downloads them as main.html.
 async function savedPage() {
@@ -140,6 +175,27 @@ test('a page of several megabytes reaches the frame and the saved file whole', a
   const frame = await previewFrame();
   assert.equal(frame.encoding, 'UTF-16LE');
   assert.deepEqual(frame.rows, lines(nativeText(word, 'old', 'rows')));
+});
+
+test('a page too long to lay out at once is previewed by the beginnings of its rows', async () => {
+  const word = 'Пример0ёЖ'.repeat(10000);
+  await page.$eval('#Edit1', (box, text) => (box.value = text), word);
+  await run();
+  const saved = await savedPage();
+  assert.ok(saved.length > 8 * 1024 * 1024, `${saved.length} bytes`);
+  assert.ok(saved.equals(inscribeText(word, 'standard', 'page')), 'the saved page is whole');
+  assert.equal(await lastClipboardText(), nativeText(word, 'standard', 'clipboard'));
+  const frame = await previewFrame();
+  assert.equal(frame.encoding, 'UTF-16LE');
+  assert.equal(frame.title, word);
+  const rows = lines(nativeText(word, 'standard', 'rows'));
+  assert.deepEqual(frame.rows, rows.map((row) => row.slice(0, 4000)));
+  assert.match(await page.$eval('#Memo2', (box) => box.textContent), /первые 4\s000 знаков/);
+  await page.screenshot({ path: path.join(screenshotFolder, 'page-long-word-1280x800.png') });
+  // A page that fits is shown whole again, without the note.
+  await typeWord('Да');
+  await run();
+  assert.deepEqual((await previewFrame()).rows, lines(nativeText('Да', 'standard', 'rows')));
 });
 
 test('Copy follows the selected style, not the style of the last render', async () => {
@@ -274,4 +330,79 @@ test('at 360 px one column, nothing cut off, a wide inscription scrolls inside t
   const frame = await previewFrame();
   assert.ok(frame.scrollWidth > frame.clientWidth, 'the inscription scrolls inside the preview');
   await page.screenshot({ path: path.join(screenshotFolder, 'page-360x740.png'), fullPage: true });
+});
+
+test('a browser with writeText only gets the same clipboard text', async () => {
+  await page.close();
+  await openPage('textOnly');
+  await page.waitForSelector('html[data-ready="true"]', { timeout: 10000 });
+  await pickStyle('old');
+  await typeWord('Ура 1');
+  await run();
+  assert.equal(await lastClipboardText(), nativeText('Ура 1', 'old', 'clipboard'));
+});
+
+test('a clipboard the browser does not give is reported in words, not as script text', async () => {
+  const cases = [
+    ['missing', /не даёт странице писать в буфер обмена/],
+    ['refusing', /не разрешил записать надпись в буфер обмена/],
+  ];
+  for (const [clipboard, expected] of cases) {
+    await page.close();
+    await openPage(clipboard);
+    await page.waitForSelector('html[data-ready="true"]', { timeout: 10000 });
+    await typeWord('Да');
+    await run();
+    await page.waitForSelector('#ErrorBox:not([hidden])', { timeout: 10000 });
+    const text = await page.$eval('#ErrorText', (box) => box.textContent);
+    assert.match(text, expected, clipboard);
+    assert.doesNotMatch(text, /undefined|reading|Error|permission/, clipboard);
+    // The render itself went through: the word box and the saved page have it.
+    assert.equal(await wordBoxText(), 'Да');
+    assert.deepEqual(await savedPage(), inscribeText('Да', 'standard', 'page'));
+  }
+});
+
+test('the About window is modal: the focus stays in it, the window beneath does nothing', async () => {
+  await page.click('#Image5');
+  const focusInAbout = () => page.evaluate(() => document.getElementById('Form2').contains(document.activeElement));
+  assert.ok(await focusInAbout(), 'the About window takes the focus');
+  for (const key of ['Tab', 'Tab', 'Tab']) {
+    await page.keyboard.press(key);
+    assert.ok(await focusInAbout(), 'Tab keeps the focus in the About window');
+  }
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+  assert.ok(await focusInAbout(), 'Shift+Tab keeps the focus in the About window');
+  // A click on Run beneath, and Enter, reach nothing.
+  await page.mouse.click(...(await centreOf('#glGraphicButton1')));
+  await page.keyboard.press('Enter');
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  assert.deepEqual(await clipboardWrites(), []);
+  await page.keyboard.press('Escape');
+  assert.equal(await page.$eval('#Form2', (box) => box.hidden), true);
+  await run();
+  await page.waitForFunction(() => window.clipboardWrites.length > 0, { timeout: 10000 });
+});
+
+test('a Run while a render is running supersedes it: the last word wins', async () => {
+  const setWord = (word) => page.$eval('#Edit1', (box, text) => (box.value = text), word);
+  const press = () => page.click('#glGraphicButton1');
+  await setWord('Ж'.repeat(100000));
+  await press();
+  await setWord('Широкая'.repeat(10000));
+  await press();
+  await setWord('Да');
+  await press();
+  await settled();
+  assert.equal(await wordBoxText(), 'Да');
+  assert.equal(await page.$eval('#Busy', (mark) => mark.hidden), true);
+  assert.equal(await lastClipboardText(), nativeText('Да', 'standard', 'clipboard'));
+  assert.deepEqual(await savedPage(), inscribeText('Да', 'standard', 'page'));
+  const frame = await previewFrame();
+  assert.equal(frame.title, 'Да');
+  // The superseded words were never shown.
+  const writes = await clipboardWrites();
+  assert.ok(!writes.some((text) => text.length > 1e6), 'a superseded result reached the clipboard');
 });

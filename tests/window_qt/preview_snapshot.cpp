@@ -1,7 +1,8 @@
 // Shows a page file in the main window's preview and saves the part of the window the user sees of
 // it, inside the frame strips, to compare the view with a browser's rendering of the same page at
 // the same visible size.
-// Usage: preview_snapshot <main.html> <standard|old> <picture.png>
+// With --row-by-row the page is drawn row by row, only the part in sight, however small it is.
+// Usage: preview_snapshot <main.html> <standard|old> <picture.png> [--row-by-row]
 #include <QApplication>
 #include <QPixmap>
 #include <cstdio>
@@ -25,8 +26,10 @@ class IgnoringErrorReporter : public inscriber::ErrorReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fputs("usage: preview_snapshot <main.html> <standard|old> <picture.png>\n", stderr);
+  const bool rowByRow = argc == 5 && std::strcmp(argv[4], "--row-by-row") == 0;
+  if (argc != 4 && !rowByRow) {
+    std::fputs("usage: preview_snapshot <main.html> <standard|old> <picture.png> [--row-by-row]\n",
+               stderr);
     return 2;
   }
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -41,7 +44,10 @@ int main(int argc, char** argv) {
   auto* view = window.findChild<inscriber::PreviewView*>(QStringLiteral("CppWebBrowser1"));
   const auto lettering = std::strcmp(argv[2], "old") == 0 ? inscription::PageLettering::kBoxDrawing
                                                           : inscription::PageLettering::kTahomaRows;
+  if (rowByRow) view->SetLongestLaidOutPage(0);
   view->ShowPage(page, lettering);
+  view->WaitForLongRows(60000);
+  QCoreApplication::processEvents();
   const QPixmap shot = window.grab(inscriber::ToQRect(inscriber::PreviewVisibleArea()));
   return shot.save(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
 }

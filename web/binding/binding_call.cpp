@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <exception>
 #include <new>
+#include <string>
 
 #include "inscription.h"
 #include "page_file.h"
@@ -25,7 +26,13 @@ std::u16string& WordBuffer() {
   return word;
 }
 
+void ReleaseWord() {
+  std::u16string().swap(WordBuffer());
+}
+
 int Fail(CallStatus status, const char* message) {
+  ReleaseWord();
+  std::string().swap(CallResult());
   CallResult() = message;
   return static_cast<int>(status);
 }
@@ -42,9 +49,9 @@ int AnswerCall(const std::function<void(std::string& result)>& call) {
     return Fail(CallStatus::kInscriptionError, error.what());
   } catch (const inscription::SaveError& error) {
     return Fail(CallStatus::kInscriptionError, error.what());
+  } catch (const TooLargeError& error) {
+    return Fail(CallStatus::kTooLarge, error.what());
   } catch (const std::bad_alloc&) {
-    CallResult().clear();
-    CallResult().shrink_to_fit();
     return Fail(CallStatus::kOutOfMemory, "out of memory");
   } catch (const std::exception& error) {
     return Fail(CallStatus::kFailure, error.what());
@@ -53,19 +60,31 @@ int AnswerCall(const std::function<void(std::string& result)>& call) {
 
 std::u32string WordFromBuffer(std::size_t length) {
   const std::u16string_view typed(WordBuffer());
-  return inscription::DecodeUtf16(typed.substr(0, std::min(length, typed.size())));
+  std::u32string word = inscription::DecodeUtf16(typed.substr(0, std::min(length, typed.size())));
+  ReleaseWord();
+  return word;
 }
 
 }  // namespace inscriber::web
 
 extern "C" {
 
-// Room for a word of `length` UTF-16 code units, which JavaScript writes before the call that
-// reads it.
-EMSCRIPTEN_KEEPALIVE char16_t* inscriber_word_buffer(std::size_t length) {
-  std::u16string& word = inscriber::web::WordBuffer();
-  word.assign(length, u'\0');
-  return word.data();
+// Makes room for a word of `length` UTF-16 code units, which JavaScript then writes at
+// inscriber_word_address() before the call that reads it. A word longer than kLongestWord is
+// refused before any room is made.
+EMSCRIPTEN_KEEPALIVE int inscriber_word_buffer(std::size_t length) {
+  return inscriber::web::AnswerCall([length](std::string&) {
+    if (length > inscriber::web::kLongestWord) {
+      throw inscriber::web::TooLargeError(
+          "the word is " + std::to_string(length) + " UTF-16 code units long, more than the " +
+          std::to_string(inscriber::web::kLongestWord) + " a call takes");
+    }
+    inscriber::web::WordBuffer().assign(length, u'\0');
+  });
+}
+
+EMSCRIPTEN_KEEPALIVE char16_t* inscriber_word_address() {
+  return inscriber::web::WordBuffer().data();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* inscriber_result_data() {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 namespace inscriber::web {
@@ -13,18 +14,35 @@ enum class CallStatus : int {
   kDone = 0,
   kInscriptionError = 1,  // the engine refused the word: "Range check error", a page not saved
   kOutOfMemory = 2,
-  kFailure = 3,  // anything else
+  kFailure = 3,   // anything else
+  kTooLarge = 4,  // a word or a result larger than a call takes, refused before it is made
 };
+
+// A word or a result larger than the module takes; what() says which and how large.
+class TooLargeError : public std::length_error {
+ public:
+  using std::length_error::length_error;
+};
+
+// The longest word the module takes, in UTF-16 code units: with its decoded and cleaned copies it
+// stays well inside the module's memory.
+inline constexpr std::size_t kLongestWord = std::size_t{1} << 24;
+
+// The longest result handed over, in UTF-16 code units for text and in bytes for a page: the
+// longest string the smallest of the browsers' limits allows (V8's, 2^29 - 24).
+inline constexpr std::size_t kLongestResult = 0x1fffffe8;
 
 // The result buffer: the last call's output, or its error's message.
 std::string& CallResult();
 
 // Runs the call, which fills the result it is given, and turns the errors it throws into a status
-// with the error's message as the result. Returns the status as an int for JavaScript.
+// with the error's message as the result. After a failure nothing of the call is kept: the word
+// buffer and the result are let go, and the result holds the message alone. Returns the status as
+// an int for JavaScript. Every exported function that can fail answers through it.
 int AnswerCall(const std::function<void(std::string& result)>& call);
 
 // The word that JavaScript wrote into the word buffer: its first `length` UTF-16 code units, as
-// characters (a lone surrogate stays one refused character of its own).
+// characters (a lone surrogate stays one refused character of its own). The buffer is let go.
 std::u32string WordFromBuffer(std::size_t length);
 
 }  // namespace inscriber::web

@@ -17,6 +17,8 @@ namespace {
 
 using namespace inscription;
 using inscriber::web::AnswerCall;
+using inscriber::web::kLongestResult;
+using inscriber::web::TooLargeError;
 using inscriber::web::WordFromBuffer;
 
 // The fields of a style row, in the order JavaScript asks for them.
@@ -50,6 +52,17 @@ const OutputFormatEntry& FormatAt(int index) {
     throw std::out_of_range("no output format at this index");
   }
   return formats[static_cast<std::size_t>(index)];
+}
+
+// A result longer than a browser's string (or, for a page, than the module hands over) is refused
+// from its length, which is known from the word, before any of it is made.
+void CheckResultLength(const Style& style, const AdmittedWord& word, OutputFormat format) {
+  const std::size_t length = InscriptionOutputLength(style, word, format);
+  if (length <= kLongestResult) return;
+  const char* unit = format == OutputFormat::kPage ? " bytes" : " characters";
+  throw TooLargeError("the inscription would be " + std::to_string(length) + unit +
+                      " long, more than the " + std::to_string(kLongestResult) +
+                      " a result can hold");
 }
 
 }  // namespace
@@ -87,8 +100,9 @@ EMSCRIPTEN_KEEPALIVE int inscriber_render(std::size_t wordLength, int styleIndex
   return AnswerCall([&](std::string& result) {
     const Style& style = StyleAt(styleIndex);
     const OutputFormat format = FormatAt(formatIndex).format;
-    result =
-        InscriptionOutput(style, AdmitLetters(WordFromBuffer(wordLength), style.admits), format);
+    const AdmittedWord word = AdmitLetters(WordFromBuffer(wordLength), style.admits);
+    CheckResultLength(style, word, format);
+    result = InscriptionOutput(style, word, format);
   });
 }
 }

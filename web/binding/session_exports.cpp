@@ -10,6 +10,7 @@
 #include "collected_output.h"
 #include "error_box_text.h"
 #include "inscriber_session.h"
+#include "preview_page.h"
 #include "result_handover.h"
 #include "unicode_text.h"
 
@@ -50,9 +51,9 @@ int Collect(std::optional<std::string>& kept) {
 extern "C" {
 
 // Turns the message of a failed call into the text of the window's error box.
-EMSCRIPTEN_KEEPALIVE void inscriber_error_box_text() {
-  std::string& result = inscriber::web::CallResult();
-  result = ErrorBoxText(result);
+EMSCRIPTEN_KEEPALIVE int inscriber_error_box_text() {
+  return AnswerCall(
+      [](std::string& result) { result = ErrorBoxText(inscriber::web::CallResult()); });
 }
 
 // Start-up: the sample page and the sample rows.
@@ -61,8 +62,9 @@ EMSCRIPTEN_KEEPALIVE int inscriber_session_start() {
 }
 
 // The word box's text, from the word buffer.
-EMSCRIPTEN_KEEPALIVE void inscriber_session_set_word(std::size_t wordLength) {
-  Session().session.SetWord(inscriber::web::WordFromBuffer(wordLength));
+EMSCRIPTEN_KEEPALIVE int inscriber_session_set_word(std::size_t wordLength) {
+  return AnswerCall(
+      [&](std::string&) { Session().session.SetWord(inscriber::web::WordFromBuffer(wordLength)); });
 }
 
 // The word as the session holds it (cleaned after Run), UTF-8.
@@ -81,6 +83,16 @@ EMSCRIPTEN_KEEPALIVE int inscriber_session_copy(int styleIndex) {
 // 1 and the bytes of main.html in the result when a page was shown since the last collection.
 EMSCRIPTEN_KEEPALIVE int inscriber_session_take_page() {
   return Collect(Session().view.shown);
+}
+
+// The page of the last result with every row cut to its first `columns` characters: what the
+// preview shows of a page too long for a browser to lay out at once.
+EMSCRIPTEN_KEEPALIVE int inscriber_session_page_beginning(std::size_t columns) {
+  return AnswerCall([columns](std::string& result) {
+    const InscriberSession& session = Session().session;
+    result = PreviewPageBytes(EncodeUtf8(session.Word()),
+                              ShownRowPrefixes(session.ResultRows(), columns));
+  });
 }
 
 // 1 and the clipboard text (UTF-8) in the result when text was copied since the last collection.

@@ -13,10 +13,12 @@ export class InscriptionError extends Error {
 const DONE = 0;
 const INSCRIPTION_ERROR = 1;
 const OUT_OF_MEMORY = 2;
+const TOO_LARGE = 4;
 
 const utf8 = new TextDecoder('utf-8');
 
-// Access to one instantiated module: the word buffer in, the result buffer out.
+// Access to one instantiated module: the word buffer in, the result buffer out. Every call that can
+// fail answers with a status, and a failure leaves nothing of the call in the module.
 export class ModuleCalls {
   constructor(wasm) {
     this.wasm = wasm;
@@ -25,7 +27,8 @@ export class ModuleCalls {
   // Writes the word's UTF-16 code units as they stand, so that a lone surrogate reaches the engine
   // as the refused character it is instead of being joined to its neighbour. Returns the length.
   putWord(word) {
-    const address = this.wasm._inscriber_word_buffer(word.length);
+    this.check(this.wasm._inscriber_word_buffer(word.length));
+    const address = this.wasm._inscriber_word_address();
     const units = new Uint16Array(this.wasm.HEAPU8.buffer, address, word.length);
     for (let index = 0; index < word.length; index += 1) units[index] = word.charCodeAt(index);
     return word.length;
@@ -37,28 +40,46 @@ export class ModuleCalls {
     return this.wasm.HEAPU8.subarray(address, address + size);
   }
 
-  // Checks a call's status and throws its error; a large result is released once read.
+  // Reads what a call left and lets go of it, even when reading fails.
+  take(read) {
+    try {
+      return read(this.resultBytes());
+    } finally {
+      this.wasm._inscriber_result_release();
+    }
+  }
+
+  // Checks a call's status and throws its error with the module's message.
   check(status) {
     if (status === DONE) return;
-    const message = utf8.decode(this.resultBytes());
+    const message = this.take((bytes) => utf8.decode(bytes));
     if (status === INSCRIPTION_ERROR) throw new InscriptionError(message);
-    if (status === OUT_OF_MEMORY) throw new RangeError(message);
+    if (status === OUT_OF_MEMORY || status === TOO_LARGE) throw new RangeError(message);
     throw new Error(message);
   }
 
   text(status) {
     this.check(status);
-    const text = utf8.decode(this.resultBytes());
-    this.wasm._inscriber_result_release();
-    return text;
+    return this.take((bytes) => utf8.decode(bytes));
   }
 
   bytes(status) {
     this.check(status);
-    const bytes = this.resultBytes().slice();
-    this.wasm._inscriber_result_release();
-    return bytes;
+    return this.take((bytes) => bytes.slice());
   }
+}
+
+// Runs a function of the API; whatever the module throws that is not an Error (a trap's number)
+// comes out as an Error with a message.
+function guarded(apiFunction) {
+  return (...args) => {
+    try {
+      return apiFunction(...args);
+    } catch (error) {
+      if (error instanceof Error) throw error;
+      throw new Error(`the engine stopped: ${String(error)}`);
+    }
+  };
 }
 
 const STYLE_NAME = 0;
@@ -101,6 +122,24 @@ function checkWord(word) {
   if (typeof word !== 'string') throw new TypeError('the word must be a string');
 }
 
+const OPTION_NAMES = ['style', 'format'];
+
+// The options of render: an object with style and format, undefined for the defaults, or a style's
+// name alone. Anything else, and an option of another name, is refused rather than ignored.
+function renderOptions(options) {
+  if (options === undefined) return {};
+  if (typeof options === 'string') return { style: options };
+  if (options === null || typeof options !== 'object' || Array.isArray(options)) {
+    throw new TypeError('the options must be an object { style, format } or a style name');
+  }
+  for (const name of Object.keys(options)) {
+    if (!OPTION_NAMES.includes(name)) {
+      throw new TypeError(`unknown option ${JSON.stringify(name)}: one of ${OPTION_NAMES.join(', ')}`);
+    }
+  }
+  return options;
+}
+
 /** The page format's bytes come back as a Uint8Array, every other format as a string. */
 const BYTE_FORMAT = 'page';
 
@@ -112,8 +151,9 @@ export function makeInscriber(wasm) {
   const defaultStyle = styleNames[0];
   const defaultFormat = formatNames[0];
 
-  function render(word, { style = defaultStyle, format = defaultFormat } = {}) {
+  function render(word, options) {
     checkWord(word);
+    const { style = defaultStyle, format = defaultFormat } = renderOptions(options);
     const styleIndex = indexOf(styleNames, style, 'style');
     const formatIndex = indexOf(formatNames, format, 'format');
     const status = wasm._inscriber_render(calls.putWord(word), styleIndex, formatIndex);
@@ -126,5 +166,5 @@ export function makeInscriber(wasm) {
     return calls.text(wasm._inscriber_clean_word(calls.putWord(word), styleIndex));
   }
 
-  return Object.freeze({ styles, render, cleanWord });
+  return Object.freeze({ styles, render: guarded(render), cleanWord: guarded(cleanWord) });
 }

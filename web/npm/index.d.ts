@@ -32,13 +32,23 @@ export interface Inscriber {
    * Exactly what `inscribe --style S --format F` prints for the word: a string for "rows",
    * "refs" and "clipboard", the bytes of main.html for "page". Refused characters (anything but
    * Russian letters, digits and, in the Standard style, the space; a lone surrogate too) are removed
-   * first. Throws InscriptionError ("Range check error") when nothing is left, TypeError for an
-   * unknown style or format.
+   * first. The options are an object, left out for the defaults, or a style's name alone
+   * (`render(word, 'old')`).
+   *
+   * Throws InscriptionError ("Range check error") when nothing is left; TypeError for a word that
+   * is not a string, options of another kind (null, a number, an array), an option of another name,
+   * or an unknown style or format; RangeError, before anything is made, for a word longer than
+   * 16,777,216 UTF-16 code units or an output longer than 536,870,888 characters (bytes for
+   * "page"), the longest string a browser holds, and when the engine runs out of memory. After any
+   * failure the engine keeps nothing of the call.
    */
   render(word: string, options: RenderOptions<'page'> & { format: 'page' }): Uint8Array;
-  render(word: string, options?: RenderOptions<'rows' | 'refs' | 'clipboard'>): string;
-  render(word: string, options?: RenderOptions): string | Uint8Array;
-  /** The word as the style cleans it; throws TypeError for an unknown style. */
+  render(word: string, options?: RenderOptions<'rows' | 'refs' | 'clipboard'> | StyleName): string;
+  render(word: string, options?: RenderOptions | StyleName): string | Uint8Array;
+  /**
+   * The word as the style cleans it. Throws TypeError for a word that is not a string or an
+   * unknown style, RangeError for a word longer than 16,777,216 UTF-16 code units.
+   */
   cleanWord(word: string, style?: StyleName): string;
 }
 

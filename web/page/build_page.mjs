@@ -62,12 +62,22 @@ function styleItems() {
     .join('\n');
 }
 
-// The engine, packed for the page: the emscripten module factory and the API as one ES module,
-// and the WebAssembly module, each gzip written as base64. The page unpacks them after its first
+// The engine, packed for the page: the emscripten module factory, the API and the worker's script
+// as one classic script, which the page starts as its worker (a page opened from the disk may not
+// start a module worker, so the API's exports become plain declarations), and the WebAssembly
+// module, each gzip written as base64. The page unpacks them after its first
 // preview.
 const packed = (bytes) => gzipSync(bytes, { level: 9 }).toString('base64');
 const engineCode = () =>
-  packed(Buffer.from(`${read(options.module)}\n${source('js/inscriber_api.js')}`));
+  packed(
+    Buffer.from(
+      [
+        read(options.module),
+        source('js/inscriber_api.js').replace(/^export /gm, ''),
+        source('page/engine_worker.js'),
+      ].join('\n'),
+    ),
+  );
 const engineModule = () => packed(readFileSync(options.wasm));
 
 // The page's own script: the engine's loader and the page's controls, with the window's texts.
@@ -79,6 +89,7 @@ function pageScript() {
   };
   return [
     source('page/engine_loader.js'),
+    source('page/page_modal.js'),
     `const WINDOW_TEXTS = ${JSON.stringify(windowTexts)};`,
     source('page/page_ui.js'),
   ]

@@ -1,5 +1,6 @@
-// Loads the page's engine, its script and its WebAssembly module packed inside the page, once the
-// preview frame shows its first page: the start-up preview needs no script, so nothing delays it.
+// Starts the page's engine in a worker, from its script and WebAssembly module packed inside the
+// page, once the preview frame shows its first page: the start-up preview needs no script, so
+// nothing delays it. The worker keeps every render off the page's thread.
 
 // The frame's own load handler marks its first page, which may come before this script runs.
 const firstPreviewShown = new Promise((resolve) => {
@@ -13,16 +14,49 @@ async function unpack(id) {
   return new Response(packed.body.pipeThrough(new DecompressionStream('gzip')));
 }
 
-// The engine's exports (the module factory as default, the API's classes) and its module bytes.
-async function loadEngine() {
+// The engine in its worker: request(action, fields) answers with what the session did. A worker
+// that stops rejects every request with an Error named EngineStopped.
+class EngineWorker {
+  constructor(worker) {
+    this.worker = worker;
+    this.waiting = new Map();
+    this.nextId = 1;
+    this.stopped = null;
+    worker.addEventListener('message', ({ data }) => {
+      this.waiting.get(data.id)?.resolve(data);
+      this.waiting.delete(data.id);
+    });
+    const stop = () => {
+      this.stopped = Object.assign(new Error('the engine stopped'), { name: 'EngineStopped' });
+      for (const { reject } of this.waiting.values()) reject(this.stopped);
+      this.waiting.clear();
+    };
+    worker.addEventListener('error', stop);
+    worker.addEventListener('messageerror', stop);
+  }
+
+  request(action, fields = {}) {
+    if (this.stopped) return Promise.reject(this.stopped);
+    const id = this.nextId++;
+    return new Promise((resolve, reject) => {
+      this.waiting.set(id, { resolve, reject });
+      this.worker.postMessage({ ...fields, id, action });
+    });
+  }
+}
+
+// A page opened from the disk may start a classic worker from a blob: URL, not a module worker.
+async function startEngine() {
   await firstPreviewShown;
   const [code, wasmBinary] = await Promise.all([
     unpack('EngineCode').then((response) => response.blob()),
     unpack('EngineModule').then((response) => response.arrayBuffer()),
   ]);
   const url = URL.createObjectURL(new Blob([code], { type: 'text/javascript' }));
+  const engine = new EngineWorker(new Worker(url));
+  engine.worker.postMessage({ wasmBinary }, [wasmBinary]);
   try {
-    return { engine: await import(url), wasmBinary };
+    return { engine, startUp: await engine.request('start') };
   } finally {
     URL.revokeObjectURL(url);
   }

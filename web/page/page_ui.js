@@ -1,40 +1,5 @@
-// The page's controls, wired to the window's session in the WebAssembly module: Run, Copy, the
-// style list, the help box, the preview frame and the saved page. It keeps no rule of its own.
-
-// The session's functions in the page's module, over the same result buffer as the API.
-class PageSession {
-  constructor(wasm, calls) {
-    this.wasm = wasm;
-    this.calls = calls;
-  }
-
-  // Runs one session call; a failure comes back as the text of the window's error box.
-  act(call) {
-    const status = call();
-    if (status !== 0) this.wasm._inscriber_error_box_text();
-    this.calls.check(status);
-  }
-
-  start() { this.act(() => this.wasm._inscriber_session_start()); }
-
-  setWord(word) { this.wasm._inscriber_session_set_word(this.calls.putWord(word)); }
-
-  word() { return this.calls.text(this.wasm._inscriber_session_word()); }
-
-  run(styleIndex) { this.act(() => this.wasm._inscriber_session_run(styleIndex)); }
-
-  copy(styleIndex) { this.act(() => this.wasm._inscriber_session_copy(styleIndex)); }
-
-  // The bytes of main.html when the last action showed a page, else null.
-  takePage() {
-    return this.wasm._inscriber_session_take_page() ? this.calls.bytes(0) : null;
-  }
-
-  // The clipboard text when the last action copied, else null.
-  takeClipboardText() {
-    return this.wasm._inscriber_session_take_clipboard() ? this.calls.text(0) : null;
-  }
-}
+// The page's controls, wired to the window's session in the engine's worker: Run, Copy, the style
+// list, the help box, the preview frame and the saved page. It keeps no rule of its own.
 
 const byId = (id) => document.getElementById(id);
 const wordBox = byId('Edit1');
@@ -43,6 +8,19 @@ const helpBox = byId('Memo2');
 const previewFrame = byId('CppWebBrowser1');
 const saveLink = byId('SavePage');
 const errorBox = byId('ErrorBox');
+const aboutBox = byId('Form2');
+
+// What the page says, in the window's language, about a failure the browser reports; the session's
+// own failures come with the text of the window's error box.
+const FAILURE_TEXTS = {
+  noClipboard: 'Браузер не даёт странице писать в буфер обмена. Выделите надпись в сохранённом ' +
+    'файле main.html и скопируйте её сами.',
+  NotAllowedError: 'Браузер не разрешил записать надпись в буфер обмена. Нажмите «Копировать» ещё раз.',
+  clipboard: 'Не удалось записать надпись в буфер обмена.',
+  RangeError: 'Не хватило памяти, чтобы построить такую длинную надпись.',
+  start: 'Не удалось запустить построение надписей в этом браузере.',
+  engine: 'Построение надписи прервалось. Обновите страницу и попробуйте ещё раз.',
+};
 
 // The style index as the window has it: the selected item's place in the list, -1 for none.
 function styleIndex() {
@@ -56,9 +34,9 @@ function selectStyle(item) {
   }
 }
 
-// A frame opens a data: URL at once, where a blob: URL waits on the browser; a URL may be at most
-// 2 MB long, so a larger page goes to the frame as a blob too.
-const LARGEST_DATA_URL_PAGE = 1024 * 1024;
+// A frame opens a data: URL at once, where a blob: URL waits on the browser; but the page's thread
+// writes and reads a data: URL whole, so only a small page goes to the frame that way.
+const LARGEST_DATA_URL_PAGE = 64 * 1024;
 
 function dataUrlOf(bytes) {
   let binary = '';
@@ -73,75 +51,143 @@ let pageUrl = null;
 // The frame shows the page's own bytes, so the browser reads their byte-order mark itself; the
 // link downloads the same bytes as main.html. At start-up the frame and the link already hold the
 // start-up page, which the build wrote into their addresses.
-function showPage(bytes, { inFrame = true } = {}) {
+// A page too long to lay out at once comes with its beginning, which the frame shows instead, and
+// the help box says so.
+const PREVIEW_NOTE =
+  'Надпись очень длинная: в предпросмотре первые N знаков каждой строки. В main.html и в буфере ' +
+  'обмена вся надпись.';
+let previewUrl = null;
+async function showPage(page, preview, { inFrame = true } = {}) {
   if (pageUrl) URL.revokeObjectURL(pageUrl);
-  pageUrl = URL.createObjectURL(new Blob([bytes], { type: 'text/html' }));
-  if (inFrame) previewFrame.src = bytes.length <= LARGEST_DATA_URL_PAGE ? dataUrlOf(bytes) : pageUrl;
+  if (previewUrl) URL.revokeObjectURL(previewUrl);
+  pageUrl = URL.createObjectURL(page);
+  previewUrl = preview ? URL.createObjectURL(preview.page) : null;
+  if (inFrame) {
+    previewFrame.src =
+      !preview && page.size <= LARGEST_DATA_URL_PAGE
+        ? dataUrlOf(new Uint8Array(await page.arrayBuffer()))
+        : (previewUrl ?? pageUrl);
+    if (preview) helpBox.textContent = PREVIEW_NOTE.replace('N', preview.columns.toLocaleString('ru'));
+  }
   saveLink.href = pageUrl;
 }
 
 function showError(text) {
   byId('ErrorText').textContent = text;
-  errorBox.hidden = false;
-  byId('ErrorOk').focus();
+  openModal(errorBox, byId('ErrorOk'));
 }
 
 function hideError() {
-  if (errorBox.hidden) return;
-  errorBox.hidden = true;
-  wordBox.focus();
+  if (closeModal(errorBox)) wordBox.focus();
 }
-
-const aboutBox = byId('Form2');
 
 function showAbout() {
   // The picture is only read when the window first opens, so that it never delays the start-up.
   const picture = aboutBox.querySelector('.about-picture');
   if (!picture.src) picture.src = picture.dataset.src;
-  aboutBox.querySelector('.about-lines').value = WINDOW_TEXTS.aboutLines.join('\n');
-  aboutBox.hidden = false;
+  const lines = aboutBox.querySelector('.about-lines');
+  lines.value = WINDOW_TEXTS.aboutLines.join('\n');
+  openModal(aboutBox, lines);
 }
 
 function hideAbout() {
-  aboutBox.hidden = true;
+  closeModal(aboutBox);
 }
 
+// The text goes to the clipboard as the Blob the worker made, so that a long one is never decoded
+// on the page's thread; a browser without ClipboardItem is given the decoded text.
 async function putOnClipboard(text) {
-  try {
-    await navigator.clipboard.writeText(text);
-  } catch (error) {
-    showError(`Буфер обмена недоступен: ${error.message}`);
+  const clipboard = navigator.clipboard;
+  const canWrite = typeof clipboard?.write === 'function' && typeof ClipboardItem === 'function';
+  if (!canWrite && typeof clipboard?.writeText !== 'function') {
+    showError(FAILURE_TEXTS.noClipboard);
+    return;
   }
+  try {
+    if (canWrite) await clipboard.write([new ClipboardItem({ 'text/plain': text })]);
+    else await clipboard.writeText(await text.text());
+  } catch (error) {
+    showError(FAILURE_TEXTS[error?.name] ?? FAILURE_TEXTS.clipboard);
+  }
+}
+
+function failureText(failure) {
+  if (failure.boxText) return failure.message;
+  return FAILURE_TEXTS[failure.name] ?? FAILURE_TEXTS.engine;
 }
 
 // Hands what the session did over to the frame and the clipboard; an error goes to the error box.
-function act(session, action, { startUp = false } = {}) {
-  let failure = null;
-  try {
-    action();
-  } catch (error) {
-    failure = error;
-  }
-  const page = session.takePage();
-  if (page) showPage(page, { inFrame: !startUp });
-  const text = session.takeClipboardText();
-  if (text !== null && !startUp) putOnClipboard(text);
-  if (failure) showError(failure.message);
+async function present(reply, { startUp = false } = {}) {
+  if (reply.page) await showPage(reply.page, reply.preview, { inFrame: !startUp });
+  if (reply.clipboardText && !startUp) putOnClipboard(reply.clipboardText);
+  if (reply.failure) showError(failureText(reply.failure));
 }
 
-// The controls answer at once; Run and Copy pressed before the module is ready wait for it.
-function wire(sessionReady) {
-  const withSession = (action) => () =>
-    sessionReady.then((session) => {
-      hideError();
-      action(session);
+// A render that lasts shows that the page is working: the busy mark appears after a moment, so a
+// quick render does not flicker.
+const BUSY_MARK_DELAY_MS = 150;
+let busyTimer = null;
+
+function setBusy(busy) {
+  clearTimeout(busyTimer);
+  if (busy) {
+    busyTimer = setTimeout(() => {
+      document.documentElement.dataset.busy = 'true';
+      byId('Busy').hidden = false;
+    }, BUSY_MARK_DELAY_MS);
+  } else {
+    delete document.documentElement.dataset.busy;
+    byId('Busy').hidden = true;
+  }
+}
+
+// The requests reach the engine one after another; a Run supersedes every Run before it: one not
+// yet started is dropped, and one running has its result left unshown, so the last word wins.
+// While any request waits or runs the window is marked aria-busy.
+let queue = Promise.resolve();
+let latestRun = 0;
+let pending = 0;
+const windowBox = byId('Form1');
+
+function enqueue(step) {
+  pending += 1;
+  windowBox.setAttribute('aria-busy', 'true');
+  queue = queue
+    .then(step)
+    .catch((error) => {
+      showError(error?.name === 'EngineStopped' ? FAILURE_TEXTS.engine : FAILURE_TEXTS.start);
+    })
+    .finally(() => {
+      pending -= 1;
+      if (pending === 0) windowBox.removeAttribute('aria-busy');
     });
-  const run = withSession((session) => {
-    session.setWord(wordBox.value);
-    act(session, () => session.run(styleIndex()));
-    wordBox.value = session.word();
-  });
-  const copy = withSession((session) => act(session, () => session.copy(styleIndex())));
+}
+
+function wire(engineReady) {
+  const run = () => {
+    hideError();
+    const ticket = ++latestRun;
+    const request = { word: wordBox.value, styleIndex: styleIndex() };
+    enqueue(async () => {
+      if (ticket !== latestRun) return;
+      const engine = await engineReady;
+      setBusy(true);
+      try {
+        const reply = await engine.request('run', request);
+        if (ticket !== latestRun) return;
+        await present(reply);
+        // A long word laid out again costs time: the box is only written when the word changed.
+        if (reply.word != null && reply.word !== wordBox.value) wordBox.value = reply.word;
+      } finally {
+        if (ticket === latestRun) setBusy(false);
+      }
+    });
+  };
+  const copy = () => {
+    hideError();
+    const request = { styleIndex: styleIndex() };
+    enqueue(async () => present(await (await engineReady).request('copy', request)));
+  };
   byId('glGraphicButton1').addEventListener('click', run);
   byId('glGraphicButton2').addEventListener('click', copy);
   wordBox.addEventListener('keydown', (event) => {
@@ -194,18 +240,15 @@ function wire(sessionReady) {
 }
 
 // The window's start-up: the session's sample page (already in the frame) and its saved bytes.
+// A page may write the clipboard only when the user asks, so start-up shows the sample only.
 async function startSession() {
-  const { engine, wasmBinary } = await loadEngine();
-  // The module's bytes are given, so it looks for no file of its own.
-  const wasm = await engine.default({ wasmBinary, locateFile: (file) => file });
-  const session = new PageSession(wasm, new engine.ModuleCalls(wasm));
-  // A page may write the clipboard only when the user asks, so start-up shows the sample only.
-  act(session, () => session.start(), { startUp: true });
+  const { engine, startUp } = await startEngine();
+  await present(startUp, { startUp: true });
   document.documentElement.dataset.ready = 'true';
-  return session;
+  return engine;
 }
 
 helpBox.textContent = WINDOW_TEXTS.openingLines.join('\n');
-const sessionReady = startSession();
-sessionReady.catch((error) => showError(`Не удалось запустить: ${error.message}`));
-wire(sessionReady);
+const engineReady = startSession();
+engineReady.catch(() => showError(FAILURE_TEXTS.start));
+wire(engineReady);

@@ -13,6 +13,7 @@ std::u32string DecodePageFile(std::string_view bytes) {
   if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
       static_cast<unsigned char>(bytes[1]) == 0xFE) {
     std::u16string units;
+    units.reserve(bytes.size() / 2);
     for (std::size_t at = 2; at + 1 < bytes.size(); at += 2) {
       units.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[at]) |
                                             static_cast<unsigned char>(bytes[at + 1]) << 8));
@@ -80,6 +81,7 @@ std::size_t ReadReference(std::u32string_view text, char32_t& decoded) {
 // are shown.
 std::u32string CollapseSpaces(std::u32string_view text) {
   std::u32string shown;
+  shown.reserve(text.size());
   bool pendingSpace = false;
   for (char32_t c : text) {
     if (IsSpace(c)) {
@@ -95,14 +97,14 @@ std::u32string CollapseSpaces(std::u32string_view text) {
 
 // The DIV's content with tags other than <br> removed, references decoded and every <br> a line
 // break.
-std::vector<std::u32string> SplitLines(const std::u32string& content) {
+std::vector<std::u32string> SplitLines(std::u32string_view content) {
   std::vector<std::u32string> lines;
   std::u32string line;
   for (std::size_t at = 0; at < content.size();) {
     const char32_t c = content[at];
     if (c == U'<') {
       const std::size_t close = content.find(U'>', at);
-      if (close == std::u32string::npos) break;
+      if (close == std::u32string_view::npos) break;
       std::u32string name;
       for (std::size_t n = at + 1; n < close && !IsSpace(content[n]) && content[n] != U'/'; ++n) {
         name.push_back(Lower(content[n]));
@@ -115,8 +117,7 @@ std::vector<std::u32string> SplitLines(const std::u32string& content) {
       continue;
     }
     char32_t decoded = 0;
-    const std::size_t length =
-        c == U'&' ? ReadReference(std::u32string_view(content).substr(at), decoded) : 0;
+    const std::size_t length = c == U'&' ? ReadReference(content.substr(at), decoded) : 0;
     line.push_back(length > 0 ? decoded : c);
     at += length > 0 ? length : 1;
   }
@@ -135,7 +136,8 @@ std::vector<std::u32string> ShownPageLines(std::string_view fileBytes) {
   if (contentStart == std::u32string::npos) return {};
   std::size_t contentEnd = FindTag(text, U"</div", contentStart);
   if (contentEnd == std::u32string::npos) contentEnd = text.size();
-  return SplitLines(text.substr(contentStart + 1, contentEnd - contentStart - 1));
+  return SplitLines(
+      std::u32string_view(text).substr(contentStart + 1, contentEnd - contentStart - 1));
 }
 
 }  // namespace inscriber

@@ -1,0 +1,113 @@
+// The page's engine off the page's thread: the window's session in the WebAssembly module, which
+// answers each request of the page (start, run, copy) with what the session showed and copied.
+// The page build joins it to the engine's script, which gives createInscriberModule and ModuleCalls.
+
+// The session's functions in the page's module, over the same result buffer as the API.
+class PageSession {
+  constructor(wasm, calls) {
+    this.wasm = wasm;
+    this.calls = calls;
+  }
+
+  // Checks one session call; a failure comes back as the text of the window's error box, marked
+  // as the box's own.
+  act(status) {
+    if (status === 0) return;
+    this.wasm._inscriber_error_box_text();
+    try {
+      this.calls.check(status);
+    } catch (error) {
+      error.boxText = true;
+      throw error;
+    }
+  }
+
+  start() { this.act(this.wasm._inscriber_session_start()); }
+
+  setWord(word) { this.calls.check(this.wasm._inscriber_session_set_word(this.calls.putWord(word))); }
+
+  word() { return this.calls.text(this.wasm._inscriber_session_word()); }
+
+  run(styleIndex) { this.act(this.wasm._inscriber_session_run(styleIndex)); }
+
+  copy(styleIndex) { this.act(this.wasm._inscriber_session_copy(styleIndex)); }
+
+  // The bytes of main.html when the last action showed a page, else null.
+  takePage() {
+    return this.wasm._inscriber_session_take_page() ? this.calls.bytes(0) : null;
+  }
+
+  // The page of the last result with its rows cut to their first columns.
+  pageBeginning(columns) {
+    return this.calls.bytes(this.wasm._inscriber_session_page_beginning(columns));
+  }
+
+  // The clipboard text's UTF-8 bytes when the last action copied, else null.
+  takeClipboardBytes() {
+    return this.wasm._inscriber_session_take_clipboard() ? this.calls.bytes(0) : null;
+  }
+}
+
+const actions = {
+  start: (session) => session.start(),
+  run: (session, { word, styleIndex }) => {
+    session.setWord(word);
+    session.run(styleIndex);
+  },
+  copy: (session, { styleIndex }) => session.copy(styleIndex),
+};
+
+// Large results go to the page as Blobs, which it hands on without copying or decoding them on
+// its own thread.
+const blobOf = (bytes, type) => (bytes ? new Blob([bytes], { type }) : null);
+
+// A browser lays out every row of a page whole, on the page's own thread: a page larger than this
+// is previewed by its rows' beginnings only, which keeps the page answering.
+const LARGEST_WHOLE_PREVIEW = 8 * 1024 * 1024;
+const PREVIEW_COLUMNS = 4000;
+
+// What one request did: the page shown, the text copied, the word as the session holds it, and the
+// failure's name and message. Whatever was shown before a failure is still handed over, as in the
+// window.
+function answer(session, request) {
+  let failure = null;
+  try {
+    actions[request.action](session, request);
+  } catch (error) {
+    failure = described(error);
+  }
+  const page = session.takePage();
+  const beginning = page?.length > LARGEST_WHOLE_PREVIEW ? session.pageBeginning(PREVIEW_COLUMNS) : null;
+  return {
+    id: request.id,
+    failure,
+    page: blobOf(page, 'text/html'),
+    preview: beginning && { page: blobOf(beginning, 'text/html'), columns: PREVIEW_COLUMNS },
+    clipboardText: blobOf(session.takeClipboardBytes(), 'text/plain'),
+    word: session.word(),
+  };
+}
+
+// A failure as the page gets it: the error box's text, or the kind of failure the page describes.
+const described = (error) => ({
+  name: error?.name ?? 'Error',
+  message: String(error?.message ?? error),
+  boxText: error?.boxText === true,
+});
+
+let sessionReady = null;
+
+self.addEventListener('message', ({ data }) => {
+  if (data.wasmBinary) {
+    // The module's bytes are given, so it looks for no file of its own.
+    sessionReady = createInscriberModule({ wasmBinary: data.wasmBinary, locateFile: (file) => file })
+      .then((wasm) => new PageSession(wasm, new ModuleCalls(wasm)));
+    return;
+  }
+  // A request always has its answer, even when the engine could not start or failed outside the
+  // session (out of memory while handing a page over).
+  sessionReady
+    .then((session) => answer(session, data))
+    .catch((error) => ({ id: data.id, failure: described(error) }))
+    .then((reply) => self.postMessage(reply));
+});
