@@ -60,7 +60,7 @@ RowsMeasure CellDrawing::measureRows(std::u32string_view cleanedWord,
     if (!glyph) continue;
     for (std::size_t y = 0; y < rows.size(); ++y) {
       const std::uint64_t mask = glyphs_->row(*glyph, y);
-      rows[y].add(glyphs_->width(*glyph), std::bit_width(mask),
+      rows[y].add(glyphs_->width(*glyph), static_cast<std::size_t>(std::bit_width(mask)),
                   static_cast<std::size_t>(std::popcount(mask)));
     }
   }
