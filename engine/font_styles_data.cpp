@@ -61,19 +61,62 @@ constexpr std::uint16_t k12Rows[] = {0x0, 0x0, 0x0, 0x0, 0x0, 0x0, 0x0, 0x0, 0x0
 // clang-format on
 
 constexpr CompiledStyle kStyles[] = {
-    {"tiny", "Крошечный", "small letters of \x22""lll\x22"" and grave accents, five rows and more", DrawMode::kCells, "", "", LineKind::kSingle, 1, 7, k0Characters, k0Glyphs, k0Widths, k0Rows},
-    {"neat", "Аккуратный", "thin letters of \x22""lll\x22"" and grave accents, twelve pixels high", DrawMode::kCells, "", "", LineKind::kSingle, 1, 12, k1Characters, k1Glyphs, k1Widths, k1Rows},
-    {"bold", "Жирный", "bold letters of \x22""lll\x22"" and grave accents, twelve pixels high", DrawMode::kCells, "", "", LineKind::kSingle, 1, 12, k2Characters, k2Glyphs, k2Widths, k2Rows},
-    {"terminal", "Терминал", "tall letters of \x22""lll\x22"" and grave accents, sixteen pixels high", DrawMode::kCells, "", "", LineKind::kSingle, 1, 15, k3Characters, k3Glyphs, k3Widths, k3Rows},
-    {"poster", "Плакат", "large bold letters of \x22""lll\x22"" and grave accents, sixteen pixels high", DrawMode::kCells, "", "", LineKind::kSingle, 1, 15, k4Characters, k4Glyphs, k4Widths, k4Rows},
-    {"typewriter", "Машинка", "typewriter letters of \x22""lll\x22"" and grave accents", DrawMode::kCells, "", "", LineKind::kSingle, 1, 13, k5Characters, k5Glyphs, k5Widths, k5Rows},
-    {"unicode", "Юникод", "plain letters of \x22""lll\x22"" and grave accents, sixteen pixels high", DrawMode::kCells, "", "", LineKind::kSingle, 1, 16, k6Characters, k6Glyphs, k6Widths, k6Rows},
-    {"mosaic", "Мозаика", "red and white squares that keep their grid on phones", DrawMode::kCells, "\xF0\x9F\x9F\xA5""", "\xE2\xAC\x9C""", LineKind::kSingle, 1, 7, k7Characters, k7Glyphs, k7Widths, k7Rows},
-    {"shade", "Тень", "full blocks on light shade", DrawMode::kCells, "\xE2\x96\x88""", "\xE2\x96\x91""", LineKind::kSingle, 1, 10, k8Characters, k8Glyphs, k8Widths, k8Rows},
-    {"outline", "Контур", "hollow letters outlined in double lines", DrawMode::kOutline, "", "", LineKind::kDouble, 2, 13, k9Characters, k9Glyphs, k9Widths, k9Rows},
-    {"thin-outline", "Тонкий контур", "hollow letters outlined in thin lines", DrawMode::kOutline, "", "", LineKind::kSingle, 2, 14, k10Characters, k10Glyphs, k10Widths, k10Rows},
-    {"rounded", "Округлый", "hollow letters outlined in thin lines with round corners", DrawMode::kOutline, "", "", LineKind::kRounded, 2, 13, k11Characters, k11Glyphs, k11Widths, k11Rows},
-    {"heavy-outline", "Жирный контур", "bold letters outlined in heavy lines", DrawMode::kOutline, "", "", LineKind::kHeavy, 2, 14, k12Characters, k12Glyphs, k12Widths, k12Rows},
+    {"tiny", "Крошечный",
+     "small letters of \x22"
+     "lll\x22"
+     " and grave accents, five rows and more",
+     DrawMode::kCells, "", "", LineKind::kSingle, 1, 7, k0Characters, k0Glyphs, k0Widths, k0Rows},
+    {"neat", "Аккуратный",
+     "thin letters of \x22"
+     "lll\x22"
+     " and grave accents, twelve pixels high",
+     DrawMode::kCells, "", "", LineKind::kSingle, 1, 12, k1Characters, k1Glyphs, k1Widths, k1Rows},
+    {"bold", "Жирный",
+     "bold letters of \x22"
+     "lll\x22"
+     " and grave accents, twelve pixels high",
+     DrawMode::kCells, "", "", LineKind::kSingle, 1, 12, k2Characters, k2Glyphs, k2Widths, k2Rows},
+    {"terminal", "Терминал",
+     "tall letters of \x22"
+     "lll\x22"
+     " and grave accents, sixteen pixels high",
+     DrawMode::kCells, "", "", LineKind::kSingle, 1, 15, k3Characters, k3Glyphs, k3Widths, k3Rows},
+    {"poster", "Плакат",
+     "large bold letters of \x22"
+     "lll\x22"
+     " and grave accents, sixteen pixels high",
+     DrawMode::kCells, "", "", LineKind::kSingle, 1, 15, k4Characters, k4Glyphs, k4Widths, k4Rows},
+    {"typewriter", "Машинка",
+     "typewriter letters of \x22"
+     "lll\x22"
+     " and grave accents",
+     DrawMode::kCells, "", "", LineKind::kSingle, 1, 13, k5Characters, k5Glyphs, k5Widths, k5Rows},
+    {"unicode", "Юникод",
+     "plain letters of \x22"
+     "lll\x22"
+     " and grave accents, sixteen pixels high",
+     DrawMode::kCells, "", "", LineKind::kSingle, 1, 16, k6Characters, k6Glyphs, k6Widths, k6Rows},
+    {"mosaic", "Мозаика", "red and white squares that keep their grid on phones", DrawMode::kCells,
+     "\xF0\x9F\x9F\xA5"
+     "",
+     "\xE2\xAC\x9C"
+     "",
+     LineKind::kSingle, 1, 7, k7Characters, k7Glyphs, k7Widths, k7Rows},
+    {"shade", "Тень", "full blocks on light shade", DrawMode::kCells,
+     "\xE2\x96\x88"
+     "",
+     "\xE2\x96\x91"
+     "",
+     LineKind::kSingle, 1, 10, k8Characters, k8Glyphs, k8Widths, k8Rows},
+    {"outline", "Контур", "hollow letters outlined in double lines", DrawMode::kOutline, "", "",
+     LineKind::kDouble, 2, 13, k9Characters, k9Glyphs, k9Widths, k9Rows},
+    {"thin-outline", "Тонкий контур", "hollow letters outlined in thin lines", DrawMode::kOutline,
+     "", "", LineKind::kSingle, 2, 14, k10Characters, k10Glyphs, k10Widths, k10Rows},
+    {"rounded", "Округлый", "hollow letters outlined in thin lines with round corners",
+     DrawMode::kOutline, "", "", LineKind::kRounded, 2, 13, k11Characters, k11Glyphs, k11Widths,
+     k11Rows},
+    {"heavy-outline", "Жирный контур", "bold letters outlined in heavy lines", DrawMode::kOutline,
+     "", "", LineKind::kHeavy, 2, 14, k12Characters, k12Glyphs, k12Widths, k12Rows},
 };
 
 }  // namespace
