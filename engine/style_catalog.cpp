@@ -1,4 +1,4 @@
-// Builds styles from style files and reads a folder of them.
+// Builds styles from style files and from the built-in compact form, and says what a style draws.
 #include "style_catalog.h"
 
 #include <algorithm>
