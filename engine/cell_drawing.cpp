@@ -39,7 +39,7 @@ void CellDrawing::renderRows(std::u32string_view cleanedWord, const RenderOption
     }
   }
 
-  const bool escape = NeedsHtmlEscaping(ink) || NeedsHtmlEscaping(blank);
+  const bool escape = NeedsRowEscaping(ink) || NeedsRowEscaping(blank);
   PieceRow row;
   for (std::size_t y = 0; y < height; ++y) {
     row.clear();

@@ -27,8 +27,9 @@ class PieceRow {
   }
   void append(const RowPiece& piece) { append(piece.text, piece.inkEnd); }
 
-  // Cuts the trailing blanks and gives the row to the sink, written for the page with its markup
-  // characters escaped when the style's strings may hold them; a row without ink is dropped.
+  // Cuts the trailing blanks and gives the row to the sink, written for the page with its spaces
+  // and markup characters as references when the style's strings may hold them; a row without
+  // ink is dropped.
   void handOver(bool escapeForPage, const RowSink& sink);
 
  private:
