@@ -17,6 +17,7 @@ struct RowPiece {
 // A row being built: the text so far and where the ink ends in it (0 for none yet).
 class PieceRow {
  public:
+  void reserve(std::size_t bytes) { text_.reserve(bytes); }
   void clear() {
     text_.clear();
     inkEnd_ = 0;
