@@ -12,7 +12,7 @@
 #include "inscription_output.h"
 #include "page_file.h"
 #include "removed_characters.h"
-#include "style_catalog.h"
+#include "style_folder.h"
 #include "user_style_folder.h"
 #include "word_input.h"
 

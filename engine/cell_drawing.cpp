@@ -1,6 +1,7 @@
 // Draws a word in cells, each glyph's rows made once per render from its bit masks.
 #include "cell_drawing.h"
 
+#include <algorithm>
 #include <bit>
 #include <vector>
 
@@ -14,36 +15,64 @@ CellDrawing::CellDrawing(std::shared_ptr<const GlyphBitmaps> glyphs, std::string
                          std::string blank)
     : glyphs_(std::move(glyphs)), ink_(std::move(ink)), blank_(std::move(blank)) {}
 
+namespace {
+
+std::vector<RowPiece> GlyphRows(const GlyphBitmaps& glyphs, std::size_t glyph,
+                                const std::string& ink, const std::string& blank) {
+  std::vector<RowPiece> rows(glyphs.height());
+  for (std::size_t y = 0; y < glyphs.height(); ++y) {
+    for (std::size_t x = 0; x < glyphs.width(glyph); ++x) {
+      const bool inked = glyphs.ink(glyph, x, y);
+      rows[y].text.append(inked ? ink : blank);
+      if (inked) rows[y].inkEnd = rows[y].text.size();
+    }
+  }
+  return rows;
+}
+
+}  // namespace
+
+const CellDrawing::Pieces& CellDrawing::defaultPieces() const {
+  std::call_once(defaultPiecesMade_, [this] {
+    defaultPieces_.resize(glyphs_->glyphCount());
+    for (std::size_t glyph = 0; glyph < glyphs_->glyphCount(); ++glyph) {
+      defaultPieces_[glyph] = GlyphRows(*glyphs_, glyph, ink_, blank_);
+    }
+  });
+  return defaultPieces_;
+}
+
 void CellDrawing::renderRows(std::u32string_view cleanedWord, const RenderOptions& options,
                              const RowSink& sink) const {
   if (cleanedWord.empty()) throw RenderError(kRangeCheckError);
   const std::string& ink = options.ink ? *options.ink : ink_;
   const std::string& blank = options.blank ? *options.blank : blank_;
-  const std::size_t height = glyphs_->height();
+  const bool ownStrings = !options.ink && !options.blank;
 
-  // The pieces of the glyphs this word uses, made once each.
+  // The pieces of the glyphs this word uses: the style's own, made once, or made for this render.
   std::vector<std::size_t> word;
   word.reserve(cleanedWord.size());
-  std::vector<std::vector<RowPiece>> pieces(glyphs_->glyphCount());
+  Pieces chosen;
+  if (!ownStrings) chosen.resize(glyphs_->glyphCount());
   for (const char32_t character : cleanedWord) {
     const auto glyph = glyphs_->find(character);
     if (!glyph) continue;
     word.push_back(*glyph);
-    std::vector<RowPiece>& rows = pieces[*glyph];
-    if (!rows.empty()) continue;
-    rows.resize(height);
-    for (std::size_t y = 0; y < height; ++y) {
-      for (std::size_t x = 0; x < glyphs_->width(*glyph); ++x) {
-        const bool inked = glyphs_->ink(*glyph, x, y);
-        rows[y].text.append(inked ? ink : blank);
-        if (inked) rows[y].inkEnd = rows[y].text.size();
-      }
+    if (!ownStrings && chosen[*glyph].empty()) {
+      chosen[*glyph] = GlyphRows(*glyphs_, *glyph, ink, blank);
     }
   }
+  const Pieces& pieces = ownStrings ? defaultPieces() : chosen;
 
-  const bool escape = NeedsHtmlEscaping(ink) || NeedsHtmlEscaping(blank);
+  // Every row of a glyph has the same cells, so the widest row is known before the first.
+  std::size_t widest = 0;
+  for (const std::size_t glyph : word) {
+    widest += glyphs_->width(glyph) * std::max(ink.size(), blank.size());
+  }
+  const bool escape = NeedsRowEscaping(ink) || NeedsRowEscaping(blank);
   PieceRow row;
-  for (std::size_t y = 0; y < height; ++y) {
+  row.reserve(widest);
+  for (std::size_t y = 0; y < glyphs_->height(); ++y) {
     row.clear();
     for (const std::size_t glyph : word) row.append(pieces[glyph][y]);
     row.handOver(escape, sink);

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "glyph_bitmaps.h"
+#include "row_pieces.h"
 #include "style_drawing.h"
 
 namespace inscription {
@@ -22,10 +25,18 @@ class CellDrawing final : public StyleDrawing {
   bool takesInk() const override { return true; }
   bool takesBlank() const override { return true; }
 
+  // Each glyph's rows in the given ink and blank.
+  using Pieces = std::vector<std::vector<RowPiece>>;
+
  private:
+  const Pieces& defaultPieces() const;
+
   std::shared_ptr<const GlyphBitmaps> glyphs_;
   std::string ink_;
   std::string blank_;
+  // The rows in the style's own ink and blank, made on the first render that uses them.
+  mutable std::once_flag defaultPiecesMade_;
+  mutable Pieces defaultPieces_;
 };
 
 }  // namespace inscription

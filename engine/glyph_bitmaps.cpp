@@ -20,6 +20,7 @@ GlyphBitmaps::GlyphBitmaps(const StyleFile& file) : height_(file.height) {
     for (const char32_t character : glyph.characters) index_.emplace_back(character, number);
   }
   std::sort(index_.begin(), index_.end());
+  indexCommonCharacters();
 }
 
 GlyphBitmaps::GlyphBitmaps(const CompiledStyle& style)
@@ -30,9 +31,21 @@ GlyphBitmaps::GlyphBitmaps(const CompiledStyle& style)
   for (std::size_t i = 0; i < style.characters.size(); ++i) {
     index_.emplace_back(style.characters[i], style.glyphs[i]);
   }
+  indexCommonCharacters();
+}
+
+void GlyphBitmaps::indexCommonCharacters() {
+  common_.assign(kCommonEnd, kNoGlyph);
+  for (const auto& [character, glyph] : index_) {
+    if (character < kCommonEnd) common_[character] = glyph;
+  }
 }
 
 std::optional<std::size_t> GlyphBitmaps::find(char32_t character) const {
+  if (character < kCommonEnd) {
+    const std::uint16_t glyph = common_[character];
+    return glyph == kNoGlyph ? std::nullopt : std::optional<std::size_t>(glyph);
+  }
   const auto found = std::lower_bound(
       index_.begin(), index_.end(), character,
       [](const std::pair<char32_t, std::uint16_t>& entry, char32_t c) { return entry.first < c; });

@@ -1,4 +1,4 @@
-// Text that goes into the page's markup: the four characters that could change it, as references.
+// Text that goes into the page's markup: the characters that could change it, as references.
 #pragma once
 
 #include <string>
@@ -13,5 +13,11 @@ bool NeedsHtmlEscaping(std::string_view text);
 void AppendHtmlEscaped(std::string& out, std::string_view text);
 
 std::string HtmlEscaped(std::string_view text);
+
+// The same for a row of an inscription, where a space is also written as a reference (a
+// no-break space, "&#160;"): the page would run several spaces together and break the grid.
+bool NeedsRowEscaping(std::string_view row);
+void AppendRowEscaped(std::string& out, std::string_view row);
+std::string RowEscaped(std::string_view row);
 
 }  // namespace inscription

@@ -158,7 +158,7 @@ void OutlineDrawing::renderRows(std::u32string_view cleanedWord, const RenderOpt
     }
   }
 
-  const bool escape = NeedsHtmlEscaping(blank);
+  const bool escape = NeedsRowEscaping(blank);
   PieceRow row;
   for (std::size_t y = 0; y <= glyphs.height(); ++y) {
     row.clear();

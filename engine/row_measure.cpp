@@ -7,7 +7,7 @@
 namespace inscription {
 
 PieceUnits UnitsOf(std::string_view piece) {
-  return {Utf16Length(HtmlEscaped(piece)), Utf16Length(piece)};
+  return {Utf16Length(RowEscaped(piece)), Utf16Length(piece)};
 }
 
 void MeasuredRow::addTo(RowsMeasure& measure, PieceUnits ink, PieceUnits blank) const {

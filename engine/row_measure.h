@@ -9,8 +9,9 @@
 
 namespace inscription {
 
-// The UTF-16 length of a piece as it goes onto the page (with its markup characters escaped, as
-// PieceRow writes it when the style's strings may hold them) and onto the clipboard.
+// The UTF-16 length of a piece as it goes onto the page (with its spaces and markup characters as
+// references, as PieceRow writes it when the style's strings may hold them) and onto the
+// clipboard.
 struct PieceUnits {
   std::size_t page = 0;
   std::size_t clipboard = 0;

@@ -10,7 +10,7 @@ void PieceRow::handOver(bool escapeForPage, const RowSink& sink) {
   text_.resize(inkEnd_);
   if (!escapeForPage) return sink(text_, text_);
   page_.clear();
-  AppendHtmlEscaped(page_, text_);
+  AppendRowEscaped(page_, text_);
   sink(page_, text_);
 }
 

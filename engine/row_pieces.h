@@ -17,6 +17,7 @@ struct RowPiece {
 // A row being built: the text so far and where the ink ends in it (0 for none yet).
 class PieceRow {
  public:
+  void reserve(std::size_t bytes) { text_.reserve(bytes); }
   void clear() {
     text_.clear();
     inkEnd_ = 0;
@@ -27,8 +28,9 @@ class PieceRow {
   }
   void append(const RowPiece& piece) { append(piece.text, piece.inkEnd); }
 
-  // Cuts the trailing blanks and gives the row to the sink, written for the page with its markup
-  // characters escaped when the style's strings may hold them; a row without ink is dropped.
+  // Cuts the trailing blanks and gives the row to the sink, written for the page with its spaces
+  // and markup characters as references when the style's strings may hold them; a row without
+  // ink is dropped.
   void handOver(bool escapeForPage, const RowSink& sink);
 
  private:

@@ -74,10 +74,14 @@ Inscription Render(const Style& style, const AdmittedWord& word, const RenderOpt
   Inscription result;
   std::vector<std::string> characterRows;
   bool differ = false;
+  // The clipboard rows are kept from the first row that differs from its page row on.
   RenderRows(style, word, options, [&](std::string_view pageRow, std::string_view clipboardRow) {
     result.pageRows.emplace_back(pageRow);
-    characterRows.emplace_back(clipboardRow);
-    differ = differ || pageRow != clipboardRow;
+    if (!differ && pageRow != clipboardRow) {
+      differ = true;
+      characterRows.assign(result.pageRows.begin(), result.pageRows.end() - 1);
+    }
+    if (differ) characterRows.emplace_back(clipboardRow);
   });
   if (differ) result.characterRows = std::move(characterRows);
   return result;

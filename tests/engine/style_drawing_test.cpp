@@ -70,7 +70,14 @@ TEST(StyleDrawing, DrawsCellsAndOutlines) {
     SCOPED_TRACE(c.name);
     const Rows rows = Draw(MakeStyle(c.header), c.word, c.options);
     EXPECT_EQ(rows.clipboard, c.clipboard);
-    EXPECT_EQ(rows.page, rows.clipboard);
+    // The page keeps every space: each is a no-break space's reference there.
+    std::vector<std::string> page = c.clipboard;
+    for (std::string& row : page) {
+      for (std::size_t at = row.find(' '); at != std::string::npos; at = row.find(' ', at)) {
+        row.replace(at, 1, "&#160;");
+      }
+    }
+    EXPECT_EQ(rows.page, page);
   }
 }
 

@@ -49,7 +49,7 @@ void CheckRender(const Style& style, const StyleFile& file) {
   FUZZ_REQUIRE(admitted.text == word);
   RenderRows(style, admitted, {}, [](std::string_view page, std::string_view clipboard) {
     FUZZ_REQUIRE(!clipboard.empty());
-    FUZZ_REQUIRE(page == clipboard || page == HtmlEscaped(clipboard));
+    FUZZ_REQUIRE(page == clipboard || page == RowEscaped(clipboard));
   });
 }
 
