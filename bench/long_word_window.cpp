@@ -4,7 +4,7 @@
 // heartbeat on the window's thread), the time to the painted result, and the memory before, at
 // the peak and after. One word per process, so that the peak is this word's; run it under Xvfb
 // (bench/long_words_window.sh does).
-// Usage: long_word_window <standard|old> <letters>
+// Usage: long_word_window <standard|old> <letters> [window.png]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -64,8 +64,8 @@ void ProcessEventsFor(int milliseconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fputs("usage: long_word_window <standard|old> <letters>\n", stderr);
+  if (argc != 3 && argc != 4) {
+    std::fputs("usage: long_word_window <standard|old> <letters> [window.png]\n", stderr);
     return 2;
   }
   QApplication application(argc, argv);
@@ -126,6 +126,7 @@ int main(int argc, char** argv) {
   const qint64 result = clock.elapsed() - clicked;
   ProcessEventsFor(1000);
   heartbeat.stop();
+  if (argc == 4) window.grab().save(QString::fromLocal8Bit(argv[3]));
   std::printf("| %d | %s | %lld | %lld | %lld | %lld | %ld / %ld / %ld |\n", letters, argv[1],
               static_cast<long long>(paste), static_cast<long long>(runHandler),
               static_cast<long long>(longestGap), static_cast<long long>(result), before,

@@ -382,6 +382,7 @@ test('the About window is modal: the focus stays in it, the window beneath does 
   assert.deepEqual(await clipboardWrites(), []);
   await page.keyboard.press('Escape');
   assert.equal(await page.$eval('#Form2', (box) => box.hidden), true);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'Image5', 'the focus is back');
   await run();
   await page.waitForFunction(() => window.clipboardWrites.length > 0, { timeout: 10000 });
 });

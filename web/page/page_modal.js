@@ -3,6 +3,7 @@
 
 let openBox = null;
 let inertControls = [];
+let focusBefore = null;
 
 const focusableIn = (box) =>
   [...box.querySelectorAll('button, textarea, input, [tabindex]')].filter(
@@ -15,17 +16,21 @@ function openModal(box, focusTarget) {
   if (openBox && openBox !== box) closeModal(openBox);
   box.hidden = false;
   openBox = box;
+  focusBefore = document.activeElement;
   inertControls = [...box.parentElement.children].filter((control) => control !== box && !control.inert);
   for (const control of inertControls) control.inert = true;
   focusTarget.focus();
 }
 
+// Closes the box; the focus goes back to the control that had it before.
 function closeModal(box) {
   if (openBox !== box) return false;
   box.hidden = true;
   for (const control of inertControls) control.inert = false;
   inertControls = [];
   openBox = null;
+  focusBefore?.focus?.();
+  focusBefore = null;
   return true;
 }
 
