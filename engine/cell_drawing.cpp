@@ -1,4 +1,5 @@
-// Draws a word in cells, each glyph's rows made once per render from its bit masks.
+// Draws a word in cells, each glyph's rows made once per render from its bit masks, and measures
+// those rows from the masks alone.
 #include "cell_drawing.h"
 
 #include <algorithm>

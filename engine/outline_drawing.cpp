@@ -1,5 +1,5 @@
 // Draws the contour of a word's ink: each glyph's corners and stretches made once per render, and
-// the corner between two glyphs from the columns that meet there.
+// the corner between two glyphs from the columns that meet there; measures it from the same cells.
 #include "outline_drawing.h"
 
 #include <algorithm>

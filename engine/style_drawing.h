@@ -1,4 +1,5 @@
-// What a style does with a cleaned word: which characters it admits and how it draws their rows.
+// What a style does with a cleaned word: which characters it admits, how it draws their rows and
+// how long those rows are.
 #pragma once
 
 #include <optional>
