@@ -1,6 +1,6 @@
 // Fuzz target: raw bytes as a style file, through the reader, the building of its style and a
-// render of its own characters in cells or outline; never a crash, and a reading is a style or one
-// error on a line of the file.
+// render of its own characters in cells or outline, measured before it is made; never a crash, and
+// a reading is a style or one error on a line of the file.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +10,7 @@
 
 #include "fuzz_check.h"
 #include "html_text.h"
+#include "measure_checks.h"
 #include "style_catalog.h"
 #include "style_file.h"
 
@@ -51,6 +52,7 @@ void CheckRender(const Style& style, const StyleFile& file) {
     FUZZ_REQUIRE(!clipboard.empty());
     FUZZ_REQUIRE(page == clipboard || page == RowEscaped(clipboard));
   });
+  fuzz::CheckRowsMeasure(style, admitted);
 }
 
 }  // namespace
