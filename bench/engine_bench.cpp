@@ -1,4 +1,6 @@
-// Engine and page benchmarks: both styles over growing words, with letters and bytes per second.
+// Engine and page benchmarks: both styles over growing words, and every built-in style over a word
+// of 100,000 letters, with letters and bytes per second (the time per output byte of every style
+// is held against the Standard style's).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -65,12 +67,26 @@ void Register(const std::string& stepName, const Step& step) {
   }
 }
 
+// Every built-in style, the Standard style first, rendering one long word: bytes_per_second is the
+// figure a style's speed is held to.
+void RegisterEveryStyle() {
+  constexpr std::int64_t kLetters = 100'000;
+  for (const Style& style : inscription::BuiltInStyles()) {
+    const std::string name = "RenderEveryStyle/" + style.name;
+    benchmark::RegisterBenchmark(
+        name.c_str(), [&style](benchmark::State& state) { RunStep(state, style, RenderStep); })
+        ->Arg(kLetters)
+        ->Unit(benchmark::kMillisecond);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Register("Render", RenderStep);
   Register("PageBytes", PageBytesStep);
   Register("ClipboardText", ClipboardStep);
+  RegisterEveryStyle();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -1,6 +1,11 @@
 // Parses inscribe's options and writes its help from the same tables.
 #include "command_line.h"
 
+#include <algorithm>
+
+#include "style_catalog.h"
+#include "style_file.h"
+#include "unicode_text.h"
 #include "utf8_path.h"
 
 namespace inscription::cli {
@@ -15,9 +20,43 @@ std::string Names(const auto& entries) {
   return names;
 }
 
-const Style& ParseStyle(std::string_view name) {
-  if (const Style* style = FindStyle(name)) return *style;
-  throw UsageError("unknown style '" + std::string(name) + "' (styles: " + Names(Styles()) + ")");
+const Style& ParseStyle(std::string_view name, std::span<const Style> styles) {
+  for (const Style& style : styles) {
+    if (style.name == name) return style;
+  }
+  throw UsageError("unknown style '" + std::string(name) + "' (styles: " + Names(styles) +
+                   "; see inscribe --list-styles)");
+}
+
+// What --ink or --blank gives: the same limits as a style file's ink and blank.
+std::string ParseCellString(std::string_view option, std::string_view value) {
+  const Utf8Decoding decoded = DecodeUtf8(value);
+  const bool control = std::any_of(decoded.text.begin(), decoded.text.end(),
+                                   [](char32_t c) { return c < 0x20 || c == 0x7F; });
+  if (value.empty() || value.size() > kMaxCellStringBytes || decoded.errorOffset || control) {
+    throw UsageError("option '" + std::string(option) + "' takes 1 to " +
+                     std::to_string(kMaxCellStringBytes) +
+                     " bytes of UTF-8 text without control characters");
+  }
+  return std::string(value);
+}
+
+void CheckCellStrings(const CommandLine& commandLine) {
+  if (commandLine.action == Action::kGallery) return;  // each style takes what it can
+  const StyleDrawing& drawing = *commandLine.style->drawing;
+  const std::string& name = commandLine.style->name;
+  if (commandLine.options.ink && !drawing.takesInk()) {
+    throw UsageError("the " + name + " style has no ink to choose: --ink is for cell styles");
+  }
+  if (commandLine.options.blank && !drawing.takesBlank()) {
+    throw UsageError("the " + name + " style has no blank to choose");
+  }
+}
+
+std::size_t NameColumnWidth(std::span<const Style> styles) {
+  std::size_t widest = 10;
+  for (const Style& style : styles) widest = std::max(widest, style.name.size());
+  return widest + 2;
 }
 
 OutputFormat ParseFormat(std::string_view name) {
@@ -42,7 +81,8 @@ Option SplitOption(std::string_view argument) {
 
 }  // namespace
 
-CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
+CommandLine ParseCommandLine(std::span<const std::string_view> arguments,
+                             std::span<const Style> styles) {
   CommandLine commandLine;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -70,7 +110,14 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
       }
       optionsEnded = true;
     } else if (option.name == "--style" || option.name == "-s") {
-      commandLine.style = &ParseStyle(value());
+      commandLine.style = &ParseStyle(value(), styles);
+    } else if (option.name == "--ink") {
+      commandLine.options.ink = ParseCellString(option.name, value());
+    } else if (option.name == "--blank") {
+      commandLine.options.blank = ParseCellString(option.name, value());
+    } else if (option.name == "--gallery") {
+      noValue();
+      commandLine.action = Action::kGallery;
     } else if (option.name == "--format" || option.name == "-f") {
       commandLine.format = ParseFormat(value());
     } else if (option.name == "--save") {
@@ -103,10 +150,16 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
       (commandLine.saveFolder || commandLine.format == OutputFormat::kPage)) {
     throw UsageError("--lines cannot be used with --save or --format page: a page holds one word");
   }
+  if (commandLine.action == Action::kGallery && (commandLine.eachLine || commandLine.saveFolder ||
+                                                 commandLine.format == OutputFormat::kPage)) {
+    throw UsageError(
+        "--gallery prints rows: it cannot be used with --lines, --save or --format page");
+  }
+  CheckCellStrings(commandLine);
   return commandLine;
 }
 
-std::string HelpText() {
+std::string HelpText(std::span<const Style> styles) {
   std::string text =
       "Usage: inscribe [OPTION...] [WORD...]\n"
       "Draws a Russian word as a large inscription of text characters.\n"
@@ -117,11 +170,14 @@ std::string HelpText() {
       "\n"
       "Options:\n"
       "  -s, --style NAME     lettering style: " +
-      Names(Styles()) + " (default: " + std::string(Styles().front().name) +
+      Names(styles) + " (default: " + std::string(styles.front().name) +
       ")\n"
       "  -f, --format NAME    what to print: " +
       Names(OutputFormats()) + " (default: " + std::string(OutputFormats().front().name) +
       ")\n"
+      "      --ink TEXT       what an ink cell becomes, in a style drawn in cells\n"
+      "      --blank TEXT     what a blank cell becomes (in an outline: where no line runs)\n"
+      "      --gallery        draw the word in every style, each under its name\n"
       "      --lines          draw every line of the input as a word of its own, with an\n"
       "                       empty line between two inscriptions\n"
       "      --save DIR       also write DIR/main.html, the preview page\n"
@@ -132,7 +188,12 @@ std::string HelpText() {
       "      --version        show the version and the licence and exit\n"
       "  --                   every later argument is a WORD, even one starting with '-'\n"
       "\nStyles:\n" +
-      StyleListText() + "\nFormats:\n";
+      StyleListText(styles) +
+      "\nYour own styles: style files (*.style) in $XDG_DATA_HOME/inscriber/styles (by default\n"
+      "~/.local/share/inscriber/styles; on Windows the styles folder beside inscribe.exe) are\n"
+      "offered beside these. A file that cannot be used is skipped with a message naming it,\n"
+      "its line and what is wrong. The format is in the README.\n"
+      "\nFormats:\n";
   for (const OutputFormatEntry& entry : OutputFormats()) {
     text += "  " + std::string(entry.name) + std::string(12 - entry.name.size(), ' ') +
             std::string(entry.description) + "\n";
@@ -146,7 +207,8 @@ std::string HelpText() {
       "  0       the inscription was printed (and the page saved)\n"
       "  1       the word is empty once cleaned (\"Range check error\"; with --lines, any\n"
       "          line), the page cannot be saved, or the output cannot be written\n"
-      "  2       a usage error, or input that cannot be read or is not valid UTF-8\n";
+      "  2       a usage error (an unknown style among them), or input that cannot be read\n"
+      "          or is not valid UTF-8\n";
   return text;
 }
 
@@ -156,11 +218,12 @@ std::string VersionText() {
          "Licence: MIT\n";
 }
 
-std::string StyleListText() {
+std::string StyleListText(std::span<const Style> styles) {
+  const std::size_t column = NameColumnWidth(styles);
   std::string text;
-  for (const Style& style : Styles()) {
-    text += "  " + std::string(style.name) + std::string(12 - style.name.size(), ' ') +
-            std::string(style.displayName) + ": " + std::string(style.description) + "\n";
+  for (const Style& style : styles) {
+    text += "  " + style.name + std::string(column - style.name.size(), ' ') + style.displayName +
+            ": " + style.description + "; draws " + DrawnRepertoire(style) + "\n";
   }
   return text;
 }

@@ -15,11 +15,12 @@
 
 namespace inscription::cli {
 
-enum class Action { kRender, kHelp, kVersion, kListStyles };
+enum class Action { kRender, kHelp, kVersion, kListStyles, kGallery };
 
 struct CommandLine {
   Action action = Action::kRender;
   const Style* style = &Styles().front();
+  RenderOptions options;  // the ink and blank chosen with --ink and --blank
   OutputFormat format = OutputFormats().front().format;
   std::optional<std::filesystem::path> saveFolder;
   std::optional<std::filesystem::path> wordFile;
@@ -34,11 +35,14 @@ class UsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Parses the arguments after the program name, UTF-8. Throws UsageError.
-CommandLine ParseCommandLine(std::span<const std::string_view> arguments);
+// Parses the arguments after the program name, UTF-8, choosing among the given styles. Throws
+// UsageError.
+CommandLine ParseCommandLine(std::span<const std::string_view> arguments,
+                             std::span<const Style> styles = BuiltInStyles());
 
-std::string HelpText();
+std::string HelpText(std::span<const Style> styles = BuiltInStyles());
 std::string VersionText();
-std::string StyleListText();
+// One line per style: its name, its list name, what it looks like and which characters it draws.
+std::string StyleListText(std::span<const Style> styles = BuiltInStyles());
 
 }  // namespace inscription::cli

@@ -5,12 +5,15 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "command_line.h"
 #include "input_lines.h"
 #include "inscription_output.h"
 #include "page_file.h"
 #include "removed_characters.h"
+#include "style_folder.h"
+#include "user_style_folder.h"
 #include "word_input.h"
 
 namespace inscription::cli {
@@ -55,12 +58,13 @@ int DrawWord(const CommandLine& commandLine, std::u32string_view word) {
   // A saved page is made once, for saving and printing alike; the other formats stream the rows.
   std::optional<std::string> page;
   if (commandLine.saveFolder) {
-    page = InscriptionPageBytes(style, cleaned);
+    page = InscriptionPageBytes(style, cleaned, commandLine.options);
     SavePreviewPage(*commandLine.saveFolder, *page);
   }
-  const bool written = page && commandLine.format == OutputFormat::kPage
-                           ? Write(*page)
-                           : WriteInscriptionOutput(style, cleaned, commandLine.format, Write);
+  const bool written =
+      page && commandLine.format == OutputFormat::kPage
+          ? Write(*page)
+          : WriteInscriptionOutput(style, cleaned, commandLine.format, Write, commandLine.options);
   if (!written || std::fflush(stdout) != 0) return Fail(kExitFailure, kCannotWriteOutput);
   ReportRemoved(commandLine, word, cleaned, "");
   return 0;
@@ -76,14 +80,15 @@ int DrawEachLine(const CommandLine& commandLine, std::u32string_view text) {
   for (const std::u32string_view line : SplitLines(text)) {
     const std::string context = "line " + std::to_string(++number) + ": ";
     const AdmittedWord cleaned = AdmitLetters(line, style.admits);
-    if (cleaned.codes.empty()) {
+    if (cleaned.text.empty()) {
       Report(context + kRangeCheckError);
       status = kExitFailure;
       continue;
     }
     const bool separated = first || Write(OutputLineEnd(commandLine.format));
     first = false;
-    if (!separated || !WriteInscriptionOutput(style, cleaned, commandLine.format, Write)) {
+    if (!separated ||
+        !WriteInscriptionOutput(style, cleaned, commandLine.format, Write, commandLine.options)) {
       return Fail(kExitFailure, kCannotWriteOutput);
     }
     ReportRemoved(commandLine, line, cleaned, context);
@@ -92,26 +97,68 @@ int DrawEachLine(const CommandLine& commandLine, std::u32string_view text) {
   return status;
 }
 
-int Obey(const CommandLine& commandLine) {
+// The word in every style, each under a line with its name; a style that draws none of the word's
+// characters says so instead of failing.
+int DrawGallery(const CommandLine& commandLine, std::span<const Style> styles,
+                std::u32string_view word) {
+  bool first = true;
+  for (const Style& style : styles) {
+    const AdmittedWord cleaned = AdmitLetters(word, style.admits);
+    RenderOptions options;
+    if (style.drawing->takesInk()) options.ink = commandLine.options.ink;
+    if (style.drawing->takesBlank()) options.blank = commandLine.options.blank;
+    const std::string_view lineEnd = OutputLineEnd(commandLine.format);
+    std::string heading = (first ? "" : std::string(lineEnd)) + style.name + " (" +
+                          style.displayName + ")" + std::string(lineEnd);
+    first = false;
+    if (cleaned.text.empty()) heading += "(draws none of these characters)" + std::string(lineEnd);
+    const bool written =
+        Write(heading) &&
+        (cleaned.text.empty() ||
+         WriteInscriptionOutput(style, cleaned, commandLine.format, Write, options));
+    if (!written) return Fail(kExitFailure, kCannotWriteOutput);
+  }
+  if (std::fflush(stdout) != 0) return Fail(kExitFailure, kCannotWriteOutput);
+  return 0;
+}
+
+int Obey(const CommandLine& commandLine, std::span<const Style> styles) {
   switch (commandLine.action) {
     case Action::kHelp:
-      return Print(HelpText());
+      return Print(HelpText(styles));
     case Action::kVersion:
       return Print(VersionText());
     case Action::kListStyles:
-      return Print(StyleListText());
+      return Print(StyleListText(styles));
     case Action::kRender:
+    case Action::kGallery:
       break;
   }
   const std::u32string word = DecodeWord(ReadWordBytes(commandLine));
+  if (commandLine.action == Action::kGallery) return DrawGallery(commandLine, styles, word);
   return commandLine.eachLine ? DrawEachLine(commandLine, word) : DrawWord(commandLine, word);
+}
+
+// The built-in styles and the user's own, after a message for every file of the user's that
+// cannot be used.
+std::vector<Style> AvailableStyles() {
+  std::vector<Style> styles(BuiltInStyles().begin(), BuiltInStyles().end());
+  if (const auto folder = UserStyleFolder()) {
+    FolderStyles own = LoadStyleFolder(*folder, styles);
+    for (const StyleFileProblem& problem : own.problems) {
+      Report("skipped style file " + DescribeProblem(problem));
+    }
+    for (Style& style : own.styles) styles.push_back(std::move(style));
+  }
+  return styles;
 }
 
 }  // namespace
 
 int RunInscribe(std::span<const std::string_view> arguments) {
   try {
-    return Obey(ParseCommandLine(arguments));
+    const std::vector<Style> styles = AvailableStyles();
+    return Obey(ParseCommandLine(arguments, styles), styles);
   } catch (const UsageError& error) {
     return Fail(kExitUsage, error.what());
   } catch (const InputError& error) {

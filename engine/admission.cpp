@@ -17,4 +17,17 @@ AdmittedWord AdmitLetters(std::u32string_view word, AdmissionTest admits) {
   return admitted;
 }
 
+AdmittedWord AdmitLetters(std::u32string_view word, const CharacterTest& admits) {
+  AdmittedWord admitted;
+  admitted.text.reserve(word.size());
+  admitted.codes.reserve(word.size());
+  for (const char32_t character : word) {
+    if (admits(character)) {
+      admitted.text.push_back(character);
+      admitted.codes.push_back(ToLetterCode(character).value_or(0));
+    }
+  }
+  return admitted;
+}
+
 }  // namespace inscription

@@ -17,8 +17,4 @@ Inscription RenderStandard(std::span<const LetterCode> cleanedWord);
 // not need all of them at once. Throws before the first row for an empty word.
 void RenderStandardRows(std::span<const LetterCode> cleanedWord, const RowSink& sink);
 
-// The size of those rows, from the glyphs' widths and ink alone, in time linear in the word and
-// without memory of its own. Throws as RenderStandardRows does.
-RowsMeasure MeasureStandardRows(std::span<const LetterCode> cleanedWord);
-
 }  // namespace inscription

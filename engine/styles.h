@@ -1,35 +1,48 @@
-// The table of lettering styles: one row per style drives the command line, its help and the
-// window's style list.
+// The lettering styles: the Standard and Old styles, the styles drawn from pixel fonts, and a
+// user's own style files, each a row of name, list name, description and drawing that drives the
+// command line, its help and the style lists.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "admission.h"
 #include "inscription.h"
+#include "style_drawing.h"
 
 namespace inscription {
 
-using Renderer = Inscription (*)(std::span<const LetterCode> cleanedWord);
-using RowRenderer = void (*)(std::span<const LetterCode> cleanedWord, const RowSink& sink);
-using RowMeasurer = RowsMeasure (*)(std::span<const LetterCode> cleanedWord);
-
 struct Style {
-  std::string_view name;         // the command line's name, "standard"
-  std::string_view displayName;  // the name in the window's list, "Стандартный"
-  std::string_view description;  // one line for --help and --list-styles
-  AdmissionTest admits;
-  Renderer render;
-  RowRenderer renderRows;   // the same rows one at a time, for streamed output
-  RowMeasurer measureRows;  // the size of those rows, known before any is made
+  std::string name;         // the command line's name, "standard"
+  std::string displayName;  // the name in the style list, "Стандартный"
+  std::string description;  // one line for --help and --list-styles
+  CharacterTest admits;
+  std::shared_ptr<const StyleDrawing> drawing;
 };
 
-// The styles in list order: index 0 is the Standard style, index 1 the Old style.
+// The two styles every window lists, in list order: index 0 is the Standard style, index 1 the
+// Old style.
 std::span<const Style> Styles();
 
-// The style of a command-line name, or nullptr.
+// Every built-in style: the two above, then the styles drawn from pixel fonts.
+std::span<const Style> BuiltInStyles();
+
+// The built-in style of a command-line name, or nullptr.
 const Style* FindStyle(std::string_view name);
+
+// The rows of a cleaned word in a style, one at a time. Throws RenderError for an empty word.
+void RenderRows(const Style& style, const AdmittedWord& word, const RenderOptions& options,
+                const RowSink& sink);
+
+// The size of those rows, known from the word before any is made. Throws RenderError for an empty
+// word.
+RowsMeasure MeasureRows(const Style& style, const AdmittedWord& word,
+                        const RenderOptions& options = {});
+
+// The whole inscription; the clipboard rows are kept apart when they differ from the page rows.
+Inscription Render(const Style& style, const AdmittedWord& word, const RenderOptions& options = {});
 
 // A word rendered in a style, with the word as the style cleaned it.
 struct RenderedWord {
@@ -38,7 +51,8 @@ struct RenderedWord {
 };
 
 // Cleans the word and renders it; throws RenderError for a word left empty. A caller that needs
-// the cleaned word even then calls AdmitLetters and the style's render itself.
-RenderedWord RenderWord(const Style& style, std::u32string_view word);
+// the cleaned word even then calls AdmitLetters and Render itself.
+RenderedWord RenderWord(const Style& style, std::u32string_view word,
+                        const RenderOptions& options = {});
 
 }  // namespace inscription

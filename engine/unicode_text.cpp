@@ -134,4 +134,14 @@ void AppendUtf16Le(std::string& out, std::string_view utf8) {
   out.resize(static_cast<std::size_t>(write - out.data()));
 }
 
+std::size_t Utf16Length(std::string_view utf8) {
+  // Every byte but a continuation byte starts a character; a four-byte one is a surrogate pair.
+  std::size_t units = 0;
+  for (const char byte : utf8) {
+    const auto value = static_cast<unsigned char>(byte);
+    if ((value & 0xC0u) != 0x80u) units += value >= 0xF0u ? 2 : 1;
+  }
+  return units;
+}
+
 }  // namespace inscription

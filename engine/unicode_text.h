@@ -26,4 +26,7 @@ std::string EncodeUtf8(std::u32string_view text);
 // Appends the UTF-16LE bytes of UTF-8 text; the text must be valid UTF-8.
 void AppendUtf16Le(std::string& out, std::string_view utf8);
 
+// The number of UTF-16 code units of valid UTF-8 text: a JavaScript string's length.
+std::size_t Utf16Length(std::string_view utf8);
+
 }  // namespace inscription

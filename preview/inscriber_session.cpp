@@ -67,7 +67,7 @@ void InscriberSession::RunStyle(std::size_t styleIndex) {
   resultRows_ = emptyRows;
   if (styleIndex == kOldStyle) oldStyleRows_ = emptyRows;
 
-  Inscription result = style.render(cleaned.codes);
+  Inscription result = Render(style, {word_, std::move(cleaned.codes)});
   resultRows_ = std::move(result.pageRows);
   if (result.characterRows) oldStyleRows_ = std::move(*result.characterRows);
 

@@ -32,21 +32,20 @@ std::string_view OutputLineEnd(OutputFormat format) {
 }
 
 bool WriteInscriptionOutput(const Style& style, const AdmittedWord& word, OutputFormat format,
-                            const OutputSink& sink) {
-  if (format == OutputFormat::kPage) return sink(InscriptionPageBytes(style, word));
+                            const OutputSink& sink, const RenderOptions& options) {
+  if (format == OutputFormat::kPage) return sink(InscriptionPageBytes(style, word, options));
   const std::string_view lineEnd = OutputLineEnd(format);
   const bool pageRows = format == OutputFormat::kRefs;
   bool taken = true;
-  style.renderRows(word.codes, [&](std::string_view pageRow, std::string_view clipboardRow) {
+  RenderRows(style, word, options, [&](std::string_view pageRow, std::string_view clipboardRow) {
     taken = taken && sink(pageRows ? pageRow : clipboardRow) && sink(lineEnd);
   });
   return taken;
 }
 
 std::size_t InscriptionOutputLength(const Style& style, const AdmittedWord& word,
-                                    OutputFormat format) {
-  const RowsMeasure rows = style.measureRows(word.codes);
-  // The page rows are ASCII (references or "lll" cells), so their code units are their bytes.
+                                    OutputFormat format, const RenderOptions& options) {
+  const RowsMeasure rows = MeasureRows(style, word, options);
   if (format == OutputFormat::kPage) {
     return PreviewPageSize(EncodeUtf8(word.text), rows.rowCount, rows.pageUnits);
   }
@@ -54,17 +53,22 @@ std::size_t InscriptionOutputLength(const Style& style, const AdmittedWord& word
   return rowUnits + rows.rowCount * OutputLineEnd(format).size();
 }
 
-std::string InscriptionOutput(const Style& style, const AdmittedWord& word, OutputFormat format) {
+std::string InscriptionOutput(const Style& style, const AdmittedWord& word, OutputFormat format,
+                              const RenderOptions& options) {
   std::string output;
-  WriteInscriptionOutput(style, word, format, [&output](std::string_view bytes) {
-    output.append(bytes);
-    return true;
-  });
+  WriteInscriptionOutput(
+      style, word, format,
+      [&output](std::string_view bytes) {
+        output.append(bytes);
+        return true;
+      },
+      options);
   return output;
 }
 
-std::string InscriptionPageBytes(const Style& style, const AdmittedWord& word) {
-  return PreviewPageBytes(EncodeUtf8(word.text), style.render(word.codes).pageRows);
+std::string InscriptionPageBytes(const Style& style, const AdmittedWord& word,
+                                 const RenderOptions& options) {
+  return PreviewPageBytes(EncodeUtf8(word.text), Render(style, word, options).pageRows);
 }
 
 }  // namespace inscription

@@ -36,19 +36,22 @@ using OutputSink = std::function<bool(std::string_view bytes)>;
 // so that the whole inscription is never held at once; the page as its bytes in one piece. After
 // the sink refuses a piece nothing more is given to it, and the result is false. Throws
 // RenderError ("Range check error") for an empty word.
+// The options choose the ink and blank of the styles that take them.
 bool WriteInscriptionOutput(const Style& style, const AdmittedWord& word, OutputFormat format,
-                            const OutputSink& sink);
+                            const OutputSink& sink, const RenderOptions& options = {});
 
-// The length of that output, known from the word before anything is made: UTF-16 code units for
-// the text formats (rows, refs, clipboard), which are exact, and bytes for the page, at most.
-// Throws RenderError ("Range check error") for an empty word.
+// The exact length of that output, known from the word before anything is made: UTF-16 code units
+// for the text formats (rows, refs, clipboard), a JavaScript string's length, and bytes for the
+// page. Throws RenderError ("Range check error") for an empty word.
 std::size_t InscriptionOutputLength(const Style& style, const AdmittedWord& word,
-                                    OutputFormat format);
+                                    OutputFormat format, const RenderOptions& options = {});
 
 // The same output as one string.
-std::string InscriptionOutput(const Style& style, const AdmittedWord& word, OutputFormat format);
+std::string InscriptionOutput(const Style& style, const AdmittedWord& word, OutputFormat format,
+                              const RenderOptions& options = {});
 
 // The bytes of main.html for a cleaned word: what the page format prints and what a save writes.
-std::string InscriptionPageBytes(const Style& style, const AdmittedWord& word);
+std::string InscriptionPageBytes(const Style& style, const AdmittedWord& word,
+                                 const RenderOptions& options = {});
 
 }  // namespace inscription

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "html_text.h"
 #include "unicode_text.h"
 
 namespace inscription {
@@ -23,10 +24,15 @@ constexpr std::array<std::string_view, 3> kClosingLines = {"</DIV>", "</BODY>", 
 constexpr std::string_view kByteOrderMark = "\xFF\xFE";
 constexpr std::string_view kUtf16LineEnd{"\r\0\n\0", 4};
 
+// A style that draws punctuation lets '<', '>', '&' and '"' into the title, where they are
+// written as references so that no word changes the page's markup; the Standard and Old styles
+// never admit them, so their titles stand as typed.
 std::string TitleLine(std::string_view title) {
   std::string line;
   line.reserve(kTitleLineStart.size() + title.size() + kTitleLineEnd.size());
-  line.append(kTitleLineStart).append(title).append(kTitleLineEnd);
+  line.append(kTitleLineStart);
+  AppendHtmlEscaped(line, title);
+  line.append(kTitleLineEnd);
   return line;
 }
 
@@ -69,16 +75,17 @@ std::string EncodePageFile(std::span<const std::string> lines) {
   return bytes;
 }
 
-std::size_t PreviewPageSize(std::string_view title, std::size_t rowCount, std::size_t rowBytes) {
-  // Two bytes of UTF-16 per byte of UTF-8 at most, by the same template that writes the page.
+std::size_t PreviewPageSize(std::string_view title, std::size_t rowCount, std::size_t rowUnits) {
+  // Two bytes per UTF-16 code unit, by the same template that writes the page.
   std::size_t size = kByteOrderMark.size();
   ForEachPageLine(title, {}, [&size](std::string_view text, std::string_view end) {
-    size += 2 * (text.size() + end.size()) + kUtf16LineEnd.size();
+    size += 2 * (Utf16Length(text) + Utf16Length(end)) + kUtf16LineEnd.size();
   });
-  return size + 2 * (rowBytes + rowCount * kRowEnd.size()) + rowCount * kUtf16LineEnd.size();
+  return size + 2 * (rowUnits + rowCount * kRowEnd.size()) + rowCount * kUtf16LineEnd.size();
 }
 
 std::string PreviewPageBytes(std::string_view title, std::span<const std::string> rows) {
+  // A row has no more code units than bytes, so its bytes size the page without decoding it.
   std::size_t rowBytes = 0;
   for (const std::string& row : rows) rowBytes += row.size();
   std::string bytes;

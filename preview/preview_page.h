@@ -10,7 +10,8 @@
 namespace inscription {
 
 // The lines of the page, in template order: five head lines, one line per row ending in "<br>",
-// three closing lines. The title and rows are taken as they stand (UTF-8), without escaping.
+// three closing lines. The title (UTF-8) has '<', '>', '&' and '"' written as references; the
+// rows are taken as they stand, already written for the page by their style.
 std::vector<std::string> BuildPreviewPage(std::string_view title,
                                           std::span<const std::string> rows);
 
@@ -21,9 +22,9 @@ std::string EncodePageFile(std::span<const std::string> lines);
 // copying the rows into an intermediate list.
 std::string PreviewPageBytes(std::string_view title, std::span<const std::string> rows);
 
-// The size of those bytes, at most, for a page of rowCount rows of rowBytes bytes in all, known
+// The size of those bytes for a page of rowCount rows of rowUnits UTF-16 code units in all, known
 // before the rows are made.
-std::size_t PreviewPageSize(std::string_view title, std::size_t rowCount, std::size_t rowBytes);
+std::size_t PreviewPageSize(std::string_view title, std::size_t rowCount, std::size_t rowUnits);
 
 // The rows cut to their first `columns` characters as a browser shows them: a character reference
 // ("&#9552;") counts as the one character it stands for.

@@ -40,7 +40,7 @@ std::string WindowStyleList() {
 // The names a value of --style and --format may take, from the tables the program reads them by.
 std::vector<NamedValues> OptionValueNames() {
   std::vector<std::string_view> styleNames;
-  for (const Style& style : Styles()) styleNames.push_back(style.name);
+  for (const Style& style : BuiltInStyles()) styleNames.push_back(style.name);
   std::vector<std::string_view> formatNames;
   for (const OutputFormatEntry& format : OutputFormats()) formatNames.push_back(format.name);
   return {{"--style", styleNames}, {"--format", formatNames}};

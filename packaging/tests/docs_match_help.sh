@@ -31,7 +31,8 @@ for name in "${styles[@]}" "${formats[@]}"; do
   grep -qF -- "\\fB$(roff "$name")\\fR" "$generated/inscribe.1" ||
     fail "inscribe.1 does not name $name"
 done
-for title in "${styleTitles[@]}"; do
+# The windows list the Standard and Old styles, which --list-styles shows first.
+for title in "${styleTitles[@]:0:2}"; do
   grep -qF -- "\\fB$title\\fR" "$generated/inscriber.1" ||
     fail "inscriber.1 does not name the style $title"
 done

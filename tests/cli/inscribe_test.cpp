@@ -106,8 +106,15 @@ struct ErrorCase {
   std::string input;
   std::function<void()> inChild;
   int exitCode;
-  const char* message;
+  std::string message;
 };
+
+// The style names as --style lists them, from the style table.
+std::string StyleNames() {
+  std::string names;
+  for (const Style& style : BuiltInStyles()) names += (names.empty() ? "" : "|") + style.name;
+  return names;
+}
 
 TEST(Inscribe, ReportsErrorsWithTheirExitStatus) {
   const ErrorCase cases[] = {
@@ -154,7 +161,8 @@ TEST(Inscribe, ReportsErrorsWithTheirExitStatus) {
        "",
        nullptr,
        2,
-       "inscribe: unknown style 'fancy' (styles: standard|old)\n"},
+       "inscribe: unknown style 'fancy' (styles: " + StyleNames() +
+           "; see inscribe --list-styles)\n"},
       {"unknown format",
        {"--format", "png", "Да"},
        "",

@@ -17,6 +17,26 @@ bool EndsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
+// The title as the page holds it, with the four markup characters' references read back.
+std::string UnescapedTitle(std::string_view held) {
+  static constexpr std::string_view kReferences[][2] = {
+      {"&#60;", "<"}, {"&#62;", ">"}, {"&#38;", "&"}, {"&#34;", "\""}};
+  std::string title;
+  for (std::size_t i = 0; i < held.size();) {
+    bool replaced = false;
+    for (const auto& [reference, character] : kReferences) {
+      if (held.substr(i).starts_with(reference)) {
+        title += character;
+        i += reference.size();
+        replaced = true;
+        break;
+      }
+    }
+    if (!replaced) title += held[i++];
+  }
+  return title;
+}
+
 std::string LinesWithCrLf(std::span<const std::string> lines) {
   std::string text;
   for (const std::string& line : lines) text.append(line).append("\r\n");
@@ -28,8 +48,13 @@ std::string LinesWithCrLf(std::span<const std::string> lines) {
 void CheckPage(std::string_view title, std::span<const std::string> rows) {
   const std::vector<std::string> lines = BuildPreviewPage(title, rows);
   FUZZ_REQUIRE(lines.size() == rows.size() + kHeadLineCount + kClosingLineCount);
-  const std::string titleEnd = "<TITLE>" + std::string(title) + "</TITLE>";
-  FUZZ_REQUIRE(EndsWith(lines[1], titleEnd));
+  // No title changes the markup: it holds no '<', '>' or '"', and '&' only in the references.
+  const std::size_t titleStart = lines[1].find("<TITLE>") + 7;
+  FUZZ_REQUIRE(EndsWith(lines[1], "</TITLE>"));
+  const std::string_view held =
+      std::string_view(lines[1]).substr(titleStart, lines[1].size() - titleStart - 8);
+  FUZZ_REQUIRE(held.find_first_of("<>\"") == std::string_view::npos);
+  FUZZ_REQUIRE(UnescapedTitle(held) == title);
   FUZZ_REQUIRE(lines[kHeadLineCount - 1] == "<DIV>");
   for (std::size_t k = 0; k < rows.size(); ++k) {
     FUZZ_REQUIRE(lines[kHeadLineCount + k] == rows[k] + "<br>");

@@ -1,5 +1,5 @@
 // Fuzz target: raw bytes as a word, through strict UTF-8 decoding (or UTF-16 as typed into the
-// window), admission, both renderers, the page and the clipboard text.
+// window), admission, both renderers and their measures, the page and the clipboard text.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -7,6 +7,7 @@
 
 #include "fuzz_check.h"
 #include "inscription_checks.h"
+#include "measure_checks.h"
 #include "page_checks.h"
 #include "styles.h"
 #include "unicode_text.h"
@@ -66,6 +67,7 @@ void CheckStyle(const Style& style, bool isStandard, std::u32string_view word) {
   } else {
     CheckOldStyleRows(admitted.codes, rendered.inscription);
   }
+  CheckRowsMeasure(style, admitted);
   CheckPage(EncodeUtf8(admitted.text), rendered.inscription.pageRows);
   CheckClipboard(rendered.inscription.clipboardLines());
 }

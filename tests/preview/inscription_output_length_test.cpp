@@ -50,13 +50,9 @@ TEST(InscriptionOutputLength, IsTheLengthOfEveryFormatOfEveryWord) {
                      EncodeUtf8(text).substr(0, 40));
         const std::string output = InscriptionOutput(style, word, format.format);
         const std::size_t length = InscriptionOutputLength(style, word, format.format);
-        if (format.format != OutputFormat::kPage) {
-          EXPECT_EQ(length, Utf16Units(output));
-        } else {
-          // At most two bytes per byte of the UTF-8 title, which is where the bound may be loose.
-          EXPECT_GE(length, output.size());
-          EXPECT_LE(length, output.size() + 2 * EncodeUtf8(word.text).size());
-        }
+        // The page in bytes, the text formats in UTF-16 code units.
+        EXPECT_EQ(length,
+                  format.format == OutputFormat::kPage ? output.size() : Utf16Units(output));
       }
     }
   }

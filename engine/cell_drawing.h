@@ -1,0 +1,42 @@
+// Cells: every ink cell of a glyph becomes the ink string and every blank cell the blank string;
+// rows lose their trailing blank cells and rows without ink are dropped.
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "glyph_bitmaps.h"
+#include "row_pieces.h"
+#include "style_drawing.h"
+
+namespace inscription {
+
+class CellDrawing final : public StyleDrawing {
+ public:
+  CellDrawing(std::shared_ptr<const GlyphBitmaps> glyphs, std::string ink, std::string blank);
+
+  bool admits(char32_t character) const override { return glyphs_->find(character).has_value(); }
+  void renderRows(std::u32string_view cleanedWord, const RenderOptions& options,
+                  const RowSink& sink) const override;
+  RowsMeasure measureRows(std::u32string_view cleanedWord,
+                          const RenderOptions& options) const override;
+  bool takesInk() const override { return true; }
+  bool takesBlank() const override { return true; }
+
+  // Each glyph's rows in the given ink and blank.
+  using Pieces = std::vector<std::vector<RowPiece>>;
+
+ private:
+  const Pieces& defaultPieces() const;
+
+  std::shared_ptr<const GlyphBitmaps> glyphs_;
+  std::string ink_;
+  std::string blank_;
+  // The rows in the style's own ink and blank, made on the first render that uses them.
+  mutable std::once_flag defaultPiecesMade_;
+  mutable Pieces defaultPieces_;
+};
+
+}  // namespace inscription

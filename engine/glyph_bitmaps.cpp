@@ -1,0 +1,56 @@
+// Packs a style file's glyph rows into bit masks and indexes them by character, or takes a built-in
+// style's ready masks.
+#include "glyph_bitmaps.h"
+
+#include <algorithm>
+
+namespace inscription {
+
+GlyphBitmaps::GlyphBitmaps(const StyleFile& file) : height_(file.height) {
+  for (const StyleGlyph& glyph : file.glyphs) {
+    const auto number = static_cast<std::uint16_t>(widths_.size());
+    widths_.push_back(static_cast<std::uint8_t>(glyph.rows.front().size()));
+    for (const std::string& text : glyph.rows) {
+      std::uint64_t mask = 0;
+      for (std::size_t x = 0; x < text.size(); ++x) {
+        if (text[x] == '#') mask |= std::uint64_t{1} << x;
+      }
+      rows_.push_back(mask);
+    }
+    for (const char32_t character : glyph.characters) index_.emplace_back(character, number);
+  }
+  std::sort(index_.begin(), index_.end());
+  indexCommonCharacters();
+}
+
+GlyphBitmaps::GlyphBitmaps(const CompiledStyle& style)
+    : height_(style.height),
+      widths_(style.widths.begin(), style.widths.end()),
+      rows_(style.rows.begin(), style.rows.end()) {
+  index_.reserve(style.characters.size());
+  for (std::size_t i = 0; i < style.characters.size(); ++i) {
+    index_.emplace_back(style.characters[i], style.glyphs[i]);
+  }
+  indexCommonCharacters();
+}
+
+void GlyphBitmaps::indexCommonCharacters() {
+  common_.assign(kCommonEnd, kNoGlyph);
+  for (const auto& [character, glyph] : index_) {
+    if (character < kCommonEnd) common_[character] = glyph;
+  }
+}
+
+std::optional<std::size_t> GlyphBitmaps::find(char32_t character) const {
+  if (character < kCommonEnd) {
+    const std::uint16_t glyph = common_[character];
+    return glyph == kNoGlyph ? std::nullopt : std::optional<std::size_t>(glyph);
+  }
+  const auto found = std::lower_bound(
+      index_.begin(), index_.end(), character,
+      [](const std::pair<char32_t, std::uint16_t>& entry, char32_t c) { return entry.first < c; });
+  if (found == index_.end() || found->first != character) return std::nullopt;
+  return found->second;
+}
+
+}  // namespace inscription

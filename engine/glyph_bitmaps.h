@@ -1,0 +1,48 @@
+// A style file's pixel glyphs in compact form: one 64-bit mask per row, found by character.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "font_styles_data.h"
+#include "style_file.h"
+
+namespace inscription {
+
+class GlyphBitmaps {
+ public:
+  // The glyphs of a file drawn in cells or outline (rows of '#' and '.').
+  explicit GlyphBitmaps(const StyleFile& file);
+  // The glyphs of a built-in font style.
+  explicit GlyphBitmaps(const CompiledStyle& style);
+
+  std::size_t height() const { return height_; }
+  std::size_t glyphCount() const { return widths_.size(); }
+  std::size_t width(std::size_t glyph) const { return widths_[glyph]; }
+  // Bit x of a row is the cell in column x, set for ink.
+  std::uint64_t row(std::size_t glyph, std::size_t y) const { return rows_[glyph * height_ + y]; }
+  bool ink(std::size_t glyph, std::size_t x, std::size_t y) const {
+    return (row(glyph, y) >> x) & 1u;
+  }
+
+  // The glyph of a character, or nothing for a character the style does not draw.
+  std::optional<std::size_t> find(char32_t character) const;
+
+ private:
+  std::size_t height_;
+  std::vector<std::uint8_t> widths_;
+  std::vector<std::uint64_t> rows_;
+  void indexCommonCharacters();
+
+  std::vector<std::pair<char32_t, std::uint16_t>> index_;  // sorted by character
+  // The glyphs of the characters below U+0530 (Latin, Cyrillic), looked up directly: nearly every
+  // letter of a word; kNoGlyph where the style has none.
+  static constexpr char32_t kCommonEnd = 0x0530;
+  static constexpr std::uint16_t kNoGlyph = 0xFFFF;
+  std::vector<std::uint16_t> common_;
+};
+
+}  // namespace inscription

@@ -1,0 +1,39 @@
+// Hands the Old style's rows and measure over to its renderer, which works on letter codes.
+#include "old_style_drawing.h"
+
+#include <vector>
+
+#include "letter_codes.h"
+#include "old_style_font.h"
+#include "old_style_renderer.h"
+
+namespace inscription {
+namespace {
+
+std::vector<LetterCode> LetterCodes(std::u32string_view cleanedWord) {
+  std::vector<LetterCode> codes;
+  codes.reserve(cleanedWord.size());
+  for (const char32_t character : cleanedWord) {
+    codes.push_back(ToLetterCode(character).value_or(0));
+  }
+  return codes;
+}
+
+}  // namespace
+
+bool OldStyleDrawing::admits(char32_t character) const {
+  const auto code = ToLetterCode(character);
+  return code && IsOldStyleChar(*code);
+}
+
+void OldStyleDrawing::renderRows(std::u32string_view cleanedWord, const RenderOptions&,
+                                 const RowSink& sink) const {
+  RenderOldStyleRows(LetterCodes(cleanedWord), sink);
+}
+
+RowsMeasure OldStyleDrawing::measureRows(std::u32string_view cleanedWord,
+                                         const RenderOptions&) const {
+  return MeasureOldStyleRows(LetterCodes(cleanedWord));
+}
+
+}  // namespace inscription

@@ -1,0 +1,17 @@
+// Hands over an assembled row.
+#include "row_pieces.h"
+
+#include "html_text.h"
+
+namespace inscription {
+
+void PieceRow::handOver(bool escapeForPage, const RowSink& sink) {
+  if (inkEnd_ == 0) return;
+  text_.resize(inkEnd_);
+  if (!escapeForPage) return sink(text_, text_);
+  page_.clear();
+  AppendRowEscaped(page_, text_);
+  sink(page_, text_);
+}
+
+}  // namespace inscription

@@ -1,0 +1,41 @@
+// What a style does with a cleaned word: which characters it admits, how it draws their rows and
+// how long those rows are.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "inscription.h"
+
+namespace inscription {
+
+// The user's choice of what an ink cell and a blank cell become (1 to 32 bytes of text each);
+// unset keeps the style's own.
+struct RenderOptions {
+  std::optional<std::string> ink;
+  std::optional<std::string> blank;
+};
+
+class StyleDrawing {
+ public:
+  virtual ~StyleDrawing() = default;
+
+  virtual bool admits(char32_t character) const = 0;
+
+  // Hands over the rows of a cleaned word (only admitted characters, at least one), top row first,
+  // as they go onto the page and onto the clipboard. Throws RenderError for an empty word.
+  virtual void renderRows(std::u32string_view cleanedWord, const RenderOptions& options,
+                          const RowSink& sink) const = 0;
+
+  // The size of those rows, worked out from the glyphs without making the rows, in time linear in
+  // the word: exactly what renderRows hands over. Throws RenderError for an empty word.
+  virtual RowsMeasure measureRows(std::u32string_view cleanedWord,
+                                  const RenderOptions& options) const = 0;
+
+  // Whether --ink and --blank mean anything to this drawing.
+  virtual bool takesInk() const { return false; }
+  virtual bool takesBlank() const { return false; }
+};
+
+}  // namespace inscription

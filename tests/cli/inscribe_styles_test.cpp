@@ -1,0 +1,150 @@
+// inscribe with the font styles and a user's own style files: --style, --ink and --blank,
+// --gallery, the user's folder with its messages, the page's escaped title, and refusals.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "inscription_output.h"
+#include "process_runner.h"
+#include "styles.h"
+
+namespace inscription {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ProcessOptions;
+using testing::ProcessResult;
+
+// A data folder of its own for every test, with the user's style files in it.
+class InscribeStyles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dataHome_ = fs::temp_directory_path() /
+                ("inscribe-styles-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dataHome_);
+    fs::create_directories(styleFolder());
+  }
+  void TearDown() override { fs::remove_all(dataHome_); }
+
+  fs::path styleFolder() const { return dataHome_ / "inscriber" / "styles"; }
+
+  void WriteStyle(const std::string& name, const std::string& text) const {
+    std::ofstream(styleFolder() / name, std::ios::binary) << text;
+  }
+
+  ProcessResult Inscribe(const std::vector<std::string>& arguments) const {
+    ProcessOptions options;
+    options.beforeExec = [home = dataHome_.string()] {
+      ::setenv("XDG_DATA_HOME", home.c_str(), 1);
+    };
+    return testing::RunProcess(INSCRIBE_PATH, arguments, options);
+  }
+
+ private:
+  fs::path dataHome_;
+};
+
+const std::string kOwnStyle =
+    "inscriber style 1\nid: mine\nname: Мой\ndescription: two cells\ndraw: cells\nheight: 1\n"
+    "glyph а\n#.\n";
+
+std::string Drawn(const Style& style, std::u32string_view word, const RenderOptions& options = {}) {
+  return InscriptionOutput(style, AdmitLetters(word, style.admits), OutputFormat::kRows, options);
+}
+
+TEST_F(InscribeStyles, DrawsAFontStyleAndNamesWhatItRemoved) {
+  const ProcessResult result = Inscribe({"--style", "poster", "Ґа✓"});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, Drawn(*FindStyle("poster"), U"Ґа"));
+  EXPECT_EQ(result.err, "inscribe: removed 1 character that the poster style does not draw: ✓\n");
+}
+
+TEST_F(InscribeStyles, InkAndBlankAreTheUsers) {
+  const ProcessResult result = Inscribe({"--style", "tiny", "--ink", "🟥", "--blank", "⬜", "Да"});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, Drawn(*FindStyle("tiny"), U"Да", {"🟥", "⬜"}));
+  EXPECT_NE(result.out.find("🟥⬜"), std::string::npos);
+  EXPECT_EQ(result.out.find('l'), std::string::npos);
+}
+
+TEST_F(InscribeStyles, GalleryDrawsTheWordInEveryStyleUnderItsName) {
+  WriteStyle("mine.style", kOwnStyle);
+  const ProcessResult result = Inscribe({"--gallery", "а"});
+  EXPECT_EQ(result.exitCode, 0);
+  std::size_t position = 0;
+  for (const Style& style : BuiltInStyles()) {
+    const std::string section = style.name + " (" + style.displayName + ")\n" + Drawn(style, U"а");
+    const std::size_t found = result.out.find(section, position);
+    EXPECT_NE(found, std::string::npos) << style.name;
+    position = found == std::string::npos ? position : found;
+  }
+  EXPECT_TRUE(result.out.ends_with("\nmine (Мой)\nlll\n")) << result.out;
+}
+
+TEST_F(InscribeStyles, OwnStylesAreOfferedAndBadFilesSkippedWithWhereAndWhy) {
+  WriteStyle("mine.style", kOwnStyle);
+  WriteStyle("broken.style",
+             "inscriber style 1\nid: broken\nname: Б\ndraw: cells\nheight: 2\n"
+             "glyph а\n#.\n##.\n");
+  WriteStyle("taken.style",
+             "inscriber style 1\nid: old\nname: Б\ndraw: cells\nheight: 1\n"
+             "glyph а\n#\n");
+  WriteStyle("notes.txt", "not a style file");
+  const ProcessResult list = Inscribe({"--list-styles"});
+  EXPECT_EQ(list.exitCode, 0);
+  EXPECT_NE(list.out.find("  mine"), std::string::npos);
+  const std::string folder = styleFolder().string();
+  EXPECT_EQ(list.err, "inscribe: skipped style file " + folder +
+                          "/broken.style, line 8: this row is 3 cells wide and the glyph's first "
+                          "row 2\n"
+                          "inscribe: skipped style file " +
+                          folder + "/taken.style: the style id 'old' is taken by another style\n");
+
+  const ProcessResult drawn = Inscribe({"--style", "mine", "--ink", "#", "ааб"});
+  EXPECT_EQ(drawn.exitCode, 0);
+  EXPECT_EQ(drawn.out, "#`#\n");
+  EXPECT_NE(drawn.err.find("does not draw: б"), std::string::npos);
+
+  const ProcessResult refused = Inscribe({"--style", "broken", "а"});
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_NE(refused.err.find("inscribe: unknown style 'broken'"), std::string::npos);
+}
+
+TEST_F(InscribeStyles, PageTitleAndRowsCannotChangeTheMarkup) {
+  const ProcessResult page =
+      Inscribe({"--style", "tiny", "--ink", "<b>", "--format", "refs", "a<&>\""});
+  EXPECT_EQ(page.exitCode, 0);
+  EXPECT_EQ(page.out.find("<b>"), std::string::npos);
+  EXPECT_NE(page.out.find("&#60;b&#62;"), std::string::npos);
+  const ProcessResult saved = Inscribe({"--style", "tiny", "--format", "page", "a<&>\""});
+  std::string title;
+  for (std::size_t i = 2; i + 1 < saved.out.size(); i += 2) title += saved.out[i];
+  EXPECT_NE(title.find("<TITLE>a&#60;&#38;&#62;&#34;</TITLE>"), std::string::npos);
+}
+
+TEST_F(InscribeStyles, RefusesWhatItCannotDoWithStatusTwo) {
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string message;
+  } cases[] = {
+      {"ink for the Old style", {"--style", "old", "--ink", "x", "Да"}, "has no ink to choose"},
+      {"blank for the Old style", {"--style", "old", "--blank", "x", "Да"}, "has no blank"},
+      {"ink for an outline", {"--style", "outline", "--ink", "x", "Да"}, "has no ink to choose"},
+      {"empty ink", {"--style", "tiny", "--ink", "", "Да"}, "takes 1 to 32 bytes"},
+      {"gallery of a page", {"--gallery", "--format", "page", "Да"}, "--gallery prints rows"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProcessResult result = Inscribe(c.arguments);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+  }
+}
+
+}  // namespace
+}  // namespace inscription

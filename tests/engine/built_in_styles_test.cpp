@@ -1,0 +1,113 @@
+// Every built-in style against the rules a style keeps: the two classic styles admit what their
+// admission tests admit, and every font style is its file in engine/styles/ glyph for glyph and
+// keeps its height, its gap column and a set of characters within the repertoire that holds the
+// whole Russian alphabet.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <vector>
+
+#include "font_styles_data.h"
+#include "glyph_bitmaps.h"
+#include "old_style_font.h"
+#include "standard_font.h"
+#include "style_file.h"
+#include "styles.h"
+
+namespace inscription {
+namespace {
+
+// The characters a font style may draw, written out apart from the generator's own list.
+bool InRepertoire(char32_t c) {
+  const bool cyrillic = c >= 0x0400 && c <= 0x04FF;
+  const bool ascii = c >= 0x20 && c <= 0x7E;
+  const std::u32string quotes = U"«»–—…№‘’“”„";
+  return cyrillic || ascii || quotes.find(c) != std::u32string::npos;
+}
+
+std::u32string RussianAlphabetAndDigits() {
+  std::u32string letters = U"Ёё 0123456789";
+  for (char32_t c = U'А'; c <= U'я'; ++c) letters.push_back(c);
+  return letters;
+}
+
+TEST(BuiltInStyles, ClassicStylesComeFirstAndAdmitWhatTheyDid) {
+  ASSERT_GE(BuiltInStyles().size(), 12u);
+  EXPECT_EQ(BuiltInStyles()[0].name, "standard");
+  EXPECT_EQ(BuiltInStyles()[1].name, "old");
+  EXPECT_EQ(Styles().size(), 2u);
+  for (char32_t c = 0; c < 0x3000; ++c) {
+    const auto code = ToLetterCode(c);
+    EXPECT_EQ(Styles()[0].admits(c), code && IsStandardChar(*code)) << static_cast<unsigned>(c);
+    EXPECT_EQ(Styles()[1].admits(c), code && IsOldStyleChar(*code)) << static_cast<unsigned>(c);
+  }
+}
+
+// The font style files in list order, read with the program's own reader.
+std::vector<StyleFile> FontStyleFiles() {
+  std::vector<StyleFile> files;
+  std::ifstream list(std::string(STYLES_DIR) + "/font_styles.list");
+  for (std::string name; std::getline(list, name);) {
+    if (name.empty() || name.starts_with(';')) continue;
+    std::ifstream file(std::string(STYLES_DIR) + "/" + name, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)), {});
+    StyleFileReading reading = ReadStyleFile(text);
+    if (!reading.style)
+      ADD_FAILURE() << name << ", line " << reading.error->line << ": " << reading.error->message;
+    else
+      files.push_back(std::move(*reading.style));
+  }
+  return files;
+}
+
+TEST(BuiltInStyles, EveryFontStyleKeepsTheRulesAndIsItsFile) {
+  const std::vector<StyleFile> files = FontStyleFiles();
+  const auto compiled = CompiledFontStyles();
+  ASSERT_EQ(files.size(), compiled.size());
+  ASSERT_GE(files.size(), 10u);
+  std::set<std::string> ids = {"standard", "old", "old-final"};
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const StyleFile& file = files[i];
+    SCOPED_TRACE(file.id);
+    EXPECT_TRUE(ids.insert(file.id).second) << "ids are unique";
+    EXPECT_EQ(file.id, compiled[i].id);
+    EXPECT_EQ(file.name, compiled[i].name);
+    EXPECT_EQ(file.description, compiled[i].description);
+    EXPECT_EQ(file.draw, compiled[i].draw);
+    EXPECT_EQ(file.ink.value_or(""), compiled[i].ink);
+    EXPECT_EQ(file.blank.value_or(""), compiled[i].blank);
+    EXPECT_EQ(file.stretch, compiled[i].stretch);
+    ASSERT_NE(FindStyle(file.id), nullptr);
+    const Style& style = *FindStyle(file.id);
+
+    const GlyphBitmaps fromFile(file);
+    const GlyphBitmaps builtIn(compiled[i]);
+    ASSERT_EQ(fromFile.height(), builtIn.height());
+    bool inkInFirstRow = false;
+    bool inkInLastRow = false;
+    for (char32_t c = 0; c < 0x3000; ++c) {
+      const auto glyph = fromFile.find(c);
+      EXPECT_EQ(style.admits(c), glyph.has_value()) << static_cast<unsigned>(c);
+      if (!glyph) continue;
+      EXPECT_TRUE(InRepertoire(c)) << static_cast<unsigned>(c);
+      const std::size_t width = fromFile.width(*glyph);
+      ASSERT_EQ(builtIn.width(*builtIn.find(c)), width) << static_cast<unsigned>(c);
+      EXPECT_GE(width, 2u);
+      for (std::size_t y = 0; y < fromFile.height(); ++y) {
+        EXPECT_EQ(builtIn.row(*builtIn.find(c), y), fromFile.row(*glyph, y));
+        EXPECT_FALSE(fromFile.ink(*glyph, width - 1, y)) << "the last column is the gap";
+      }
+      inkInFirstRow |= fromFile.row(*glyph, 0) != 0;
+      inkInLastRow |= fromFile.row(*glyph, fromFile.height() - 1) != 0;
+    }
+    EXPECT_TRUE(inkInFirstRow && inkInLastRow) << "no row is blank in every glyph";
+    for (const char32_t c : RussianAlphabetAndDigits()) {
+      EXPECT_TRUE(style.admits(c)) << static_cast<unsigned>(c);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace inscription

@@ -1,0 +1,95 @@
+// The cells and outline drawings on small hand-drawn glyphs: the rows they give, the ink and blank
+// a user chooses, trimming, dropped rows, contours between glyphs, and rows written for the page.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "style_catalog.h"
+
+namespace inscription {
+namespace {
+
+// A style of three glyphs: "o" a 2x2 block, "i" one cell in the middle row, "-" a blank glyph, in
+// three rows; the header lines are given by each case.
+Style MakeStyle(const std::string& header) {
+  const std::string text = "inscriber style 1\nid: t\nname: T\nheight: 3\n" + header +
+                           "glyph o\n##.\n##.\n...\n"
+                           "glyph i\n..\n#.\n..\n"
+                           "glyph -\n..\n..\n..\n";
+  StyleBuilding building = BuildStyle(text);
+  if (!building.style) ADD_FAILURE() << building.error->line << ": " << building.error->message;
+  return std::move(*building.style);
+}
+
+struct Rows {
+  std::vector<std::string> page;
+  std::vector<std::string> clipboard;
+};
+
+Rows Draw(const Style& style, std::u32string_view word, const RenderOptions& options = {}) {
+  Rows rows;
+  RenderRows(style, AdmitLetters(word, style.admits), options,
+             [&rows](std::string_view page, std::string_view clipboard) {
+               rows.page.emplace_back(page);
+               rows.clipboard.emplace_back(clipboard);
+             });
+  return rows;
+}
+
+struct DrawCase {
+  const char* name;
+  std::string header;
+  std::u32string word;
+  RenderOptions options;
+  std::vector<std::string> clipboard;
+};
+
+TEST(StyleDrawing, DrawsCellsAndOutlines) {
+  const DrawCase cases[] = {
+      {"cells: trailing blanks trimmed, the empty bottom row dropped",
+       "draw: cells\n",
+       U"io",
+       {},
+       {"``llllll", "lll`llllll"}},
+      {"cells: the user's ink and blank", "draw: cells\n", U"oi", {"X", "_"}, {"XX", "XX_X"}},
+      {"cells: a word of blanks has no rows", "draw: cells\n", U"--", {}, {}},
+      {"outline of one cell", "draw: outline\n", U"i", {}, {"┌┐", "└┘"}},
+      {"outline of a block in double lines, stretched",
+       "draw: outline\nline: double\nstretch: 2\n",
+       U"o",
+       {},
+       {"╔═══╗", "║   ║", "╚═══╝"}},
+      {"outline: two glyphs side by side, blank chosen",
+       "draw: outline\nline: heavy\n",
+       U"oi",
+       {std::nullopt, "."},
+       {"┏━┓", "┃.┃┏┓", "┗━┛┗┛"}},
+  };
+  for (const DrawCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Rows rows = Draw(MakeStyle(c.header), c.word, c.options);
+    EXPECT_EQ(rows.clipboard, c.clipboard);
+    // The page keeps every space: each is a no-break space's reference there.
+    std::vector<std::string> page = c.clipboard;
+    for (std::string& row : page) {
+      for (std::size_t at = row.find(' '); at != std::string::npos; at = row.find(' ', at)) {
+        row.replace(at, 1, "&#160;");
+      }
+    }
+    EXPECT_EQ(rows.page, page);
+  }
+}
+
+TEST(StyleDrawing, PageRowsHaveMarkupCharactersAsReferences) {
+  const Rows rows = Draw(MakeStyle("draw: cells\n"), U"oi", {"<&>", "\""});
+  EXPECT_EQ(rows.clipboard[1], "<&><&>\"<&>");
+  EXPECT_EQ(rows.page[1], "&#60;&#38;&#62;&#60;&#38;&#62;&#34;&#60;&#38;&#62;");
+}
+
+TEST(StyleDrawing, EmptyWordIsARangeError) {
+  EXPECT_THROW(Draw(MakeStyle("draw: outline\n"), U"x"), RenderError);
+}
+
+}  // namespace
+}  // namespace inscription

@@ -1,0 +1,103 @@
+#!/usr/bin/env python3
+"""Makes the font styles' files in engine/styles/ from Debian's free pixel fonts.
+
+    python3 tools/style_generator/make_styles.py    # needs xfonts-terminus, xfonts-base, xfonts-unifont
+
+Each style takes from its font every character it has among the Russian alphabet, the other
+Cyrillic letters of living languages, the Latin letters, the digits, common punctuation and the
+space, cut to the rows the whole set uses and to each glyph's own ink, with one blank column after
+it as the gap before the next letter. The list of files goes to engine/styles/font_styles.list,
+and compile_styles.py then writes the compact form the program carries.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from pcf_font import PcfFont  # noqa: E402
+from style_list import STYLES, FONTS  # noqa: E402
+import compile_styles  # noqa: E402
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
+OUT = os.path.join(ROOT, 'engine', 'styles')
+FONT_DIR = '/usr/share/fonts/X11/misc'
+
+RUSSIAN = [0x401] + list(range(0x410, 0x450)) + [0x451]
+OTHER_CYRILLIC = ([c for c in range(0x400, 0x460) if c not in RUSSIAN] +
+                  [0x490, 0x491, 0x492, 0x493, 0x496, 0x497, 0x498, 0x499, 0x49A, 0x49B,
+                   0x4A2, 0x4A3, 0x4AA, 0x4AB, 0x4AE, 0x4AF, 0x4B0, 0x4B1, 0x4BA, 0x4BB,
+                   0x4D8, 0x4D9, 0x4E8, 0x4E9])
+LATIN = list(range(0x41, 0x5B)) + list(range(0x61, 0x7B))
+DIGITS = list(range(0x30, 0x3A))
+PUNCTUATION = ([c for c in range(0x21, 0x7F) if chr(c) not in
+                'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789'] +
+               [0xAB, 0xBB, 0x2013, 0x2014, 0x2026, 0x2116, 0x2018, 0x2019, 0x201C, 0x201D,
+                0x201E])
+REPERTOIRE = RUSSIAN + OTHER_CYRILLIC + LATIN + DIGITS + PUNCTUATION
+SPACE = 0x20
+
+
+def crop(cell):
+    """The glyph cut to its ink across, with one blank column after it; None for no ink."""
+    columns = [x for x in range(len(cell[0])) if any(row[x] for row in cell)]
+    if not columns:
+        return None
+    return [row[columns[0]:columns[-1] + 1] + [False] for row in cell]
+
+
+def glyphs_of(font):
+    glyphs = []
+    for code in REPERTOIRE:
+        cell = font.cell(code)
+        cropped = crop(cell) if cell else None
+        if cropped:
+            glyphs.append((code, cropped))
+    used = [y for y in range(font.ascent + font.descent)
+            if any(any(rows[y]) for _, rows in glyphs)]
+    top, bottom = used[0], used[-1] + 1
+    glyphs = [(code, rows[top:bottom]) for code, rows in glyphs]
+    space_width = max(2, (font.cell(SPACE) and len(font.cell(SPACE)[0]) or 4) // 2)
+    glyphs.insert(0, (SPACE, [[False] * space_width for _ in range(bottom - top)]))
+    return glyphs, bottom - top
+
+
+def item(code):
+    return chr(code) if code > 0x20 else 'U+%04X' % code
+
+
+def write_style(style):
+    font_file, font_note = FONTS[style['font']]
+    font = PcfFont(os.path.join(FONT_DIR, font_file))
+    glyphs, height = glyphs_of(font)
+    lines = ['inscriber style 1',
+             '; Made by tools/style_generator/make_styles.py from %s:' % font_file,
+             '; %s' % font_note,
+             'id: ' + style['id'],
+             'name: ' + style['name'],
+             'description: ' + style['description'],
+             'draw: ' + style['draw']]
+    for key in ('ink', 'blank', 'line', 'stretch'):
+        if key in style:
+            lines.append('%s: %s' % (key, style[key]))
+    lines.append('height: %d' % height)
+    for code, rows in glyphs:
+        lines.append('')
+        lines.append('glyph ' + item(code))
+        lines.extend(''.join('#' if ink else '.' for ink in row) for row in rows)
+    with open(os.path.join(OUT, style['id'] + '.style'), 'w', encoding='utf-8') as out:
+        out.write('\n'.join(lines) + '\n')
+    return len(glyphs), height
+
+
+def main():
+    for style in STYLES:
+        count, height = write_style(style)
+        print('%-16s %3d glyphs, %2d rows' % (style['id'], count, height))
+    with open(os.path.join(OUT, 'font_styles.list'), 'w', encoding='utf-8') as out:
+        out.write('; The font styles in list order; made by tools/style_generator/make_styles.py.\n')
+        for style in STYLES:
+            out.write('%s.style\n' % style['id'])
+    compile_styles.main()
+
+
+if __name__ == '__main__':
+    main()
