@@ -169,8 +169,8 @@ std::string HelpText(std::span<const Style> styles) {
       "removed, and a notice on standard error says which; a final line break is not counted.\n"
       "\n"
       "Options:\n"
-      "  -s, --style NAME     lettering style: " +
-      Names(styles) + " (default: " + std::string(styles.front().name) +
+      "  -s, --style NAME     lettering style, one of the Styles below (default: " +
+      std::string(styles.front().name) +
       ")\n"
       "  -f, --format NAME    what to print: " +
       Names(OutputFormats()) + " (default: " + std::string(OutputFormats().front().name) +
