@@ -7,15 +7,12 @@
 #include "inscription_output.h"
 #include "styles.h"
 #include "unicode_text.h"
+#include "utf16_units.h"
 
 namespace inscription {
 namespace {
 
-std::size_t Utf16Units(std::string_view utf8) {
-  std::size_t units = 0;
-  for (const char32_t character : DecodeUtf8(utf8).text) units += character > 0xFFFF ? 2 : 1;
-  return units;
-}
+using testing::Utf16Units;
 
 // Every code the style admits alone and after every other one (so that each glyph is measured as
 // inner and as final letter), runs of spaces before, between and after letters, and a long word.

@@ -10,16 +10,12 @@
 #include "style_catalog.h"
 #include "styles.h"
 #include "unicode_text.h"
+#include "utf16_units.h"
 
 namespace inscription {
 namespace {
 
-// Counted apart from the engine's own count: a JavaScript string's length.
-std::size_t Utf16Units(std::string_view utf8) {
-  std::size_t units = 0;
-  for (const char32_t character : DecodeUtf8(utf8).text) units += character > 0xFFFF ? 2 : 1;
-  return units;
-}
+using testing::Utf16Units;
 
 // Four glyphs in three rows: "o" a block with its gap column, "x" two cells that touch only at
 // their corners and ink in the last column, "i" one column of ink, "<" one blank column; and "w"
