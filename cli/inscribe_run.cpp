@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "available_styles.h"
 #include "command_line.h"
 #include "input_lines.h"
 #include "inscription_output.h"
 #include "page_file.h"
 #include "removed_characters.h"
-#include "style_folder.h"
-#include "user_style_folder.h"
 #include "word_input.h"
 
 namespace inscription::cli {
@@ -141,23 +140,19 @@ int Obey(const CommandLine& commandLine, std::span<const Style> styles) {
 
 // The built-in styles and the user's own, after a message for every file of the user's that
 // cannot be used.
-std::vector<Style> AvailableStyles() {
-  std::vector<Style> styles(BuiltInStyles().begin(), BuiltInStyles().end());
-  if (const auto folder = UserStyleFolder()) {
-    FolderStyles own = LoadStyleFolder(*folder, styles);
-    for (const StyleFileProblem& problem : own.problems) {
-      Report("skipped style file " + DescribeProblem(problem));
-    }
-    for (Style& style : own.styles) styles.push_back(std::move(style));
+std::vector<Style> OfferedStyles() {
+  AvailableStyles available = LoadAvailableStyles();
+  for (const StyleFileProblem& problem : available.problems) {
+    Report("skipped style file " + DescribeProblem(problem));
   }
-  return styles;
+  return std::move(available.styles);
 }
 
 }  // namespace
 
 int RunInscribe(std::span<const std::string_view> arguments) {
   try {
-    const std::vector<Style> styles = AvailableStyles();
+    const std::vector<Style> styles = OfferedStyles();
     return Obey(ParseCommandLine(arguments, styles), styles);
   } catch (const UsageError& error) {
     return Fail(kExitUsage, error.what());

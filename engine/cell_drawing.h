@@ -24,6 +24,7 @@ class CellDrawing final : public StyleDrawing {
                           const RenderOptions& options) const override;
   bool takesInk() const override { return true; }
   bool takesBlank() const override { return true; }
+  std::string_view ownInk() const override { return ink_; }
 
   // Each glyph's rows in the given ink and blank.
   using Pieces = std::vector<std::vector<RowPiece>>;

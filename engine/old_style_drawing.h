@@ -13,6 +13,7 @@ class OldStyleDrawing final : public StyleDrawing {
                   const RowSink& sink) const override;
   RowsMeasure measureRows(std::u32string_view cleanedWord,
                           const RenderOptions& options) const override;
+  bool drawsLines() const override { return true; }
 };
 
 }  // namespace inscription

@@ -25,6 +25,7 @@ class OutlineDrawing final : public StyleDrawing {
   RowsMeasure measureRows(std::u32string_view cleanedWord,
                           const RenderOptions& options) const override;
   bool takesBlank() const override { return true; }
+  bool drawsLines() const override { return true; }
 
  private:
   std::shared_ptr<const GlyphBitmaps> glyphs_;

@@ -36,6 +36,13 @@ class StyleDrawing {
   // Whether --ink and --blank mean anything to this drawing.
   virtual bool takesInk() const { return false; }
   virtual bool takesBlank() const { return false; }
+
+  // Whether the rows are lines of box-drawing characters rather than cells of text, so that a
+  // preview can letter them as a browser letters such lines.
+  virtual bool drawsLines() const { return false; }
+
+  // The style's own ink, what an ink cell becomes without --ink; empty when it draws no cells.
+  virtual std::string_view ownInk() const { return {}; }
 };
 
 }  // namespace inscription

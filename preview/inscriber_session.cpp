@@ -2,18 +2,16 @@
 #include "inscriber_session.h"
 
 #include <array>
+#include <stdexcept>
 
 #include "inscription.h"
 #include "old_style_font.h"
+#include "preview_page.h"
 #include "standard_font.h"
-#include "styles.h"
 #include "unicode_text.h"
 
 namespace inscription {
 namespace {
-
-constexpr std::size_t kStandardStyle = 0;
-constexpr std::size_t kOldStyle = 1;
 
 const std::array<std::string, 7> kSampleRows = {
     "lllllllllllllll",
@@ -25,20 +23,33 @@ const std::array<std::string, 7> kSampleRows = {
     "lll```lll`lll````lll```lll`lll```lll``llllllllllll`lll",
 };
 
-// A render that stops on an empty word leaves its row lists holding empty rows, as many as the
-// style draws.
+// A render that stops on an empty word leaves the classic styles' row lists holding empty rows,
+// as many as the style draws; any other style's list is left empty.
 std::size_t RowCountOf(std::size_t styleIndex) {
-  return styleIndex == kOldStyle ? kOldStyleRowCount : kStandardRowCount;
+  if (styleIndex == InscriberSession::kStandardStyle) return kStandardRowCount;
+  if (styleIndex == InscriberSession::kOldStyle) return kOldStyleRowCount;
+  return 0;
 }
 
-bool IsStyleIndex(int styleIndex) {
-  return styleIndex >= 0 && static_cast<std::size_t>(styleIndex) < Styles().size();
+std::vector<Style> CheckedStyleList(std::vector<Style> styles) {
+  if (styles.size() <= InscriberSession::kOldStyle ||
+      styles[InscriberSession::kStandardStyle].name != "standard" ||
+      styles[InscriberSession::kOldStyle].name != "old") {
+    throw std::invalid_argument("the style list starts with the Standard and Old styles");
+  }
+  return styles;
 }
 
 }  // namespace
 
+InscriberSession::InscriberSession(ResultHandover& handover, std::vector<Style> styles)
+    : handover_(handover),
+      styles_(CheckedStyleList(std::move(styles))),
+      word_(U"Пример"),
+      lastRows_(styles_.size()) {}
+
 InscriberSession::InscriberSession(ResultHandover& handover)
-    : handover_(handover), word_(U"Пример") {}
+    : InscriberSession(handover, {BuiltInStyles().begin(), BuiltInStyles().end()}) {}
 
 std::span<const std::string> InscriberSession::SampleRows() {
   return kSampleRows;
@@ -49,32 +60,55 @@ void InscriberSession::Start() {
   handover_.ShowSample(EncodeUtf8(word_), resultRows_);
 }
 
+bool InscriberSession::IsStyleIndex(int styleIndex) const {
+  return styleIndex >= 0 && static_cast<std::size_t>(styleIndex) < styles_.size();
+}
+
 void InscriberSession::Run(int styleIndex) {
-  if (IsStyleIndex(styleIndex)) RunStyle(static_cast<std::size_t>(styleIndex));
+  if (auto prepared = PrepareRun(styleIndex)) FinishRun(std::move(*prepared));
+}
+
+std::optional<PreparedRun> InscriberSession::PrepareRun(int styleIndex) const {
+  if (!IsStyleIndex(styleIndex)) return std::nullopt;
+  PreparedRun prepared;
+  prepared.styleIndex = static_cast<std::size_t>(styleIndex);
+  const Style& style = styles_[prepared.styleIndex];
+  AdmittedWord cleaned = AdmitLetters(word_, style.admits);
+  prepared.cleanedWord = cleaned.text;
+  prepared.lettering =
+      style.drawing->drawsLines() ? PageLettering::kBoxDrawing : PageLettering::kTahomaRows;
+  try {
+    prepared.inscription = Render(style, cleaned);
+    prepared.pageBytes = PreviewPageBytes(EncodeUtf8(cleaned.text), prepared.inscription.pageRows);
+  } catch (const RenderError&) {
+    prepared.failure = std::current_exception();
+  }
+  return prepared;
+}
+
+void InscriberSession::FinishRun(PreparedRun prepared) {
+  const std::size_t index = prepared.styleIndex;
+  word_ = std::move(prepared.cleanedWord);
+  if (prepared.failure) {
+    const std::vector<std::string> emptyRows(RowCountOf(index));
+    resultRows_ = emptyRows;
+    if (index != kStandardStyle) lastRows_[index] = emptyRows;
+    std::rethrow_exception(prepared.failure);
+  }
+  Inscription& result = prepared.inscription;
+  resultRows_ = std::move(result.pageRows);
+  if (index != kStandardStyle) {
+    lastRows_[index] = result.characterRows ? std::move(*result.characterRows) : resultRows_;
+  }
+  handover_.ShowPreparedResult(prepared.pageBytes,
+                               index == kStandardStyle ? resultRows_ : lastRows_[index],
+                               prepared.lettering);
 }
 
 void InscriberSession::Copy(int styleIndex) {
-  if (styleIndex == static_cast<int>(kStandardStyle)) handover_.CopyLines(resultRows_);
-  if (styleIndex == static_cast<int>(kOldStyle)) handover_.CopyLines(oldStyleRows_);
-}
-
-void InscriberSession::RunStyle(std::size_t styleIndex) {
-  const Style& style = Styles()[styleIndex];
-  AdmittedWord cleaned = AdmitLetters(word_, style.admits);
-  word_ = std::move(cleaned.text);
-
-  const std::vector<std::string> emptyRows(RowCountOf(styleIndex));
-  resultRows_ = emptyRows;
-  if (styleIndex == kOldStyle) oldStyleRows_ = emptyRows;
-
-  Inscription result = Render(style, {word_, std::move(cleaned.codes)});
-  resultRows_ = std::move(result.pageRows);
-  if (result.characterRows) oldStyleRows_ = std::move(*result.characterRows);
-
-  const PageLettering lettering =
-      styleIndex == kOldStyle ? PageLettering::kBoxDrawing : PageLettering::kTahomaRows;
-  handover_.ShowResult(EncodeUtf8(word_), resultRows_,
-                       styleIndex == kOldStyle ? oldStyleRows_ : resultRows_, lettering);
+  if (!IsStyleIndex(styleIndex)) return;
+  const auto index = static_cast<std::size_t>(styleIndex);
+  handover_.CopyLines(index == kStandardStyle ? resultRows_ : lastRows_[index]);
 }
 
 }  // namespace inscription

@@ -1,25 +1,45 @@
-// The window's working data without the window: the word, the last result rows, the last Old-style
-// rows, and what Run and Copy do for a style index.
+// The window's working data without the window: the word, the style list, the last result rows,
+// the last rows of every other style, and what Run and Copy do for a style index.
 #pragma once
 
+#include <exception>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "result_handover.h"
+#include "styles.h"
 
 namespace inscription {
+
+// The part of a Run that needs neither the window nor the session: the word cleaned in the style,
+// its rows and the bytes of its page, or the failure of the render. Made on any thread.
+struct PreparedRun {
+  std::size_t styleIndex = 0;
+  std::u32string cleanedWord;
+  Inscription inscription;
+  std::string pageBytes;
+  PageLettering lettering = PageLettering::kTahomaRows;
+  std::exception_ptr failure;  // RenderError for a word left empty
+};
 
 class InscriberSession {
  public:
   // The style index of a list with no item selected.
   static constexpr int kNoStyle = -1;
+  // The list always starts with these two.
+  static constexpr std::size_t kStandardStyle = 0;
+  static constexpr std::size_t kOldStyle = 1;
 
-  // Starts with the sample word "Пример"; nothing is shown until Start().
+  // Starts with the sample word "Пример"; nothing is shown until Start(). The styles are the
+  // window's list, the Standard style first and the Old style second.
+  InscriberSession(ResultHandover& handover, std::vector<Style> styles);
+  // Over every built-in style.
   explicit InscriberSession(ResultHandover& handover);
 
   const std::u32string& Word() const { return word_; }
   void SetWord(std::u32string word) { word_ = std::move(word); }
+  std::span<const Style> StyleList() const { return styles_; }
 
   // Start-up: the seven fixed sample rows become the result rows and are shown as a page titled
   // with the word as it stands (not cleaned). Throws SaveError when the page cannot be saved.
@@ -30,25 +50,34 @@ class InscriberSession {
   // SaveError for a page that cannot be saved. Any other index does nothing.
   void Run(int styleIndex);
 
-  // Copy: the result rows for index 0, the last Old-style rows for index 1, nothing otherwise. It
-  // follows the index given, not the style of the last render.
+  // Run in two steps, for a window that renders away from its own thread: PrepareRun is Run's
+  // render and page building, safe on any thread and touching nothing of the session;
+  // FinishRun does the rest on the window's thread and throws what Run throws. PrepareRun gives
+  // nothing for an index that is not a style.
+  std::optional<PreparedRun> PrepareRun(int styleIndex) const;
+  void FinishRun(PreparedRun prepared);
+
+  // Copy: the result rows for the Standard style; for any other style the rows of its own last
+  // Run, nothing before one. It follows the index given, not the style of the last render.
   void Copy(int styleIndex);
 
   // The rows of the renderer that ran last (or the sample), as they go onto the page.
   const std::vector<std::string>& ResultRows() const { return resultRows_; }
   // The rows of the last Old-style render in box-drawing characters.
-  const std::vector<std::string>& OldStyleRows() const { return oldStyleRows_; }
+  const std::vector<std::string>& OldStyleRows() const { return lastRows_[kOldStyle]; }
 
   // The Standard rows of "Пример", fixed in the program so that start-up needs no render.
   static std::span<const std::string> SampleRows();
 
  private:
-  void RunStyle(std::size_t styleIndex);
+  bool IsStyleIndex(int styleIndex) const;
 
   ResultHandover& handover_;
+  std::vector<Style> styles_;
   std::u32string word_;
   std::vector<std::string> resultRows_;
-  std::vector<std::string> oldStyleRows_;
+  // The clipboard rows of every style's last Run, by style index.
+  std::vector<std::vector<std::string>> lastRows_;
 };
 
 }  // namespace inscription

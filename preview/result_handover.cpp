@@ -15,16 +15,23 @@ ResultHandover::ResultHandover(std::filesystem::path folder, PageView& view,
 void ResultHandover::ShowResult(std::string_view title, std::span<const std::string> pageRows,
                                 std::span<const std::string> clipboardLines,
                                 PageLettering lettering) {
-  SaveAndShow(title, pageRows, lettering);
+  ShowPreparedResult(PreviewPageBytes(title, pageRows), clipboardLines, lettering);
+}
+
+void ResultHandover::ShowPreparedResult(std::string_view pageBytes,
+                                        std::span<const std::string> clipboardLines,
+                                        PageLettering lettering) {
+  SaveAndShow(pageBytes, lettering);
   CopyLines(clipboardLines);
 }
 
 void ResultHandover::ShowSample(std::string_view title, std::span<const std::string> rows) {
   CopyLines(rows);
-  SaveAndShow(title, rows, PageLettering::kTahomaRows);
+  SaveAndShow(PreviewPageBytes(title, rows), PageLettering::kTahomaRows);
 }
 
 void ResultHandover::CopyLines(std::span<const std::string> lines) {
+  if (lines.empty()) return;
   clipboard_.PutText(ClipboardText(lines));
 }
 
@@ -32,9 +39,8 @@ std::filesystem::path ResultHandover::PagePath() const {
   return PreviewPagePath(folder_);
 }
 
-void ResultHandover::SaveAndShow(std::string_view title, std::span<const std::string> pageRows,
-                                 PageLettering lettering) {
-  SavePreviewPage(folder_, PreviewPageBytes(title, pageRows));
+void ResultHandover::SaveAndShow(std::string_view pageBytes, PageLettering lettering) {
+  SavePreviewPage(folder_, pageBytes);
   view_.ShowPage(PagePath(), lettering);
 }
 

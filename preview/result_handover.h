@@ -36,19 +36,22 @@ class ResultHandover {
   // Throws SaveError from the save step; the view and the clipboard then keep what they had.
   void ShowResult(std::string_view title, std::span<const std::string> pageRows,
                   std::span<const std::string> clipboardLines, PageLettering lettering);
+  // The same with the page's bytes built beforehand.
+  void ShowPreparedResult(std::string_view pageBytes, std::span<const std::string> clipboardLines,
+                          PageLettering lettering);
 
   // The start-up sample: the rows reach the clipboard before the page is saved and shown, so a
   // page that cannot be saved still leaves the sample on the clipboard.
   void ShowSample(std::string_view title, std::span<const std::string> rows);
 
-  // Copy: the lines on the clipboard again, nothing else.
+  // Copy: the lines on the clipboard again, nothing else. No lines leave the clipboard as the user
+  // had it: an empty text would only wipe it.
   void CopyLines(std::span<const std::string> lines);
 
   std::filesystem::path PagePath() const;
 
  private:
-  void SaveAndShow(std::string_view title, std::span<const std::string> pageRows,
-                   PageLettering lettering);
+  void SaveAndShow(std::string_view pageBytes, PageLettering lettering);
 
   std::filesystem::path folder_;
   PageView& view_;

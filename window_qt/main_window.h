@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "inscriber_session.h"
-#include "non_empty_clipboard_sink.h"
 #include "qt_clipboard_sink.h"
 #include "result_handover.h"
 
@@ -54,8 +53,7 @@ class MainWindow : public QWidget {
   void ShowWord();
 
   ErrorReporter& errors_;
-  QtClipboardSink systemClipboard_;
-  NonEmptyClipboardSink clipboard_{systemClipboard_};
+  QtClipboardSink clipboard_;
   ThreeStatePictureButton* runButton_ = nullptr;
   ThreeStatePictureButton* copyButton_ = nullptr;
   PictureControl* skin_ = nullptr;

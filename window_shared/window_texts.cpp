@@ -63,6 +63,14 @@ std::vector<std::string> OpeningHelpLines() {
   return OpeningHelpLines(BuiltProgramFacts());
 }
 
+std::vector<std::string> OpeningHelpLines(std::span<const inscription::StyleFileProblem> problems) {
+  std::vector<std::string> lines = OpeningHelpLines();
+  for (const inscription::StyleFileProblem& problem : problems) {
+    lines.push_back("Файл стиля пропущен: " + inscription::DescribeProblem(problem));
+  }
+  return lines;
+}
+
 std::span<const HoverText> HoverTexts() {
   static const std::array<HoverText, 11> texts = MakeHoverTexts();
   return texts;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "style_folder.h"
+
 namespace inscriber {
 
 // The site the inscriptions are made for.
@@ -29,6 +31,10 @@ ProgramFacts BuiltProgramFacts();
 // version and licence.
 std::vector<std::string> OpeningHelpLines(const ProgramFacts& facts);
 std::vector<std::string> OpeningHelpLines();
+
+// The help box's lines at start-up in a window that offers the user's own style files: the opening
+// lines, then one line for every file that was skipped, naming it, its line and what is wrong.
+std::vector<std::string> OpeningHelpLines(std::span<const inscription::StyleFileProblem> problems);
 
 struct HoverText {
   const char* controlName;  // the control's object name

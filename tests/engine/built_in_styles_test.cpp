@@ -109,5 +109,17 @@ TEST(BuiltInStyles, EveryFontStyleKeepsTheRulesAndIsItsFile) {
   }
 }
 
+TEST(BuiltInStyles, NoTwoStylesDrawTheAlphabetAlike) {
+  // Two fonts of one family can carry the same bitmaps at a size: such a style adds a name, not a
+  // look.
+  const std::u32string alphabet =
+      U"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя";
+  std::set<std::vector<std::string>> looks;
+  for (const Style& style : BuiltInStyles()) {
+    EXPECT_TRUE(looks.insert(RenderWord(style, alphabet).inscription.pageRows).second)
+        << style.name << " draws the alphabet as an earlier style does";
+  }
+}
+
 }  // namespace
 }  // namespace inscription

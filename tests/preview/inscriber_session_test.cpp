@@ -21,8 +21,16 @@ namespace fs = std::filesystem;
 constexpr int kStandard = 0;
 constexpr int kOld = 1;
 
+int IndexOf(std::string_view name) {
+  const auto styles = BuiltInStyles();
+  for (std::size_t index = 0; index < styles.size(); ++index) {
+    if (styles[index].name == name) return static_cast<int>(index);
+  }
+  return -1;
+}
+
 Inscription Rendered(int style, std::u32string_view cleanedWord) {
-  return RenderWord(Styles()[static_cast<std::size_t>(style)], cleanedWord).inscription;
+  return RenderWord(BuiltInStyles()[static_cast<std::size_t>(style)], cleanedWord).inscription;
 }
 
 class InscriberSessionTest : public testing::RecordedHandoverTest {
@@ -80,6 +88,11 @@ TEST_F(InscriberSessionTest, RunCleansTheWordAndHandsOverTheStyleOfTheIndex) {
   } cases[] = {
       {"standard keeps spaces", kStandard, U"Да 1!", U"Да 1", PageLettering::kTahomaRows},
       {"old drops spaces", kOld, U"Да 1!", U"Да1", PageLettering::kBoxDrawing},
+      // The page of a style that admits markup characters writes them as references.
+      {"cells of a font style", IndexOf("mosaic"), U"Ёж <&> ™", U"Ёж <&> ",
+       PageLettering::kTahomaRows},
+      {"an outline is lettered as lines", IndexOf("outline"), U"Ёж ™", U"Ёж ",
+       PageLettering::kBoxDrawing},
   };
   for (const auto& testCase : cases) {
     SCOPED_TRACE(testCase.name);
@@ -100,7 +113,8 @@ TEST_F(InscriberSessionTest, NoSelectionRunsAndCopiesNothing) {
   const std::string page = PageFile();
   const std::size_t events = log_.events.size();
 
-  for (const int noStyle : {InscriberSession::kNoStyle, 2}) {
+  for (const int noStyle :
+       {InscriberSession::kNoStyle, static_cast<int>(session_.StyleList().size())}) {
     Run(U"Слово", noStyle);
     session_.Copy(noStyle);
   }
@@ -113,6 +127,8 @@ TEST_F(InscriberSessionTest, NoSelectionRunsAndCopiesNothing) {
 TEST_F(InscriberSessionTest, CopyFollowsTheSelectionNotTheLastRender) {
   const Inscription old = Rendered(kOld, U"Дом");
   const Inscription standard = Rendered(kStandard, U"Кот");
+  constexpr int kFontStyle = 2;
+  const Inscription font = Rendered(kFontStyle, U"Лес");
   const struct {
     const char* name;
     std::function<void(InscriberSession&)> renders;
@@ -133,8 +149,17 @@ TEST_F(InscriberSessionTest, CopyFollowsTheSelectionNotTheLastRender) {
       {"standard rows of the last render",
        [](InscriberSession& session) { Run(session, U"Кот", kStandard); }, kStandard,
        ClipboardText(standard.pageRows)},
+      {"a font style's own rows after a later standard render",
+       [](InscriberSession& session) {
+         Run(session, U"Лес", kFontStyle);
+         Run(session, U"Кот", kStandard);
+       },
+       kFontStyle, ClipboardText(font.pageRows)},
+      // A style not run yet has no rows: the clipboard keeps what the user had.
       {"nothing yet of the old style", [](InscriberSession& session) { session.Start(); }, kOld,
-       ""},
+       "before"},
+      {"nothing yet of a font style", [](InscriberSession& session) { session.Start(); },
+       kFontStyle, "before"},
   };
   for (const auto& testCase : cases) {
     SCOPED_TRACE(testCase.name);
@@ -146,8 +171,11 @@ TEST_F(InscriberSessionTest, CopyFollowsTheSelectionNotTheLastRender) {
     session.Copy(testCase.copied);
 
     EXPECT_EQ(clipboard_.text, testCase.expected);
-    EXPECT_EQ(log_.events.size(), events + 1);
-    EXPECT_EQ(log_.events.back(), "clipboard") << "Copy does not touch the page";
+    const bool copies = testCase.expected != "before";
+    EXPECT_EQ(log_.events.size(), events + (copies ? 1 : 0));
+    if (copies) {
+      EXPECT_EQ(log_.events.back(), "clipboard") << "Copy does not touch the page";
+    }
   }
 }
 

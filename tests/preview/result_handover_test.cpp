@@ -50,5 +50,15 @@ TEST_F(ResultHandoverTest, FailedSaveStopsTheLaterSteps) {
   EXPECT_EQ(log_.events, std::vector<std::string>{"clipboard"}) << "the sample is already copied";
 }
 
+TEST_F(ResultHandoverTest, NoLinesLeaveTheClipboardAsTheUserHadIt) {
+  // A word of spaces draws no row: copying nothing would only wipe what the user had copied.
+  handover_.ShowResult("   ", {}, {}, PageLettering::kTahomaRows);
+  handover_.CopyLines({});
+  EXPECT_EQ(log_.events, std::vector<std::string>{"view"});
+
+  handover_.CopyLines(characterRows_);
+  EXPECT_EQ(clipboard_.text, "═\r\n║\r\n");
+}
+
 }  // namespace
 }  // namespace inscription

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "main_window_layout.h"
-#include "non_empty_clipboard_sink.h"
 
 namespace inscriber {
 namespace {
@@ -48,16 +47,6 @@ TEST(WindowTextsTest, ADefaultBuildShowsNoMadeUpValues) {
   if (facts.walletLines.empty()) {
     EXPECT_EQ(AboutLines()[0], "inscriber " + facts.version);
   }
-}
-
-TEST(NonEmptyClipboardSinkTest, EmptyTextLeavesTheClipboardAsItWas) {
-  struct Recording : inscription::ClipboardSink {
-    void PutText(std::string_view text) override { texts.emplace_back(text); }
-    std::vector<std::string> texts;
-  } clipboard;
-  NonEmptyClipboardSink sink(clipboard);
-  for (const char* text : {"", "lll\r\n", "", "\r\n"}) sink.PutText(text);
-  EXPECT_EQ(clipboard.texts, (std::vector<std::string>{"lll\r\n", "\r\n"}));
 }
 
 TEST(MainWindowLayoutTest, ThePreviewShowsInsideItsFrameStrips) {

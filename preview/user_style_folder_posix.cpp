@@ -3,7 +3,7 @@
 
 #include "user_style_folder.h"
 
-namespace inscription::cli {
+namespace inscription {
 
 std::optional<std::filesystem::path> UserStyleFolder() {
   const char* dataHome = std::getenv("XDG_DATA_HOME");
@@ -15,4 +15,4 @@ std::optional<std::filesystem::path> UserStyleFolder() {
   return std::filesystem::path(home) / ".local" / "share" / "inscriber" / "styles";
 }
 
-}  // namespace inscription::cli
+}  // namespace inscription

@@ -5,7 +5,7 @@
 
 #include "user_style_folder.h"
 
-namespace inscription::cli {
+namespace inscription {
 
 std::optional<std::filesystem::path> UserStyleFolder() {
   std::wstring path(MAX_PATH, L'\0');
@@ -21,4 +21,4 @@ std::optional<std::filesystem::path> UserStyleFolder() {
   return std::filesystem::path(path).parent_path() / L"styles";
 }
 
-}  // namespace inscription::cli
+}  // namespace inscription

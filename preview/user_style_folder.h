@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <optional>
 
-namespace inscription::cli {
+namespace inscription {
 
 // The folder, or nothing when the system gives no place for it.
 std::optional<std::filesystem::path> UserStyleFolder();
 
-}  // namespace inscription::cli
+}  // namespace inscription

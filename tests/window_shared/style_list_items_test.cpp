@@ -1,0 +1,60 @@
+// The style list's items: the classic styles keep their drawn pictures, every other style gets a
+// card with its own sample on it, and a style that draws nothing of the sample still gets a card.
+#include "style_list_items.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "style_catalog.h"
+
+namespace inscriber {
+namespace {
+
+// Everything but the list's grey and the card's own colours.
+int InkPixels(const PixelImage& picture) {
+  const std::set<std::uint32_t> card = {0xEDEDED, 0xFFFFFF, 0xC0CAD5, 0xE9EEF3, 0xD5DDE6};
+  return static_cast<int>(
+      std::count_if(picture.pixels.begin(), picture.pixels.end(),
+                    [&](std::uint32_t pixel) { return !card.contains(pixel); }));
+}
+
+TEST(StyleListItemsTest, EveryBuiltInStyleHasItsNameAndAPictureOfItsOwn) {
+  const auto styles = inscription::BuiltInStyles();
+  const std::vector<StyleListItem> items = StyleListItems(styles);
+  ASSERT_EQ(items.size(), styles.size());
+  EXPECT_EQ(items[0].pictureFile, "style_standard.png");
+  EXPECT_EQ(items[1].pictureFile, "style_old.png");
+
+  std::set<std::vector<std::uint32_t>> pictures;
+  for (std::size_t index = 0; index < items.size(); ++index) {
+    SCOPED_TRACE(styles[index].name);
+    EXPECT_EQ(items[index].name, styles[index].displayName);
+    if (index < 2) continue;
+    const PixelImage& picture = items[index].picture;
+    ASSERT_EQ(picture.width, kStylePictureSize);
+    ASSERT_EQ(picture.height, kStylePictureSize);
+    EXPECT_GT(InkPixels(picture), 100) << "the sample is drawn large enough to be seen";
+    // The ink stays on the card, below its title bar.
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) {
+        if (InkPixels({1, 1, {picture.at(x, y)}}) == 0) continue;
+        EXPECT_TRUE(x > 7 && x < 120 && y > 18 && y < 120) << x << "," << y;
+      }
+    }
+    EXPECT_TRUE(pictures.insert(picture.pixels).second) << "two styles look the same in the list";
+  }
+}
+
+TEST(StyleListItemsTest, AStyleThatDrawsNoneOfTheSampleGetsAPlainCard) {
+  const inscription::StyleBuilding digits = inscription::BuildStyle(
+      "inscriber style 1\nid: digits\nname: Цифры\ndescription: one digit\ndraw: cells\n"
+      "height: 2\n\nglyph 1\n#.\n##\n");
+  ASSERT_TRUE(digits.style) << digits.error->message;
+  const inscription::Style styles[] = {inscription::Styles()[0], inscription::Styles()[1],
+                                       *digits.style};
+  EXPECT_EQ(InkPixels(StyleListItems(styles)[2].picture), 0);
+}
+
+}  // namespace
+}  // namespace inscriber

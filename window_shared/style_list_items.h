@@ -1,0 +1,42 @@
+// The style list's items as every front end shows them: each style's name and picture. The
+// Standard and Old styles keep their drawn pictures; every other style gets a picture made from
+// its own rows of a sample word, drawn as a small page card.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "styles.h"
+
+namespace inscriber {
+
+// An image of 0xRRGGBB pixels, rows top first.
+struct PixelImage {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+  std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+};
+
+// The side of every style picture, in pixels at 100 %.
+inline constexpr int kStylePictureSize = 128;
+
+// What the picture shows: "Аб" in the style, or the first characters it draws of its name.
+inline constexpr const char32_t* kStylePictureWord = U"Аб";
+
+struct StyleListItem {
+  std::string name;         // the style's name in the list, UTF-8
+  std::string pictureFile;  // the drawn picture among the windows' pictures, or empty
+  PixelImage picture;       // the made picture, when pictureFile is empty
+};
+
+// A made picture of the style: a white card with the sample drawn in the middle, ink cells as
+// squares and box-drawing characters as lines.
+PixelImage StylePicture(const inscription::Style& style);
+
+// The items of a style list, in its order.
+std::vector<StyleListItem> StyleListItems(std::span<const inscription::Style> styles);
+
+}  // namespace inscriber
