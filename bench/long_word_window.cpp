@@ -109,7 +109,8 @@ int main(int argc, char** argv) {
     runHandler = clock.elapsed() - start;
   });
   // The result is there when the preview has painted after a long page's rows were laid out.
-  while (!watcher.painted || clock.elapsed() - clicked < 50 || !preview->WaitForLongRows(0)) {
+  while (!watcher.painted || clock.elapsed() - clicked < 50 || window.Rendering() ||
+         !preview->WaitForLongRows(0)) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     if (!preview->WaitForLongRows(0)) watcher.painted = false;
   }

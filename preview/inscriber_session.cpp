@@ -65,22 +65,23 @@ bool InscriberSession::IsStyleIndex(int styleIndex) const {
 }
 
 void InscriberSession::Run(int styleIndex) {
-  if (auto prepared = PrepareRun(styleIndex)) FinishRun(std::move(*prepared));
+  if (auto prepared = PrepareRun(word_, styleIndex)) FinishRun(std::move(*prepared));
 }
 
-std::optional<PreparedRun> InscriberSession::PrepareRun(int styleIndex) const {
+std::optional<PreparedRun> InscriberSession::PrepareRun(std::u32string_view word,
+                                                        int styleIndex) const {
   if (!IsStyleIndex(styleIndex)) return std::nullopt;
   PreparedRun prepared;
   prepared.styleIndex = static_cast<std::size_t>(styleIndex);
   const Style& style = styles_[prepared.styleIndex];
-  AdmittedWord cleaned = AdmitLetters(word_, style.admits);
+  AdmittedWord cleaned = AdmitLetters(word, style.admits);
   prepared.cleanedWord = cleaned.text;
   prepared.lettering =
       style.drawing->drawsLines() ? PageLettering::kBoxDrawing : PageLettering::kTahomaRows;
   try {
     prepared.inscription = Render(style, cleaned);
     prepared.pageBytes = PreviewPageBytes(EncodeUtf8(cleaned.text), prepared.inscription.pageRows);
-  } catch (const RenderError&) {
+  } catch (...) {
     prepared.failure = std::current_exception();
   }
   return prepared;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <exception>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ struct PreparedRun {
   Inscription inscription;
   std::string pageBytes;
   PageLettering lettering = PageLettering::kTahomaRows;
-  std::exception_ptr failure;  // RenderError for a word left empty
+  std::exception_ptr failure;  // RenderError for a word left empty, or what else the render threw
 };
 
 class InscriberSession {
@@ -51,10 +52,10 @@ class InscriberSession {
   void Run(int styleIndex);
 
   // Run in two steps, for a window that renders away from its own thread: PrepareRun is Run's
-  // render and page building, safe on any thread and touching nothing of the session;
-  // FinishRun does the rest on the window's thread and throws what Run throws. PrepareRun gives
-  // nothing for an index that is not a style.
-  std::optional<PreparedRun> PrepareRun(int styleIndex) const;
+  // render and page building for the given word, safe on any thread while the session lives (it
+  // reads only the style list, which never changes); FinishRun does the rest on the window's
+  // thread and throws what Run throws. PrepareRun gives nothing for an index that is not a style.
+  std::optional<PreparedRun> PrepareRun(std::u32string_view word, int styleIndex) const;
   void FinishRun(PreparedRun prepared);
 
   // Copy: the result rows for the Standard style; for any other style the rows of its own last

@@ -18,9 +18,11 @@
 #include "preview_view.h"
 #include "qt_conversions.h"
 #include "qt_window_centring.h"
+#include "style_list_items.h"
 #include "style_list_view.h"
 #include "three_state_picture_button.h"
 #include "unicode_text.h"
+#include "window_actions.h"
 #include "window_dragger.h"
 #include "window_texts.h"
 
@@ -81,7 +83,7 @@ MainWindow::MainWindow(const std::filesystem::path& pageFolder, ErrorReporter& e
   BuildPictures();
   BuildTextControls();
   handover_ = std::make_unique<inscription::ResultHandover>(pageFolder, *preview_, clipboard_);
-  session_ = std::make_unique<inscription::InscriberSession>(*handover_);
+  session_ = std::make_unique<inscription::InscriberSession>(*handover_, styles_.styles);
   wordEdit_->setText(QString::fromStdU32String(session_->Word()));
   ConnectChrome();
   AttachHoverHelp();
@@ -111,7 +113,7 @@ void MainWindow::BuildTextControls() {
   // The frame strips lie over the browser control's edges: the view takes only the part they leave
   // visible, so the page's first pixel and its scroll bars are never hidden under them.
   preview_->setGeometry(ToQRect(PreviewVisibleArea()));
-  styleList_ = Place(new StyleListView(this), "ListView1");
+  styleList_ = Place(new StyleListView(StyleListItems(styles_.styles), this), "ListView1");
   PaintPageGrey(*styleList_);
   PaintPageGrey(*styleList_->viewport());
 
@@ -133,7 +135,7 @@ void MainWindow::BuildTextControls() {
   helpBox_->document()->setDocumentMargin(1);
   PaintPageGrey(*helpBox_);
   PaintPageGrey(*helpBox_->viewport());
-  helpBox_->setPlainText(JoinLines(OpeningHelpLines()));
+  helpBox_->setPlainText(JoinLines(OpeningHelpLines(styles_.problems)));
 
   setTabOrder(wordEdit_, preview_);
   setTabOrder(preview_, styleList_);
@@ -173,8 +175,47 @@ void MainWindow::ReportFirstPreviewPaint() {
 }
 
 void MainWindow::RunSelectedStyle() {
-  RunStyle(*session_, errors_, inscription::DecodeUtf16(wordEdit_->text().toStdU16String()),
-           styleList_->StyleIndex(), [this] { ShowWord(); });
+  std::u32string word = inscription::DecodeUtf16(wordEdit_->text().toStdU16String());
+  const int styleIndex = styleList_->StyleIndex();
+  // A Run asked now supersedes one still rendering.
+  runsFinished_ = ++runsAsked_;
+  if (word.size() <= kLongestWordRunInPlace) {
+    RunStyle(*session_, errors_, std::move(word), styleIndex, [this] { ShowWord(); });
+    unsetCursor();
+    return;
+  }
+  session_->SetWord(std::move(word));
+  RunAway(styleIndex);
+}
+
+// The render and the page's bytes are made on a worker thread; saving, showing and copying follow
+// on the window's thread, unless another Run was asked meanwhile.
+void MainWindow::RunAway(int styleIndex) {
+  const unsigned long ticket = runsAsked_;
+  runsFinished_ = ticket - 1;
+  setCursor(Qt::BusyCursor);
+  rendering_.start([this, word = session_->Word(), styleIndex, ticket] {
+    auto prepared = std::make_shared<std::optional<inscription::PreparedRun>>();
+    try {
+      *prepared = session_->PrepareRun(word, styleIndex);
+    } catch (...) {
+      inscription::PreparedRun failed;
+      failed.styleIndex = static_cast<std::size_t>(styleIndex);
+      failed.cleanedWord = word;
+      failed.failure = std::current_exception();
+      *prepared = std::move(failed);
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, prepared, ticket] {
+          if (ticket != runsAsked_) return;
+          runsFinished_ = ticket;
+          unsetCursor();
+          if (*prepared)
+            FinishRun(*session_, errors_, std::move(**prepared), [this] { ShowWord(); });
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 void MainWindow::CopySelectedStyle() {

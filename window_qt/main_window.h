@@ -2,10 +2,12 @@
 // Copy, the help box and the preview page; it wires the controls to the session and the chrome.
 #pragma once
 
+#include <QThreadPool>
 #include <QWidget>
 #include <filesystem>
 #include <memory>
 
+#include "available_styles.h"
 #include "inscriber_session.h"
 #include "qt_clipboard_sink.h"
 #include "result_handover.h"
@@ -37,8 +39,11 @@ class MainWindow : public QWidget {
   // Start-up timing: reports the preview's first paint and quits (see first_paint_report.h).
   void ReportFirstPreviewPaint();
 
-  // Run: the Run button, or Enter in the word box.
+  // Run: the Run button, or Enter in the word box. A long word is rendered on a worker thread
+  // while the window goes on answering, with a busy cursor; a later Run supersedes it.
   void RunSelectedStyle();
+  // Whether a long word's render is still under way.
+  bool Rendering() const { return runsFinished_ != runsAsked_; }
   void CopySelectedStyle();
   void ShowAbout();
 
@@ -51,8 +56,10 @@ class MainWindow : public QWidget {
   void ConnectChrome();
   void AttachHoverHelp();
   void ShowWord();
+  void RunAway(int styleIndex);
 
   ErrorReporter& errors_;
+  inscription::AvailableStyles styles_ = inscription::LoadAvailableStyles();
   QtClipboardSink clipboard_;
   ThreeStatePictureButton* runButton_ = nullptr;
   ThreeStatePictureButton* copyButton_ = nullptr;
@@ -68,6 +75,10 @@ class MainWindow : public QWidget {
   std::unique_ptr<inscription::ResultHandover> handover_;
   std::unique_ptr<inscription::InscriberSession> session_;
   std::unique_ptr<AboutWindow> about_;
+  // Runs counted, so that only the last one asked shows its result.
+  unsigned long runsAsked_ = 0;
+  unsigned long runsFinished_ = 0;
+  QThreadPool rendering_;
 };
 
 }  // namespace inscriber

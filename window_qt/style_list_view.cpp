@@ -1,19 +1,31 @@
-// The style list, filled from the engine's style table.
+// The style list, filled from the window's style list items.
 #include "style_list_view.h"
 
-#include "styles.h"
+#include <QImage>
+
+#include "qt_conversions.h"
 
 namespace inscriber {
 namespace {
 
-constexpr int kPictureSize = 128;
-const char* const kStylePictures[] = {":/pictures/style_standard.png", ":/pictures/style_old.png"};
+QIcon PictureOf(const StyleListItem& item) {
+  if (!item.pictureFile.empty()) {
+    return QIcon(QStringLiteral(":/pictures/") + QString::fromStdString(item.pictureFile));
+  }
+  const PixelImage& picture = item.picture;
+  QImage image(picture.width, picture.height, QImage::Format_RGB32);
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) image.setPixel(x, y, picture.at(x, y));
+  }
+  return QIcon(QPixmap::fromImage(image));
+}
 
 }  // namespace
 
-StyleListView::StyleListView(QWidget* parent) : QListWidget(parent) {
+StyleListView::StyleListView(std::span<const StyleListItem> items, QWidget* parent)
+    : QListWidget(parent) {
   setViewMode(QListView::IconMode);
-  setIconSize(QSize(kPictureSize, kPictureSize));
+  setIconSize(QSize(kStylePictureSize, kStylePictureSize));
   setMovement(QListView::Static);
   setResizeMode(QListView::Adjust);
   setWrapping(true);
@@ -23,12 +35,8 @@ StyleListView::StyleListView(QWidget* parent) : QListWidget(parent) {
   setCursor(Qt::PointingHandCursor);
   viewport()->setCursor(Qt::PointingHandCursor);
 
-  const auto styles = inscription::Styles();
-  for (std::size_t index = 0; index < styles.size(); ++index) {
-    const std::string_view name = styles[index].displayName;
-    auto* item = new QListWidgetItem(
-        QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), this);
-    if (index < std::size(kStylePictures)) item->setIcon(QIcon(kStylePictures[index]));
+  for (const StyleListItem& item : items) {
+    new QListWidgetItem(PictureOf(item), ToQString(item.name), this);
   }
 }
 

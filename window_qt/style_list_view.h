@@ -1,9 +1,13 @@
-// The style chooser: a large-icon list of the styles with their pictures, one selected at most. A
+// The style chooser: a large-icon list of the styles with their pictures, one selected at most,
+// scrolling down when the styles do not fit. A
 // click beside the items (or with Ctrl on the selected one) keeps the selected style, so Run always
 // has one; only the program itself may leave the list without a selection.
 #pragma once
 
 #include <QListWidget>
+#include <span>
+
+#include "style_list_items.h"
 
 namespace inscriber {
 
@@ -11,9 +15,9 @@ class StyleListView : public QListWidget {
   Q_OBJECT
 
  public:
-  explicit StyleListView(QWidget* parent);
+  StyleListView(std::span<const StyleListItem> items, QWidget* parent);
 
-  // The index of the selected item, 0 for the Standard style, 1 for the Old style, -1 for none.
+  // The index of the selected item in the session's style list, -1 for none.
   int StyleIndex() const;
   void SelectStyle(int index);
 

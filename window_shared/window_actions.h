@@ -31,6 +31,15 @@ void ReportFailures(ErrorReporter& reporter, const std::function<void()>& action
 void RunStyle(inscription::InscriberSession& session, ErrorReporter& reporter, std::u32string word,
               int styleIndex, const std::function<void()>& showWord);
 
+// Words longer than this are rendered away from the window's thread by a window that can, so that
+// it keeps answering; shorter ones take less time than a frame and are run in place.
+inline constexpr std::size_t kLongestWordRunInPlace = 2000;
+
+// The end of a Run whose render was prepared away from the window's thread: the cleaned word is
+// shown through showWord and the result handed over, failures reported, as RunStyle does.
+void FinishRun(inscription::InscriberSession& session, ErrorReporter& reporter,
+               inscription::PreparedRun prepared, const std::function<void()>& showWord);
+
 // Copy: the rows of the style of the index on the clipboard again; failures are reported.
 void CopyStyle(inscription::InscriberSession& session, ErrorReporter& reporter, int styleIndex);
 

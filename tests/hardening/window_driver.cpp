@@ -46,6 +46,8 @@ void WindowDriver::SelectStyle(int index) {
 
 void WindowDriver::ClickRun() {
   Click("glGraphicButton1");
+  // A long word renders on a worker thread: its result is what the click leads to.
+  while (window_->Rendering()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 void WindowDriver::ClickCopy() {
   Click("glGraphicButton2");

@@ -74,7 +74,7 @@ click 358 150                            # Copy: no Old-style rows yet, so nothi
 clipboard_is "$work/expected" || fail "Copy with no Old-style rows changed the clipboard"
 
 word="Слово 12"
-click 80 455                             # beside the list's items: the Old style stays
+click 160 455                            # beside the list's items: the Old style stays
 type_and_run "$word!" old "$word"
 expect_clipboard "old style" old "$word"
 expect_page "old style" old "Слово12"
@@ -87,6 +87,10 @@ expect_clipboard "Enter in the word box" standard "$word"
 expect_page "Enter in the word box" standard "$word"
 type_and_run "Кот" standard "Кот" KP_Enter
 expect_page "the keypad's Enter in the word box" standard "Кот"
+click 80 430                             # the third style, below the two classic ones
+type_and_run "Ёж!" tiny "Ёж!"
+expect_clipboard "a font style" tiny "Ёж!"
+expect_page "a font style" tiny "Ёж!"
 
 # Dragging by the skin with the right button: on a bare X server the window follows the mouse.
 window=$(xdotool search --onlyvisible --name '^inscriber$' | head -1)

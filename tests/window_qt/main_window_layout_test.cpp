@@ -7,6 +7,7 @@
 #include "main_window_fixture.h"
 #include "picture_control.h"
 #include "qt_conversions.h"
+#include "styles.h"
 #include "window_texts.h"
 
 namespace inscriber::testing {
@@ -37,6 +38,15 @@ QColor BackgroundOf(const QWidget& control) {
   return control.palette().color(control.backgroundRole());
 }
 
+// Every built-in style's name in list order, the Standard and Old styles first.
+QString BuiltInStyleNames() {
+  QStringList names;
+  for (const inscription::Style& style : inscription::BuiltInStyles()) {
+    names.append(ToQString(style.displayName));
+  }
+  return names.join(QLatin1Char('|'));
+}
+
 TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThem) {
   const QString helpLines =
       QStringLiteral(
@@ -55,7 +65,7 @@ TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThem) {
       {"Image6", {0, 0, 571, 75}, {571, 75}, {}, false},
       // The view takes the part of the browser control's place that its frame strips leave visible.
       {"CppWebBrowser1", {226, 209, 444, 259}, {}, {}, false},
-      {"ListView1", {18, 105, 177, 368}, {}, QStringLiteral("Стандартный|Старинный"), true},
+      {"ListView1", {18, 105, 177, 368}, {}, BuiltInStyleNames(), true},
       {"Edit1", {226, 104, 177, 21}, {}, QStringLiteral("Пример"), true},
       {"Panel4", {223, 204, 3, 266}, {}, {}, true},
       {"Panel3", {223, 468, 449, 4}, {}, {}, true},

@@ -1,8 +1,11 @@
 // Start-up of the window: the sample page beside the program, the sample on the clipboard, the
 // first style selected, the word "Пример"; and no window when the page cannot be saved.
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTextBrowser>
+#include <fstream>
 
 #include "main_window_fixture.h"
 #include "page_file.h"
@@ -37,6 +40,29 @@ TEST_F(MainWindowTest, PageThatCannotBeSavedStopsStartUpBeforeTheWindowShows) {
   EXPECT_THROW(window_->Start(), inscription::SaveError);
   EXPECT_FALSE(window_->isVisible());
   EXPECT_EQ(Clipboard().size(), 343) << "the sample was copied before the save";
+}
+
+TEST_F(MainWindowTest, TheUserStylesAreListedAndABrokenFileIsNamedInTheHelpBox) {
+  const std::filesystem::path styles = folder_ / "data" / "inscriber" / "styles";
+  std::filesystem::create_directories(styles);
+  std::ofstream(styles / "dots.style") << "inscriber style 1\nid: dots\nname: Точки\n"
+                                          "description: dots\ndraw: cells\nheight: 1\n\n"
+                                          "glyph Д\n#.\n";
+  std::ofstream(styles / "broken.style") << "inscriber style 1\nid: broken\n";
+  const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", QFile::encodeName(QString::fromStdString((folder_ / "data").string())));
+  MainWindow window(folder_, errors_);
+  qputenv("XDG_DATA_HOME", dataHome);
+
+  auto* list = window.findChild<QListWidget*>(QStringLiteral("ListView1"));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->item(list->count() - 1)->text(), QStringLiteral("Точки"));
+  EXPECT_EQ(window.Session().StyleList().back().name, "dots");
+  const QString help = window.findChild<QPlainTextEdit*>(QStringLiteral("Memo2"))->toPlainText();
+  EXPECT_TRUE(help.contains(QStringLiteral("Файл стиля пропущен: ")) &&
+              help.contains(QStringLiteral("broken.style, line ")))
+      << help.toStdString();
+  EXPECT_TRUE(errors_.messages.isEmpty());
 }
 
 }  // namespace
