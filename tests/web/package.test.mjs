@@ -1,11 +1,21 @@
-// The packed and installed npm package against the native inscribe: every format of both styles
-// byte for byte, the errors, lone surrogates and a word of 100,000 letters.
+// The packed and installed npm package against the native inscribe: every format of every style
+// byte for byte, with and without an ink and a blank, the errors, lone surrogates, a word of
+// 100,000 letters and what the tarball carries.
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import { after, before, describe, test } from 'node:test';
 
-import { inscribeText, inscribeWith, installPackage, runInscribe } from './support.mjs';
+import {
+  inscribeStyleNames,
+  inscribeText,
+  inscribeWith,
+  installPackage,
+  packageTarball,
+  runInscribe,
+} from './support.mjs';
 
-const STYLES = ['standard', 'old'];
+// Every built-in style, in inscribe's order.
+const STYLES = inscribeStyleNames();
 const FORMATS = ['rows', 'refs', 'page', 'clipboard'];
 
 const WORDS = [
@@ -37,8 +47,8 @@ before(async () => {
 after(() => installed?.remove());
 
 // The package's answer in the native command's bytes: UTF-8 text, or the page's own bytes.
-function rendered(word, style, format) {
-  const output = inscriber.render(word, { style, format });
+function rendered(word, style, format, cellOptions = {}) {
+  const output = inscriber.render(word, { style, format, ...cellOptions });
   return Buffer.from(format === 'page' ? output : Buffer.from(output, 'utf8'));
 }
 
@@ -86,7 +96,8 @@ describe('render matches inscribe byte for byte', () => {
 
   test('a word of 100,000 letters', () => {
     const word = 'Пример5ёЖ'.repeat(100000 / 10) + 'Щ'.repeat(100000 % 10) + 'Ъ'.repeat(10000);
-    for (const style of STYLES) {
+    // The classic styles, a style of cells, one of many-byte cells and an outline.
+    for (const style of ['standard', 'old', 'poster', 'mosaic', 'heavy-outline']) {
       for (const format of ['rows', 'page']) {
         assert.ok(
           rendered(word, style, format).equals(inscribeText(word, style, format)),
@@ -97,12 +108,111 @@ describe('render matches inscribe byte for byte', () => {
   });
 });
 
+describe('an ink and a blank', () => {
+  const CELL_OPTIONS = [
+    { ink: '🟥', blank: '⬜' },
+    { ink: '#' },
+    { blank: '.' },
+    { ink: 'Ж', blank: '\u00A0' },
+    { ink: 'ж'.repeat(16), blank: ' ' }, // 32 bytes, the longest
+  ];
+  const cellWords = ['Пример', 'Да 1!', 'hello, мир 2024'];
+
+  test('render matches inscribe --ink --blank byte for byte in every style that takes them', () => {
+    for (const style of inscriber.styles()) {
+      for (const options of CELL_OPTIONS) {
+        const given = {
+          ...(style.takesInk && options.ink !== undefined ? { ink: options.ink } : {}),
+          ...(style.takesBlank && options.blank !== undefined ? { blank: options.blank } : {}),
+        };
+        if (Object.keys(given).length === 0) continue;
+        for (const format of FORMATS) {
+          for (const word of cellWords) {
+            const native = runInscribe(word, style.name, format, given);
+            if (native.status !== 0) continue;
+            assert.deepEqual(
+              rendered(word, style.name, format, given),
+              native.stdout,
+              `${style.name} ${format} ${JSON.stringify(given)} ${word}`,
+            );
+          }
+        }
+      }
+    }
+  });
+
+  test('an ink or a blank the style takes none of is a TypeError, as inscribe refuses it', () => {
+    for (const style of inscriber.styles()) {
+      for (const [option, taken] of [['ink', style.takesInk], ['blank', style.takesBlank]]) {
+        const native = runInscribe('Да', style.name, 'rows', { [option]: 'x' });
+        assert.equal(native.status, taken ? 0 : 2, `inscribe --style ${style.name} --${option}`);
+        if (taken) continue;
+        assert.throws(
+          () => inscriber.render('Да', { style: style.name, [option]: 'x' }),
+          (error) => error instanceof TypeError && error.message.includes(style.name),
+          `${style.name} ${option}`,
+        );
+      }
+    }
+  });
+
+  test('an ink or a blank that is not 1 to 32 bytes of text is a RangeError, as inscribe refuses it', () => {
+    // [what, text, whether inscribe can be given it as an argument]
+    const wrongTexts = [
+      ['empty', '', true],
+      ['33 bytes', 'ж'.repeat(16) + '!', true],
+      ['a line break', 'a\nb', true],
+      ['a tab', '\t', true],
+      ['a delete', '\u007F', true],
+      ['a lone surrogate', '\uD83D', false],
+      ['far too long', '#'.repeat(1 << 20), false],
+    ];
+    for (const [what, text, nativeToo] of wrongTexts) {
+      for (const option of ['ink', 'blank']) {
+        if (nativeToo) {
+          const native = runInscribe('Да', 'tiny', 'rows', { [option]: text });
+          assert.equal(native.status, 2, `inscribe --${option} with ${what}`);
+        }
+        assert.throws(
+          () => inscriber.render('Да', { style: 'tiny', [option]: text }),
+          (error) => error instanceof RangeError && /1 to 32 bytes/.test(error.message),
+          `${option}: ${what}`,
+        );
+      }
+    }
+    // Nothing of a refused call stays behind: the next render has the style's own cells.
+    assert.equal(inscriber.render('Да', 'tiny'), inscribeText('Да', 'tiny', 'rows').toString('utf8'));
+  });
+
+  test('an ink or a blank that is not a string is a TypeError', () => {
+    for (const value of [null, 35, ['#'], { toString: () => '#' }, true]) {
+      for (const option of ['ink', 'blank']) {
+        assert.throws(
+          () => inscriber.render('Да', { style: 'tiny', [option]: value }),
+          TypeError,
+          `${option}: ${String(value)}`,
+        );
+      }
+    }
+    // Left out or undefined is the style's own.
+    const own = inscribeText('Да', 'tiny', 'rows').toString('utf8');
+    assert.equal(inscriber.render('Да', { style: 'tiny', ink: undefined, blank: undefined }), own);
+  });
+
+  test('the options are checked before the word: a refused ink wins over an empty word', () => {
+    assert.throws(() => inscriber.render('', { style: 'old', ink: '#' }), TypeError);
+    assert.throws(() => inscriber.render('', { style: 'tiny', ink: '' }), RangeError);
+    assert.throws(() => inscriber.render('', { style: 'tiny', ink: '#' }), installed.api.InscriptionError);
+  });
+});
+
 describe('errors', () => {
   test('a word left empty throws InscriptionError "Range check error", as inscribe fails', () => {
+    // The font styles draw Latin letters and punctuation too.
     const emptyWords = [
       ['', STYLES],
-      ['!?', STYLES],
-      ['hello', STYLES],
+      ['!?', ['standard', 'old']],
+      ['hello', ['standard', 'old']],
       ['   ', ['old']],
       ['\uD800', STYLES],
     ];
@@ -203,16 +313,29 @@ describe('lone surrogates are refused characters', () => {
 });
 
 describe('styles and cleanWord', () => {
-  test('styles are the style table inscribe lists', () => {
-    const list = inscribeWith(['--list-styles']);
+  test('styles() is the style table inscribe lists, each line whole', () => {
+    const lines = inscribeWith(['--list-styles']).split('\n').filter((line) => line !== '');
+    const styles = inscriber.styles();
     assert.deepEqual(
-      inscriber.styles.map(({ name }) => name),
+      styles.map(({ name }) => name),
       STYLES,
     );
-    for (const { name, displayName, description } of inscriber.styles) {
-      assert.ok(list.includes(name) && list.includes(displayName) && list.includes(description));
+    assert.deepEqual(STYLES.slice(0, 2), ['standard', 'old']);
+    styles.forEach(({ name, displayName, description, draws }, index) => {
+      const [listedName, ...rest] = lines[index].trim().split(/\s+/);
+      assert.equal(listedName, name);
+      assert.equal(rest.join(' '), `${displayName}: ${description}; draws ${draws}`.split(/\s+/).join(' '));
+    });
+    assert.ok(Object.isFrozen(styles) && styles.every(Object.isFrozen));
+    assert.throws(() => inscriber.styles().push({}), TypeError);
+  });
+
+  test('styles() says which styles take an ink and a blank, as inscribe takes them', () => {
+    for (const { name, takesInk, takesBlank } of inscriber.styles()) {
+      assert.equal(typeof takesInk, 'boolean');
+      assert.equal(runInscribe('Да', name, 'rows', { ink: '#' }).status === 0, takesInk, `${name} ink`);
+      assert.equal(runInscribe('Да', name, 'rows', { blank: '.' }).status === 0, takesBlank, `${name} blank`);
     }
-    assert.ok(Object.isFrozen(inscriber.styles));
   });
 
   test('cleanWord is the word the page is titled with', () => {
@@ -226,6 +349,21 @@ describe('styles and cleanWord', () => {
     assert.equal(inscriber.cleanWord('Да 1!', 'old'), 'Да1');
     assert.equal(inscriber.cleanWord('Да 1!'), 'Да 1');
     assert.equal(inscriber.cleanWord('!?'), '');
+  });
+
+  test('the tarball carries the fonts\' notices beside the licence', () => {
+    const listing = spawnSync('tar', ['-tzf', packageTarball()], { encoding: 'utf8' });
+    assert.equal(listing.status, 0, listing.stderr);
+    const files = listing.stdout.split('\n');
+    for (const file of ['package/LICENSE', 'package/THIRD-PARTY-NOTICES']) {
+      assert.ok(files.includes(file), `${file} is not in the tarball`);
+    }
+    const notices = spawnSync('tar', ['-xzOf', packageTarball(), 'package/THIRD-PARTY-NOTICES'], {
+      encoding: 'utf8',
+    }).stdout;
+    for (const font of ['Terminus Font', 'misc-fixed', 'GNU Unifont', 'SIL OPEN FONT LICENSE']) {
+      assert.ok(notices.includes(font), `the notices name ${font}`);
+    }
   });
 
   test('each createInscriber call gives an inscriber of its own', async () => {

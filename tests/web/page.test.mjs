@@ -1,12 +1,26 @@
-// The page opened from the disk in headless Chromium: Run in each style, the clipboard, the preview
-// frame, the saved page's bytes, Copy after switching style, Enter, errors, help texts and the
-// phone-sized layout. Screenshots at 1280x800 and 360x740 go to the screenshot folder.
+// The page opened from the disk in headless Chromium: the style list, Run and Copy in every style,
+// the clipboard, the preview frame, the saved page's bytes, Copy after switching style, Enter,
+// errors, help texts, the gallery, the fonts' notices and the phone-sized layout. Screenshots at
+// 1280x800 and 360x740 go to the screenshot folder.
 import assert from 'node:assert/strict';
-import { mkdirSync } from 'node:fs';
+import { mkdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { after, before, beforeEach, test } from 'node:test';
 
-import { inscribeText, launchChromium, pageUrl, screenshotFolder } from './support.mjs';
+import {
+  inscribeStyleNames,
+  inscribeText,
+  inscribeWith,
+  launchChromium,
+  pagePath,
+  pageUrl,
+  runInscribe,
+  screenshotFolder,
+} from './support.mjs';
+
+// Every built-in style in inscribe's order, which is the session's.
+const STYLES = inscribeStyleNames();
 
 let chromium;
 let page;
@@ -220,20 +234,84 @@ test('Copy follows the selected style, not the style of the last render', async 
   assert.equal(await lastClipboardText(), oldRender);
 });
 
-test('with no style selected Run and Copy do nothing', async () => {
-  await page.click('#ListView1', { offset: { x: 170, y: 360 } });
-  const selected = await page.$$eval('#ListView1 [aria-selected="true"]', (items) => items.length);
-  assert.equal(selected, 0);
-  const before = await savedPage();
+test('a click beside the items keeps the selected style', async () => {
+  await pickStyle('old');
+  // The list's left margin, beside every item.
+  await page.click('#ListView1', { offset: { x: 4, y: 60 } });
+  const selected = await page.$$eval('#ListView1 [aria-selected="true"]', (items) =>
+    items.map((item) => item.dataset.style));
+  assert.deepEqual(selected, ['old']);
   await typeWord('Да');
   await run();
-  await copy();
-  assert.deepEqual(await clipboardWrites(), []);
-  assert.deepEqual(await savedPage(), before);
-  assert.equal(await wordBoxText(), 'Да');
+  assert.equal(await lastClipboardText(), nativeText('Да', 'old', 'clipboard'));
 });
 
-test('the style list answers the keyboard', async () => {
+test('the style list shows every style in the session\'s order, each with its name and picture', async () => {
+  const listed = inscribeWith(['--list-styles'])
+    .split('\n')
+    .filter((line) => line !== '')
+    .map((line) => line.trim().match(/^\S+\s+([^:]+):/)[1]);
+  const items = await page.$$eval('#ListView1 [data-style]', (elements) =>
+    elements.map((item) => ({
+      style: item.dataset.style,
+      role: item.getAttribute('role'),
+      name: item.querySelector('span').textContent,
+      picture: [item.querySelector('img').naturalWidth, item.querySelector('img').naturalHeight],
+    })));
+  assert.deepEqual(items.map(({ style }) => style), STYLES);
+  assert.deepEqual(items.map(({ name }) => name), listed);
+  for (const item of items) {
+    assert.equal(item.role, 'option');
+    assert.deepEqual(item.picture, [128, 128], `${item.style} has its picture`);
+  }
+  const list = await page.$eval('#ListView1', (box) => ({
+    role: box.getAttribute('role'),
+    scrollWidth: box.scrollWidth,
+    clientWidth: box.clientWidth,
+    scrollHeight: box.scrollHeight,
+    clientHeight: box.clientHeight,
+    overflowX: getComputedStyle(box).overflowX,
+  }));
+  assert.equal(list.role, 'listbox');
+  assert.ok(list.scrollHeight > list.clientHeight, 'the list scrolls down');
+  assert.ok(list.scrollWidth <= list.clientWidth && list.overflowX === 'hidden', 'and never sideways');
+  await page.$eval('#ListView1', (box) => (box.scrollTop = box.scrollHeight));
+  await page.screenshot({ path: path.join(screenshotFolder, 'page-style-list-end-1280x800.png') });
+});
+
+test('Run and Copy in every style match inscribe, the item\'s place being the style', async () => {
+  for (const style of STYLES) {
+    await typeWord('Пример 1');
+    await pickStyle(style);
+    await run();
+    const native = runInscribe('Пример 1', style, 'clipboard');
+    assert.equal(native.status, 0, style);
+    const clipboard = native.stdout.toString('utf8');
+    assert.equal(await lastClipboardText(), clipboard, `${style} Run`);
+    assert.deepEqual(await savedPage(), inscribeText('Пример 1', style, 'page'), `${style} page`);
+    await copy();
+    assert.equal(await lastClipboardText(), clipboard, `${style} Copy`);
+  }
+});
+
+test('Copy of a style never run and a Run of spaces leave the clipboard alone', async () => {
+  for (const style of STYLES.slice(1)) {
+    await pickStyle(style);
+    await copy();
+  }
+  assert.deepEqual(await clipboardWrites(), []);
+  for (const style of ['standard', 'tiny']) {
+    await typeWord('   ');
+    await pickStyle(style);
+    await run();
+    assert.equal(await page.$eval('#ErrorBox', (box) => box.hidden), true, style);
+    assert.deepEqual(await savedPage(), inscribeText('   ', style, 'page'), `${style} page`);
+    await copy();
+  }
+  assert.deepEqual(await clipboardWrites(), []);
+});
+
+test('the style list answers the keyboard, down to its last item', async () => {
   await page.focus('#ListView1 [data-style="standard"]');
   await page.keyboard.press('ArrowDown');
   const selected = () =>
@@ -241,6 +319,17 @@ test('the style list answers the keyboard', async () => {
   assert.deepEqual(await selected(), ['old']);
   await page.keyboard.press('ArrowUp');
   assert.deepEqual(await selected(), ['standard']);
+  for (let step = 1; step < STYLES.length + 2; step += 1) await page.keyboard.press('ArrowDown');
+  assert.deepEqual(await selected(), [STYLES.at(-1)]);
+  const shown = await page.evaluate(() => {
+    const list = document.getElementById('ListView1').getBoundingClientRect();
+    const item = document.querySelector('#ListView1 [aria-selected="true"]').getBoundingClientRect();
+    return item.top >= list.top - 1 && item.bottom <= list.bottom + 1;
+  });
+  assert.ok(shown, 'the selected item is scrolled into the list');
+  await typeWord('Да');
+  await run();
+  assert.equal(await lastClipboardText(), nativeText('Да', STYLES.at(-1), 'clipboard'));
 });
 
 test('Enter in the word box runs', async () => {
@@ -406,4 +495,78 @@ test('a Run while a render is running supersedes it: the last word wins', async 
   // The superseded words were never shown.
   const writes = await clipboardWrites();
   assert.ok(!writes.some((text) => text.length > 1e6), 'a superseded result reached the clipboard');
+});
+
+// The gallery's rows of each style, once it shows the word.
+async function galleryShowing(word) {
+  await page.waitForFunction((shown) => document.getElementById('Gallery').dataset.word === shown,
+    { timeout: 20000 }, word);
+  return page.$$eval('#Gallery .gallery-item', (items) =>
+    items.map((item) => ({ style: item.dataset.style, rows: item.querySelector('pre').textContent })));
+}
+
+const typeIntoBox = (word) =>
+  page.$eval('#Edit1', (box, text) => {
+    box.value = text;
+    box.dispatchEvent(new Event('input'));
+  }, word);
+
+test('the gallery shows the typed word in every style, as inscribe draws it', async () => {
+  assert.deepEqual((await galleryShowing('Пример')).map(({ style }) => style), STYLES);
+  const words = ['Ёж 1!', 'hello'];
+  for (const word of words) {
+    await typeWord(word);
+    const items = await galleryShowing(word);
+    assert.deepEqual(items.map(({ style }) => style), STYLES);
+    for (const { style, rows } of items) {
+      const native = runInscribe(word, style, 'rows');
+      if (native.status === 0) assert.equal(rows, native.stdout.toString('utf8'), `${style} ${word}`);
+      else assert.match(rows, /не рисует ни одного знака/, `${style} ${word}`);
+    }
+    assert.equal(await page.$eval('#GalleryNote', (note) => note.hidden), true);
+  }
+  // Typing is not running: neither the clipboard nor the saved page changed.
+  assert.deepEqual(await clipboardWrites(), []);
+  assert.deepEqual(await savedPage(), inscribeText('Пример', 'standard', 'page'));
+});
+
+test('a long word: the gallery shows its beginning and says so, and the page keeps answering', async () => {
+  const word = 'Широкая надпись '.repeat(62500); // a million characters
+  await typeIntoBox(word);
+  const beginning = word.slice(0, 100);
+  const items = await galleryShowing(beginning);
+  assert.equal(await page.$eval('#GalleryNote', (note) => note.hidden), false);
+  assert.match(await page.$eval('#GalleryNote', (note) => note.textContent), /первые 100 знаков/);
+  for (const { style, rows } of items.filter(({ style }) => ['standard', 'old', 'outline'].includes(style))) {
+    assert.equal(rows, nativeText(beginning, style, 'rows'), style);
+  }
+  // A short word again: the whole word, no note.
+  await typeIntoBox('Да');
+  await galleryShowing('Да');
+  assert.equal(await page.$eval('#GalleryNote', (note) => note.hidden), true);
+});
+
+test('the gallery of the whole alphabet', async () => {
+  const alphabet = 'АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ абвгдеёжзийклмнопрстуфхцчшщъыьэюя';
+  await typeIntoBox(alphabet);
+  await galleryShowing(alphabet);
+  await (await page.$('#Gallery')).screenshot({ path: path.join(screenshotFolder, 'page-gallery-alphabet.png') });
+});
+
+test('the page carries the fonts\' notices, in its head and in its footer', async () => {
+  const noticesFile = path.resolve(path.dirname(fileURLToPath(import.meta.url)),
+    '../../packaging/THIRD-PARTY-NOTICES');
+  const notices = readFileSync(noticesFile, 'utf8').trimEnd();
+  const source = readFileSync(pagePath, 'utf8');
+  const head = source.slice(0, source.indexOf('</head>'));
+  assert.ok(head.includes(`<!--\n${notices}\n-->`), 'the head holds the notices whole');
+  await page.click('#Notices summary');
+  const footer = await page.$eval('#Notices', (details) => ({
+    open: details.open,
+    text: details.querySelector('pre').textContent,
+  }));
+  assert.ok(footer.open);
+  assert.equal(footer.text, notices);
+  const line = await page.$eval('.notices p', (paragraph) => paragraph.textContent);
+  for (const font of ['Terminus', 'misc-fixed', 'Unifont']) assert.ok(line.includes(font), font);
 });

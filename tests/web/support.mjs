@@ -34,22 +34,43 @@ export function packageTarball() {
   return path.join(folder, tarball);
 }
 
-// What `inscribe --style STYLE --format FORMAT` prints for the word given on standard input.
-export function runInscribe(word, style, format) {
-  const run = spawnSync(inscribePath, ['--style', style, '--format', format], {
+// inscribe runs with a data folder of no styles, so that it offers the built-in styles alone, as
+// the package and the page do.
+const builtInStylesOnly = {
+  ...process.env,
+  XDG_DATA_HOME: path.join(tmpdir(), 'inscriber-web-tests-no-user-styles'),
+};
+
+// What `inscribe --style STYLE [--ink INK] [--blank BLANK] --format FORMAT` prints for the word given
+// on standard input.
+export function runInscribe(word, style, format, { ink, blank } = {}) {
+  const cellOptions = [
+    ...(ink === undefined ? [] : ['--ink', ink]),
+    ...(blank === undefined ? [] : ['--blank', blank]),
+  ];
+  const run = spawnSync(inscribePath, ['--style', style, ...cellOptions, '--format', format], {
     input: Buffer.from(word, 'utf8'),
     maxBuffer: 1 << 30,
+    env: builtInStylesOnly,
   });
   return { status: run.status, stdout: run.stdout, stderr: run.stderr.toString('utf8') };
 }
 
 // What inscribe prints for the given arguments, as text.
 export function inscribeWith(argumentsList) {
-  return spawnSync(inscribePath, argumentsList, { encoding: 'utf8' }).stdout;
+  return spawnSync(inscribePath, argumentsList, { encoding: 'utf8', env: builtInStylesOnly }).stdout;
 }
 
-export function inscribeText(word, style, format) {
-  const run = runInscribe(word, style, format);
+// The names of the styles inscribe offers, in its order.
+export function inscribeStyleNames() {
+  return inscribeWith(['--list-styles'])
+    .split('\n')
+    .filter((line) => line.trim() !== '')
+    .map((line) => line.trim().split(/\s+/)[0]);
+}
+
+export function inscribeText(word, style, format, cellOptions) {
+  const run = runInscribe(word, style, format, cellOptions);
   if (run.status !== 0) throw new Error(`inscribe failed for ${JSON.stringify(word)}: ${run.stderr}`);
   return run.stdout;
 }

@@ -1,9 +1,11 @@
-// The result buffer, the word buffer and the translation of C++ errors into call statuses.
+// The result buffer, the word and option buffers and the translation of C++ errors into call
+// statuses.
 #include "binding_call.h"
 
 #include <emscripten/em_macros.h>
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <new>
 #include <string>
@@ -26,12 +28,31 @@ std::u16string& WordBuffer() {
   return word;
 }
 
+constexpr std::size_t kOptionTextCount = 2;
+
+std::array<std::optional<std::u16string>, kOptionTextCount>& OptionBuffers() {
+  static std::array<std::optional<std::u16string>, kOptionTextCount> buffers;
+  return buffers;
+}
+
+std::optional<std::u16string>& OptionBuffer(int which) {
+  if (which < 0 || static_cast<std::size_t>(which) >= kOptionTextCount) {
+    throw std::out_of_range("no option text of this number");
+  }
+  return OptionBuffers()[static_cast<std::size_t>(which)];
+}
+
+void ReleaseOptions() {
+  for (std::optional<std::u16string>& buffer : OptionBuffers()) buffer.reset();
+}
+
 void ReleaseWord() {
   std::u16string().swap(WordBuffer());
 }
 
 int Fail(CallStatus status, const char* message) {
   ReleaseWord();
+  ReleaseOptions();
   std::string().swap(CallResult());
   CallResult() = message;
   return static_cast<int>(status);
@@ -51,6 +72,10 @@ int AnswerCall(const std::function<void(std::string& result)>& call) {
     return Fail(CallStatus::kInscriptionError, error.what());
   } catch (const TooLargeError& error) {
     return Fail(CallStatus::kTooLarge, error.what());
+  } catch (const RefusedOptionError& error) {
+    return Fail(CallStatus::kRefusedOption, error.what());
+  } catch (const BadOptionValueError& error) {
+    return Fail(CallStatus::kBadOptionValue, error.what());
   } catch (const std::bad_alloc&) {
     return Fail(CallStatus::kOutOfMemory, "out of memory");
   } catch (const std::exception& error) {
@@ -63,6 +88,14 @@ std::u32string WordFromBuffer(std::size_t length) {
   std::u32string word = inscription::DecodeUtf16(typed.substr(0, std::min(length, typed.size())));
   ReleaseWord();
   return word;
+}
+
+std::optional<std::u32string> TakeOptionText(OptionText which) {
+  std::optional<std::u16string>& buffer = OptionBuffer(static_cast<int>(which));
+  std::optional<std::u32string> text;
+  if (buffer) text = inscription::DecodeUtf16(*buffer);
+  buffer.reset();
+  return text;
 }
 
 }  // namespace inscriber::web
@@ -79,8 +112,30 @@ EMSCRIPTEN_KEEPALIVE int inscriber_word_buffer(std::size_t length) {
           "the word is " + std::to_string(length) + " UTF-16 code units long, more than the " +
           std::to_string(inscriber::web::kLongestWord) + " a call takes");
     }
+    inscriber::web::ReleaseOptions();
     inscriber::web::WordBuffer().assign(length, u'\0');
   });
+}
+
+// Makes room for an option's text of `length` UTF-16 code units (0 for the ink, 1 for the blank),
+// which JavaScript then writes at inscriber_option_address(which) after the word and before the
+// render. A text longer than any option takes is refused before any room is made.
+EMSCRIPTEN_KEEPALIVE int inscriber_option_buffer(int which, std::size_t length) {
+  return inscriber::web::AnswerCall([which, length](std::string&) {
+    if (length > inscriber::web::kLongestOptionText) {
+      throw inscriber::web::BadOptionValueError(
+          std::string(which == 0 ? "the ink" : "the blank") + " is " + std::to_string(length) +
+          " UTF-16 code units long: " + inscriber::web::kOptionTextRule);
+    }
+    inscriber::web::OptionBuffer(which).emplace(length, u'\0');
+  });
+}
+
+EMSCRIPTEN_KEEPALIVE char16_t* inscriber_option_address(int which) {
+  auto& buffers = inscriber::web::OptionBuffers();
+  if (which < 0 || static_cast<std::size_t>(which) >= buffers.size()) return nullptr;
+  auto& buffer = buffers[static_cast<std::size_t>(which)];
+  return buffer ? buffer->data() : nullptr;
 }
 
 EMSCRIPTEN_KEEPALIVE char16_t* inscriber_word_address() {

@@ -1,5 +1,5 @@
-// The module's functions for the npm package: the style table, the output formats, and a word
-// cleaned or rendered in a style and format, exactly as inscribe prints it.
+// The module's functions for the npm package: the table of built-in styles, the output formats,
+// and a word cleaned or rendered in a style, format, ink and blank, exactly as inscribe prints it.
 #include <emscripten/em_macros.h>
 
 #include <cstddef>
@@ -10,6 +10,8 @@
 #include "admission.h"
 #include "binding_call.h"
 #include "inscription_output.h"
+#include "render_options.h"
+#include "style_catalog.h"
 #include "styles.h"
 #include "unicode_text.h"
 
@@ -18,13 +20,14 @@ namespace {
 using namespace inscription;
 using inscriber::web::AnswerCall;
 using inscriber::web::kLongestResult;
+using inscriber::web::TakeRenderOptions;
 using inscriber::web::TooLargeError;
 using inscriber::web::WordFromBuffer;
 
 // The fields of a style row, in the order JavaScript asks for them.
-enum class StyleField : int { kName = 0, kDisplayName = 1, kDescription = 2 };
+enum class StyleField : int { kName = 0, kDisplayName = 1, kDescription = 2, kDraws = 3 };
 
-std::string_view FieldOf(const Style& style, StyleField field) {
+std::string FieldOf(const Style& style, StyleField field) {
   switch (field) {
     case StyleField::kName:
       return style.name;
@@ -32,14 +35,19 @@ std::string_view FieldOf(const Style& style, StyleField field) {
       return style.displayName;
     case StyleField::kDescription:
       return style.description;
+    case StyleField::kDraws:
+      return DrawnRepertoire(style);
   }
   return {};
 }
 
+// What a style's drawing takes, as bits JavaScript reads.
+enum StyleTakes : int { kTakesInk = 1, kTakesBlank = 2 };
+
 // JavaScript looks the names up in these same tables, so an index it passes is one of theirs; an
 // index out of range is answered with a failure, never read.
 const Style& StyleAt(int index) {
-  const auto styles = Styles();
+  const auto styles = BuiltInStyles();
   if (index < 0 || static_cast<std::size_t>(index) >= styles.size()) {
     throw std::out_of_range("no style at this index");
   }
@@ -56,8 +64,9 @@ const OutputFormatEntry& FormatAt(int index) {
 
 // A result longer than a browser's string (or, for a page, than the module hands over) is refused
 // from its length, which is known from the word, before any of it is made.
-void CheckResultLength(const Style& style, const AdmittedWord& word, OutputFormat format) {
-  const std::size_t length = InscriptionOutputLength(style, word, format);
+void CheckResultLength(const Style& style, const AdmittedWord& word, OutputFormat format,
+                       const RenderOptions& options) {
+  const std::size_t length = InscriptionOutputLength(style, word, format, options);
   if (length <= kLongestResult) return;
   const char* unit = format == OutputFormat::kPage ? " bytes" : " characters";
   throw TooLargeError("the inscription would be " + std::to_string(length) + unit +
@@ -70,13 +79,21 @@ void CheckResultLength(const Style& style, const AdmittedWord& word, OutputForma
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE int inscriber_style_count() {
-  return static_cast<int>(Styles().size());
+  return static_cast<int>(BuiltInStyles().size());
 }
 
 EMSCRIPTEN_KEEPALIVE int inscriber_style_field(int styleIndex, int field) {
   return AnswerCall([&](std::string& result) {
     result = FieldOf(StyleAt(styleIndex), static_cast<StyleField>(field));
   });
+}
+
+// The StyleTakes bits of a style, 0 for an index that is no style.
+EMSCRIPTEN_KEEPALIVE int inscriber_style_takes(int styleIndex) {
+  const auto styles = BuiltInStyles();
+  if (styleIndex < 0 || static_cast<std::size_t>(styleIndex) >= styles.size()) return 0;
+  const StyleDrawing& drawing = *styles[static_cast<std::size_t>(styleIndex)].drawing;
+  return (drawing.takesInk() ? kTakesInk : 0) | (drawing.takesBlank() ? kTakesBlank : 0);
 }
 
 EMSCRIPTEN_KEEPALIVE int inscriber_format_count() {
@@ -95,14 +112,16 @@ EMSCRIPTEN_KEEPALIVE int inscriber_clean_word(std::size_t wordLength, int styleI
   });
 }
 
-// What `inscribe --style S --format F` prints for the word in the word buffer.
+// What `inscribe --style S --ink I --blank B --format F` prints for the word in the word buffer,
+// with the ink and blank of the option buffers. The options are checked before the word.
 EMSCRIPTEN_KEEPALIVE int inscriber_render(std::size_t wordLength, int styleIndex, int formatIndex) {
   return AnswerCall([&](std::string& result) {
     const Style& style = StyleAt(styleIndex);
     const OutputFormat format = FormatAt(formatIndex).format;
+    const RenderOptions options = TakeRenderOptions(style);
     const AdmittedWord word = AdmitLetters(WordFromBuffer(wordLength), style.admits);
-    CheckResultLength(style, word, format);
-    result = InscriptionOutput(style, word, format);
+    CheckResultLength(style, word, format, options);
+    result = InscriptionOutput(style, word, format, options);
   });
 }
 }

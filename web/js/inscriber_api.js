@@ -1,5 +1,5 @@
 // The inscriber's JavaScript face over its WebAssembly module: the style table, render and
-// cleanWord. It only moves words and results across; every rule is the module's.
+// cleanWord. It only moves words, options and results across; every rule is the module's.
 
 /** A word the engine cannot inscribe; `message` is the engine's own ("Range check error"). */
 export class InscriptionError extends Error {
@@ -14,6 +14,11 @@ const DONE = 0;
 const INSCRIPTION_ERROR = 1;
 const OUT_OF_MEMORY = 2;
 const TOO_LARGE = 4;
+const REFUSED_OPTION = 5;
+const BAD_OPTION_VALUE = 6;
+
+// The module's numbers of the texts a render takes beside its word.
+const OPTION_TEXTS = { ink: 0, blank: 1 };
 
 const utf8 = new TextDecoder('utf-8');
 
@@ -24,14 +29,26 @@ export class ModuleCalls {
     this.wasm = wasm;
   }
 
-  // Writes the word's UTF-16 code units as they stand, so that a lone surrogate reaches the engine
-  // as the refused character it is instead of being joined to its neighbour. Returns the length.
+  // Writes the text's UTF-16 code units as they stand at the address, so that a lone surrogate
+  // reaches the engine as the refused character it is instead of being joined to its neighbour.
+  writeUnits(address, text) {
+    const units = new Uint16Array(this.wasm.HEAPU8.buffer, address, text.length);
+    for (let index = 0; index < text.length; index += 1) units[index] = text.charCodeAt(index);
+  }
+
+  // Writes the word into the word buffer; returns its length.
   putWord(word) {
     this.check(this.wasm._inscriber_word_buffer(word.length));
-    const address = this.wasm._inscriber_word_address();
-    const units = new Uint16Array(this.wasm.HEAPU8.buffer, address, word.length);
-    for (let index = 0; index < word.length; index += 1) units[index] = word.charCodeAt(index);
+    this.writeUnits(this.wasm._inscriber_word_address(), word);
     return word.length;
+  }
+
+  // Writes an option's text (an ink or a blank) into its buffer, after the word and before the
+  // render that reads it.
+  putOption(name, text) {
+    const which = OPTION_TEXTS[name];
+    this.check(this.wasm._inscriber_option_buffer(which, text.length));
+    this.writeUnits(this.wasm._inscriber_option_address(which), text);
   }
 
   resultBytes() {
@@ -54,7 +71,10 @@ export class ModuleCalls {
     if (status === DONE) return;
     const message = this.take((bytes) => utf8.decode(bytes));
     if (status === INSCRIPTION_ERROR) throw new InscriptionError(message);
-    if (status === OUT_OF_MEMORY || status === TOO_LARGE) throw new RangeError(message);
+    if (status === OUT_OF_MEMORY || status === TOO_LARGE || status === BAD_OPTION_VALUE) {
+      throw new RangeError(message);
+    }
+    if (status === REFUSED_OPTION) throw new TypeError(message);
     throw new Error(message);
   }
 
@@ -85,16 +105,23 @@ function guarded(apiFunction) {
 const STYLE_NAME = 0;
 const STYLE_DISPLAY_NAME = 1;
 const STYLE_DESCRIPTION = 2;
+const STYLE_DRAWS = 3;
+const TAKES_INK = 1;
+const TAKES_BLANK = 2;
 
 function readStyles(calls) {
   const styles = [];
   for (let index = 0; index < calls.wasm._inscriber_style_count(); index += 1) {
     const field = (which) => calls.text(calls.wasm._inscriber_style_field(index, which));
+    const takes = calls.wasm._inscriber_style_takes(index);
     styles.push(
       Object.freeze({
         name: field(STYLE_NAME),
         displayName: field(STYLE_DISPLAY_NAME),
         description: field(STYLE_DESCRIPTION),
+        draws: field(STYLE_DRAWS),
+        takesInk: (takes & TAKES_INK) !== 0,
+        takesBlank: (takes & TAKES_BLANK) !== 0,
       }),
     );
   }
@@ -122,19 +149,25 @@ function checkWord(word) {
   if (typeof word !== 'string') throw new TypeError('the word must be a string');
 }
 
-const OPTION_NAMES = ['style', 'format'];
+const OPTION_NAMES = ['style', 'format', 'ink', 'blank'];
 
-// The options of render: an object with style and format, undefined for the defaults, or a style's
-// name alone. Anything else, and an option of another name, is refused rather than ignored.
+// The options of render: an object with style, format, ink and blank, undefined for the defaults,
+// or a style's name alone. Anything else, an option of another name, and an ink or blank that is
+// not a string are refused rather than ignored.
 function renderOptions(options) {
   if (options === undefined) return {};
   if (typeof options === 'string') return { style: options };
   if (options === null || typeof options !== 'object' || Array.isArray(options)) {
-    throw new TypeError('the options must be an object { style, format } or a style name');
+    throw new TypeError('the options must be an object { style, format, ink, blank } or a style name');
   }
   for (const name of Object.keys(options)) {
     if (!OPTION_NAMES.includes(name)) {
       throw new TypeError(`unknown option ${JSON.stringify(name)}: one of ${OPTION_NAMES.join(', ')}`);
+    }
+  }
+  for (const name of Object.keys(OPTION_TEXTS)) {
+    if (options[name] !== undefined && typeof options[name] !== 'string') {
+      throw new TypeError(`the ${name} must be a string`);
     }
   }
   return options;
@@ -153,10 +186,13 @@ export function makeInscriber(wasm) {
 
   function render(word, options) {
     checkWord(word);
-    const { style = defaultStyle, format = defaultFormat } = renderOptions(options);
+    const { style = defaultStyle, format = defaultFormat, ink, blank } = renderOptions(options);
     const styleIndex = indexOf(styleNames, style, 'style');
     const formatIndex = indexOf(formatNames, format, 'format');
-    const status = wasm._inscriber_render(calls.putWord(word), styleIndex, formatIndex);
+    const wordLength = calls.putWord(word);
+    if (ink !== undefined) calls.putOption('ink', ink);
+    if (blank !== undefined) calls.putOption('blank', blank);
+    const status = wasm._inscriber_render(wordLength, styleIndex, formatIndex);
     return format === BYTE_FORMAT ? calls.bytes(status) : calls.text(status);
   }
 
@@ -166,5 +202,9 @@ export function makeInscriber(wasm) {
     return calls.text(wasm._inscriber_clean_word(calls.putWord(word), styleIndex));
   }
 
-  return Object.freeze({ styles, render: guarded(render), cleanWord: guarded(cleanWord) });
+  return Object.freeze({
+    styles: () => styles,
+    render: guarded(render),
+    cleanWord: guarded(cleanWord),
+  });
 }

@@ -1,13 +1,17 @@
 // Builds inscriber.html, one file that works opened from the disk: the page template with its
-// style sheet, the window's layout and texts, the pictures as data: URLs, the page's script, and
-// the engine's script and WebAssembly module packed inside it.
+// style sheet, the window's layout and texts, the pictures as data: URLs (the style list's made
+// pictures encoded as PNG here), the fonts' notices, the page's script, and the engine's script and
+// WebAssembly module packed inside it.
 //   usage: node build_page.mjs --source WEB_DIR --module GLUE.js --wasm MODULE.wasm
-//          --window-facts window_facts.js --pictures ASSET_DIR --out inscriber.html
+//          --window-facts window_facts.js --pictures ASSET_DIR --notices THIRD-PARTY-NOTICES
+//          --out inscriber.html
 import { execFileSync } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
 import { gzipSync } from 'node:zlib';
+
+import { pngOf } from './png_image.mjs';
 
 const { values: options } = parseArgs({
   options: {
@@ -16,6 +20,7 @@ const { values: options } = parseArgs({
     wasm: { type: 'string' },
     'window-facts': { type: 'string' },
     pictures: { type: 'string' },
+    notices: { type: 'string' },
     out: { type: 'string' },
   },
 });
@@ -23,7 +28,10 @@ const { values: options } = parseArgs({
 const read = (file) => readFileSync(file, 'utf8');
 const source = (name) => read(path.join(options.source, name));
 
-const facts = JSON.parse(execFileSync(process.execPath, [options['window-facts']], { encoding: 'utf8' }));
+// The facts carry the made pictures' pixels, more than the default output buffer holds.
+const facts = JSON.parse(
+  execFileSync(process.execPath, [options['window-facts']], { encoding: 'utf8', maxBuffer: 64 << 20 }),
+);
 
 const pictureTypes = { '.png': 'image/png', '.jpg': 'image/jpeg' };
 function pictureUrl(name) {
@@ -38,7 +46,7 @@ const inlinePictures = (text) => text.replace(/@picture:([\w.]+)/g, (_, name) =>
 // Where each control stands in the window, for the wide layout only.
 function layoutCss() {
   const [width, height] = facts.window;
-  const rules = [`.window { width: ${width}px; height: ${height}px; }`];
+  const rules = [`.window { width: ${width}px; height: ${height}px; }`, `:root { --window-width: ${width}px; }`];
   for (const [name, [left, top, controlWidth, controlHeight]] of Object.entries(facts.layout)) {
     rules.push(
       `#${name} { left: ${left}px; top: ${top}px; width: ${controlWidth}px; ` +
@@ -51,15 +59,41 @@ function layoutCss() {
 const escapeHtml = (text) =>
   text.replace(/[&<>"]/g, (character) => `&#${character.codePointAt(0)};`);
 
+// A style's picture: the drawn one among the windows' pictures, or the one the facts made.
+const stylePictureUrl = ({ pictureFile, picture }) =>
+  pictureFile ? `@picture:${pictureFile}` : `data:image/png;base64,${pngOf(picture).toString('base64')}`;
+
+// The style list in the session's order: an item's place is the session's style index.
 function styleItems() {
   return facts.styles
     .map(
-      ({ name, displayName }, index) =>
-        `<div class="style-item" role="option" tabindex="0" data-style="${name}" ` +
-        `aria-selected="${index === 0}"><img src="@picture:style_${name}.png" alt="" ` +
-        `width="128" height="128"><span>${escapeHtml(displayName)}</span></div>`,
+      (style, index) =>
+        `<div class="style-item" role="option" tabindex="0" data-style="${style.name}" ` +
+        `aria-selected="${index === 0}"><img src="${stylePictureUrl(style)}" alt="" ` +
+        `width="128" height="128"><span>${escapeHtml(style.displayName)}</span></div>`,
     )
     .join('\n');
+}
+
+// The gallery's place for every style, in the same order; the page fills in the rows.
+function galleryItems() {
+  return facts.styles
+    .map(
+      ({ name, displayName, drawsLines }) =>
+        `<figure class="gallery-item" data-style="${name}" data-lettering="${drawsLines ? 'lines' : 'rows'}">` +
+        `<figcaption>${escapeHtml(displayName)} <code>${name}</code></figcaption>` +
+        `<pre class="gallery-rows"></pre></figure>`,
+    )
+    .join('\n');
+}
+
+// The fonts' notices, whole: in a comment at the head of the file, for whoever reads its source,
+// and in the page's footer, for whoever reads the page.
+const notices = () => read(options.notices).trimEnd();
+function noticesComment() {
+  const text = notices();
+  if (text.includes('-->') || text.includes('--!>')) throw new Error('the notices would end the comment');
+  return `<!--\n${text}\n-->`;
 }
 
 // The engine, packed for the page: the emscripten module factory, the API and the worker's script
@@ -80,7 +114,8 @@ const engineCode = () =>
   );
 const engineModule = () => packed(readFileSync(options.wasm));
 
-// The page's own script: the engine's loader and the page's controls, with the window's texts.
+// The page's own script: the engine's loader, the modal boxes, the gallery and the page's
+// controls, with the window's texts.
 function pageScript() {
   const windowTexts = {
     openingLines: facts.openingLines,
@@ -90,6 +125,7 @@ function pageScript() {
   return [
     source('page/engine_loader.js'),
     source('page/page_modal.js'),
+    source('page/page_gallery.js'),
     `const WINDOW_TEXTS = ${JSON.stringify(windowTexts)};`,
     source('page/page_ui.js'),
   ]
@@ -106,6 +142,9 @@ const page = inlinePictures(
     .replace('/*@page-css@*/', () => source('page/page.css'))
     .replace('/*@layout-css@*/', layoutCss)
     .replace('<!--@style-items@-->', styleItems)
+    .replace('<!--@gallery-items@-->', galleryItems)
+    .replace('<!--@notices-comment@-->', noticesComment)
+    .replace('@notices-text@', () => escapeHtml(notices()))
     .replaceAll('@start-page@', startPageUrl),
 )
   .replace('@engine-code@', engineCode)

@@ -1,12 +1,20 @@
 // The page's engine off the page's thread: the window's session in the WebAssembly module, which
-// answers each request of the page (start, run, copy) with what the session showed and copied.
-// The page build joins it to the engine's script, which gives createInscriberModule and ModuleCalls.
+// answers each request of the page (start, run, copy) with what the session showed and copied, and
+// the package's render over the same module, which draws the page's gallery. The page build joins
+// it to the engine's script, which gives createInscriberModule, ModuleCalls and makeInscriber.
 
 // The session's functions in the page's module, over the same result buffer as the API.
 class PageSession {
   constructor(wasm, calls) {
     this.wasm = wasm;
     this.calls = calls;
+    this.inscriber = null;
+  }
+
+  // The package's API over the same module, made on the gallery's first request.
+  renderer() {
+    this.inscriber ??= makeInscriber(this.wasm);
+    return this.inscriber;
   }
 
   // Checks one session call; a failure comes back as the text of the window's error box, marked
@@ -88,6 +96,20 @@ function answer(session, request) {
   };
 }
 
+// The word in every style as rows, in the style table's order, which is the session's; a style
+// that cannot draw it has its failure instead.
+function gallery(session, { id, word }) {
+  const inscriber = session.renderer();
+  const styles = inscriber.styles().map(({ name }) => {
+    try {
+      return { name, rows: inscriber.render(word, { style: name }) };
+    } catch (error) {
+      return { name, failure: described(error) };
+    }
+  });
+  return { id, styles };
+}
+
 // A failure as the page gets it: the error box's text, or the kind of failure the page describes.
 const described = (error) => ({
   name: error?.name ?? 'Error',
@@ -107,7 +129,7 @@ self.addEventListener('message', ({ data }) => {
   // A request always has its answer, even when the engine could not start or failed outside the
   // session (out of memory while handing a page over).
   sessionReady
-    .then((session) => answer(session, data))
+    .then((session) => (data.action === 'gallery' ? gallery(session, data) : answer(session, data)))
     .catch((error) => ({ id: data.id, failure: described(error) }))
     .then((reply) => self.postMessage(reply));
 });

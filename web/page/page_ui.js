@@ -177,7 +177,10 @@ function wire(engineReady) {
         if (ticket !== latestRun) return;
         await present(reply);
         // A long word laid out again costs time: the box is only written when the word changed.
-        if (reply.word != null && reply.word !== wordBox.value) wordBox.value = reply.word;
+        if (reply.word != null && reply.word !== wordBox.value) {
+          wordBox.value = reply.word;
+          refreshGallery();
+        }
       } finally {
         if (ticket === latestRun) setBusy(false);
       }
@@ -196,9 +199,10 @@ function wire(engineReady) {
       run();
     }
   });
-  // As in a large-icon list, a click beside the items leaves none selected.
+  // A click on an item selects it; a click beside the items keeps the style chosen.
   styleList.addEventListener('click', (event) => {
-    selectStyle(event.target.closest('[data-style]'));
+    const item = event.target.closest('[data-style]');
+    if (item) selectStyle(item);
   });
   // The keys of a list: Enter or Space selects the focused item, the arrows select the next one.
   const steps = { ArrowDown: 1, ArrowRight: 1, ArrowUp: -1, ArrowLeft: -1 };
@@ -212,7 +216,8 @@ function wire(engineReady) {
     if (!chosen) return;
     event.preventDefault();
     selectStyle(chosen);
-    chosen.focus();
+    chosen.focus({ preventScroll: true });
+    chosen.scrollIntoView({ block: 'nearest' });
   });
   byId('ErrorOk').addEventListener('click', hideError);
   // The About glyph and the banner open the About window; a click on its picture closes it.
@@ -252,3 +257,4 @@ helpBox.textContent = WINDOW_TEXTS.openingLines.join('\n');
 const engineReady = startSession();
 engineReady.catch(() => showError(FAILURE_TEXTS.start));
 wire(engineReady);
+wireGallery(engineReady);

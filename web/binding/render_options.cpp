@@ -1,0 +1,50 @@
+// Reads a render's ink and blank from their buffers and holds them to inscribe's rules.
+#include "render_options.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "binding_call.h"
+#include "unicode_text.h"
+
+namespace inscriber::web {
+namespace {
+
+bool IsTextCharacter(char32_t character) {
+  const bool control = character < 0x20 || character == 0x7F;
+  const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
+  return !control && !surrogate;
+}
+
+// The option's text as UTF-8, or nothing when none was given.
+std::optional<std::string> CheckedCellString(const std::optional<std::u32string>& text,
+                                             const std::string& option, bool takenByStyle,
+                                             const inscription::Style& style) {
+  if (!text) return std::nullopt;
+  if (!takenByStyle) {
+    throw RefusedOptionError("the " + style.name + " style has no " + option + " to choose");
+  }
+  std::string bytes = inscription::EncodeUtf8(*text);
+  if (bytes.empty() || bytes.size() > kLongestOptionText ||
+      !std::all_of(text->begin(), text->end(), IsTextCharacter)) {
+    throw BadOptionValueError("the " + option +
+                              " is not text a cell can become: " + kOptionTextRule);
+  }
+  return bytes;
+}
+
+}  // namespace
+
+inscription::RenderOptions TakeRenderOptions(const inscription::Style& style) {
+  // Both buffers are let go before either text is checked, so that neither outlives the call.
+  const std::optional<std::u32string> ink = TakeOptionText(OptionText::kInk);
+  const std::optional<std::u32string> blank = TakeOptionText(OptionText::kBlank);
+  const inscription::StyleDrawing& drawing = *style.drawing;
+  inscription::RenderOptions options;
+  options.ink = CheckedCellString(ink, "ink", drawing.takesInk(), style);
+  options.blank = CheckedCellString(blank, "blank", drawing.takesBlank(), style);
+  return options;
+}
+
+}  // namespace inscriber::web
