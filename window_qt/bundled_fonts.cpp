@@ -2,6 +2,8 @@
 #include "bundled_fonts.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "built_in_resources.h"
 
@@ -15,10 +17,15 @@ void RegisterBundledFonts() {
   QFont::insertSubstitution(QStringLiteral("arial"), QStringLiteral("Liberation Sans"));
 }
 
-QFont WindowFont() {
-  QFont font(QStringLiteral("MS Sans Serif"));
+QFont WindowFont(qreal devicePixelRatio) {
+  QFont font(devicePixelRatio == 1.0 ? QStringLiteral("MS Sans Serif") : QStringLiteral("Tahoma"));
   font.setPixelSize(11);
   return font;
+}
+
+QFont WindowFont() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return WindowFont(screen != nullptr ? screen->devicePixelRatio() : 1.0);
 }
 
 QFont WindowBoldFont() {
