@@ -6,6 +6,7 @@
 
 #include "inscription.h"
 #include "old_style_font.h"
+#include "page_file.h"
 #include "preview_page.h"
 #include "standard_font.h"
 #include "unicode_text.h"
@@ -87,6 +88,16 @@ std::optional<PreparedRun> InscriberSession::PrepareRun(std::u32string_view word
   return prepared;
 }
 
+void InscriberSession::SavePreparedPage(PreparedRun& prepared) const {
+  if (prepared.failure) return;
+  try {
+    handover_.SavePage(prepared.pageBytes);
+    prepared.pageSaved = true;
+  } catch (const SaveError&) {
+    prepared.saveFailure = std::current_exception();
+  }
+}
+
 void InscriberSession::FinishRun(PreparedRun prepared) {
   const std::size_t index = prepared.styleIndex;
   word_ = std::move(prepared.cleanedWord);
@@ -101,9 +112,10 @@ void InscriberSession::FinishRun(PreparedRun prepared) {
   if (index != kStandardStyle) {
     lastRows_[index] = result.characterRows ? std::move(*result.characterRows) : resultRows_;
   }
-  handover_.ShowPreparedResult(prepared.pageBytes,
-                               index == kStandardStyle ? resultRows_ : lastRows_[index],
-                               prepared.lettering);
+  if (prepared.saveFailure) std::rethrow_exception(prepared.saveFailure);
+  if (!prepared.pageSaved) handover_.SavePage(prepared.pageBytes);
+  handover_.ShowSavedResult(index == kStandardStyle ? resultRows_ : lastRows_[index],
+                            prepared.lettering);
 }
 
 void InscriberSession::Copy(int styleIndex) {

@@ -22,6 +22,8 @@ struct PreparedRun {
   std::string pageBytes;
   PageLettering lettering = PageLettering::kTahomaRows;
   std::exception_ptr failure;  // RenderError for a word left empty, or what else the render threw
+  bool pageSaved = false;      // SavePreparedPage saved it
+  std::exception_ptr saveFailure;  // the SaveError of SavePreparedPage
 };
 
 class InscriberSession {
@@ -56,6 +58,9 @@ class InscriberSession {
   // reads only the style list, which never changes); FinishRun does the rest on the window's
   // thread and throws what Run throws. PrepareRun gives nothing for an index that is not a style.
   std::optional<PreparedRun> PrepareRun(std::u32string_view word, int styleIndex) const;
+  // Saves a prepared page, on any thread, so that FinishRun only shows it and copies its lines; a
+  // failure is kept for FinishRun to throw. Prepared runs must be saved one at a time, in order.
+  void SavePreparedPage(PreparedRun& prepared) const;
   void FinishRun(PreparedRun prepared);
 
   // Copy: the result rows for the Standard style; for any other style the rows of its own last

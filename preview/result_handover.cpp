@@ -21,13 +21,24 @@ void ResultHandover::ShowResult(std::string_view title, std::span<const std::str
 void ResultHandover::ShowPreparedResult(std::string_view pageBytes,
                                         std::span<const std::string> clipboardLines,
                                         PageLettering lettering) {
-  SaveAndShow(pageBytes, lettering);
+  SavePage(pageBytes);
+  ShowSavedResult(clipboardLines, lettering);
+}
+
+void ResultHandover::SavePage(std::string_view pageBytes) const {
+  SavePreviewPage(folder_, pageBytes);
+}
+
+void ResultHandover::ShowSavedResult(std::span<const std::string> clipboardLines,
+                                     PageLettering lettering) {
+  view_.ShowPage(PagePath(), lettering);
   CopyLines(clipboardLines);
 }
 
 void ResultHandover::ShowSample(std::string_view title, std::span<const std::string> rows) {
   CopyLines(rows);
-  SaveAndShow(PreviewPageBytes(title, rows), PageLettering::kTahomaRows);
+  SavePage(PreviewPageBytes(title, rows));
+  view_.ShowPage(PagePath(), PageLettering::kTahomaRows);
 }
 
 void ResultHandover::CopyLines(std::span<const std::string> lines) {
@@ -37,11 +48,6 @@ void ResultHandover::CopyLines(std::span<const std::string> lines) {
 
 std::filesystem::path ResultHandover::PagePath() const {
   return PreviewPagePath(folder_);
-}
-
-void ResultHandover::SaveAndShow(std::string_view pageBytes, PageLettering lettering) {
-  SavePreviewPage(folder_, pageBytes);
-  view_.ShowPage(PagePath(), lettering);
 }
 
 }  // namespace inscription

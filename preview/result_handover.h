@@ -44,6 +44,11 @@ class ResultHandover {
   // page that cannot be saved still leaves the sample on the clipboard.
   void ShowSample(std::string_view title, std::span<const std::string> rows);
 
+  // A render's result in two steps, for a window that saves away from its own thread: the page
+  // saved (any thread; throws SaveError), then shown and its lines copied.
+  void SavePage(std::string_view pageBytes) const;
+  void ShowSavedResult(std::span<const std::string> clipboardLines, PageLettering lettering);
+
   // Copy: the lines on the clipboard again, nothing else. No lines leave the clipboard as the user
   // had it: an empty text would only wipe it.
   void CopyLines(std::span<const std::string> lines);
@@ -51,8 +56,6 @@ class ResultHandover {
   std::filesystem::path PagePath() const;
 
  private:
-  void SaveAndShow(std::string_view pageBytes, PageLettering lettering);
-
   std::filesystem::path folder_;
   PageView& view_;
   ClipboardSink& clipboard_;

@@ -90,6 +90,7 @@ MainWindow::MainWindow(const std::filesystem::path& pageFolder, ErrorReporter& e
   new FocusMarker(*this);
   CentreOnPrimaryScreen(*this);
   about_ = std::make_unique<AboutWindow>(this);
+  rendering_.setMaxThreadCount(1);
 }
 
 MainWindow::~MainWindow() = default;
@@ -177,27 +178,28 @@ void MainWindow::ReportFirstPreviewPaint() {
 void MainWindow::RunSelectedStyle() {
   std::u32string word = inscription::DecodeUtf16(wordEdit_->text().toStdU16String());
   const int styleIndex = styleList_->StyleIndex();
-  // A Run asked now supersedes one still rendering.
-  runsFinished_ = ++runsAsked_;
-  if (word.size() <= kLongestWordRunInPlace) {
+  // A short word runs in place, unless a long one is still rendering: then it queues behind it,
+  // so that the pages are saved in the order asked.
+  const bool inPlace = word.size() <= kLongestWordRunInPlace && !Rendering();
+  const unsigned long ticket = ++runsAsked_;
+  if (inPlace) {
+    runsFinished_ = ticket;
     RunStyle(*session_, errors_, std::move(word), styleIndex, [this] { ShowWord(); });
-    unsetCursor();
     return;
   }
   session_->SetWord(std::move(word));
-  RunAway(styleIndex);
+  RunAway(styleIndex, ticket);
 }
 
-// The render and the page's bytes are made on a worker thread; saving, showing and copying follow
-// on the window's thread, unless another Run was asked meanwhile.
-void MainWindow::RunAway(int styleIndex) {
-  const unsigned long ticket = runsAsked_;
-  runsFinished_ = ticket - 1;
+// The render, the page's bytes and its saving are done on a worker thread; showing and copying
+// follow on the window's thread. A run superseded meanwhile neither saves nor shows.
+void MainWindow::RunAway(int styleIndex, unsigned long ticket) {
   setCursor(Qt::BusyCursor);
   rendering_.start([this, word = session_->Word(), styleIndex, ticket] {
     auto prepared = std::make_shared<std::optional<inscription::PreparedRun>>();
     try {
       *prepared = session_->PrepareRun(word, styleIndex);
+      if (*prepared && ticket == runsAsked_) session_->SavePreparedPage(**prepared);
     } catch (...) {
       inscription::PreparedRun failed;
       failed.styleIndex = static_cast<std::size_t>(styleIndex);

@@ -4,6 +4,7 @@
 
 #include <QThreadPool>
 #include <QWidget>
+#include <atomic>
 #include <filesystem>
 #include <memory>
 
@@ -56,7 +57,7 @@ class MainWindow : public QWidget {
   void ConnectChrome();
   void AttachHoverHelp();
   void ShowWord();
-  void RunAway(int styleIndex);
+  void RunAway(int styleIndex, unsigned long ticket);
 
   ErrorReporter& errors_;
   inscription::AvailableStyles styles_ = inscription::LoadAvailableStyles();
@@ -75,9 +76,11 @@ class MainWindow : public QWidget {
   std::unique_ptr<inscription::ResultHandover> handover_;
   std::unique_ptr<inscription::InscriberSession> session_;
   std::unique_ptr<AboutWindow> about_;
-  // Runs counted, so that only the last one asked shows its result.
-  unsigned long runsAsked_ = 0;
+  // Runs counted, so that only the last one asked saves and shows its result; the worker reads the
+  // count too.
+  std::atomic<unsigned long> runsAsked_ = 0;
   unsigned long runsFinished_ = 0;
+  // One render at a time, so that the pages are saved in the order the runs were asked.
   QThreadPool rendering_;
 };
 
