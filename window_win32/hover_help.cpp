@@ -3,12 +3,11 @@
 
 #include "text_boxes.h"
 #include "wide_text.h"
-#include "window_texts.h"
 
 namespace inscriber {
 
-HoverHelp::HoverHelp(HWND helpBox) : helpBox_(helpBox) {
-  SetWindowTextW(helpBox_, WideLines(OpeningHelpLines()).c_str());
+HoverHelp::HoverHelp(HWND helpBox, std::span<const std::string> openingLines) : helpBox_(helpBox) {
+  SetWindowTextW(helpBox_, WideLines(openingLines).c_str());
 }
 
 std::function<void()> HoverHelp::WriterOf(std::string_view text) const {

@@ -1,11 +1,13 @@
 // Building the main window from its layout table and wiring its controls.
 #include "main_window.h"
 
+#include "available_styles.h"
 #include "hover_help.h"
 #include "main_window_layout.h"
 #include "mouse_move_watch.h"
 #include "page_grey.h"
 #include "picture_control.h"
+#include "style_list_items.h"
 #include "text_boxes.h"
 #include "three_state_button.h"
 #include "unicode_text.h"
@@ -24,15 +26,21 @@ MainWindow::MainWindow(const std::filesystem::path& pageFolder, MessageBoxErrorR
       *this, {L"InscriberMain", WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX,
               WS_EX_APPWINDOW, nullptr, CentredPlace(kMainWindowSize), kApplicationTitle});
   errors_.SetOwner(window_);
-  systemClipboard_.SetOwner(window_);
+  clipboard_.SetOwner(window_);
   graphics_ = std::make_unique<GraphicControlHost>(window_);
+  // The built-in styles and the user's style files; a file that cannot be used is named in the
+  // help box instead of the list.
+  inscription::AvailableStyles available = inscription::LoadAvailableStyles();
   BuildPictures();
-  BuildWindowedControls();
+  const std::vector<std::string> openingLines = OpeningHelpLines(available.problems);
+  BuildWindowedControls(StyleListItems(available.styles),
+                        available.problems.empty() ? HelpBoxBar::kNone : HelpBoxBar::kVertical);
   StackWindowedControls();
   handover_ = std::make_unique<inscription::ResultHandover>(pageFolder, *preview_, clipboard_);
-  session_ = std::make_unique<inscription::InscriberSession>(*handover_);
+  session_ =
+      std::make_unique<inscription::InscriberSession>(*handover_, std::move(available.styles));
   SetWindowTextW(wordBox_, WideFromUtf32(session_->Word()).c_str());
-  AttachHoverHelp();
+  AttachHoverHelp(openingLines);
   about_ = std::make_unique<AboutWindow>(window_);
 }
 
@@ -87,14 +95,15 @@ void MainWindow::BuildPictures() {
   copy->onClick = [this] { CopySelectedStyle(); };
 }
 
-void MainWindow::BuildWindowedControls() {
+void MainWindow::BuildWindowedControls(std::span<const StyleListItem> styleItems,
+                                       HelpBoxBar helpBoxBar) {
   auto remember = [this](const char* name, HWND control) {
     windowByName_[name] = control;
     windowedInOrder_.push_back(control);
   };
   preview_ = std::make_unique<PreviewView>(window_, PlaceOf("CppWebBrowser1"));
   remember("CppWebBrowser1", preview_->Handle());
-  styleList_ = std::make_unique<StyleList>(window_, PlaceOf("ListView1"), WindowFont());
+  styleList_ = std::make_unique<StyleList>(window_, PlaceOf("ListView1"), WindowFont(), styleItems);
   remember("ListView1", styleList_->Handle());
   wordBox_ = CreateWordBox(window_, PlaceOf("Edit1"), WindowFont(), [this] { RunSelectedStyle(); });
   remember("Edit1", wordBox_);
@@ -104,7 +113,8 @@ void MainWindow::BuildWindowedControls() {
         strip,
         frameStrips_.emplace_back(std::make_unique<FrameStrip>(window_, PlaceOf(strip)))->Handle());
   }
-  helpBox_ = CreateHelpBox(window_, PlaceOf("Memo2"), WindowFont());
+  // The names of skipped style files make the opening lines longer than the help box.
+  helpBox_ = CreateHelpBox(window_, PlaceOf("Memo2"), WindowFont(), helpBoxBar);
   remember("Memo2", helpBox_);
 }
 
@@ -115,8 +125,8 @@ void MainWindow::StackWindowedControls() const {
   }
 }
 
-void MainWindow::AttachHoverHelp() {
-  hoverHelp_ = std::make_unique<HoverHelp>(helpBox_);
+void MainWindow::AttachHoverHelp(std::span<const std::string> openingLines) {
+  hoverHelp_ = std::make_unique<HoverHelp>(helpBox_, openingLines);
   for (const HoverText& hover : HoverTexts()) {
     if (const auto graphic = graphicByName_.find(hover.controlName);
         graphic != graphicByName_.end()) {

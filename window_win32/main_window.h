@@ -1,12 +1,13 @@
-// The main window: a borderless, fixed-size skinned window with the word, the style list, Run and
-// Copy, the help box and the preview page, its controls placed from the shared layout table; it
-// wires them to the session and the chrome.
+// The main window: a borderless, fixed-size skinned window with the word, the style list of every
+// available style, Run and Copy, the help box and the preview page, its controls placed from the
+// shared layout table; it wires them to the session and the chrome.
 #pragma once
 
 #include <windows.h>
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -18,10 +19,11 @@
 #include "frame_strip.h"
 #include "graphic_control_host.h"
 #include "inscriber_session.h"
-#include "non_empty_clipboard_sink.h"
 #include "preview_view.h"
 #include "result_handover.h"
 #include "style_list.h"
+#include "style_list_items.h"
+#include "text_boxes.h"
 #include "window_class.h"
 
 namespace inscriber {
@@ -48,9 +50,9 @@ class MainWindow : public MessageHandler {
 
  private:
   void BuildPictures();
-  void BuildWindowedControls();
+  void BuildWindowedControls(std::span<const StyleListItem> styleItems, HelpBoxBar helpBoxBar);
   void StackWindowedControls() const;
-  void AttachHoverHelp();
+  void AttachHoverHelp(std::span<const std::string> openingLines);
   void ShowWord();
   void Paint(HDC target, const RECT& area) const;
 
@@ -58,8 +60,7 @@ class MainWindow : public MessageHandler {
   HWND window_ = nullptr;
   bool endsProgramOnClose_ = false;
   HBRUSH grey_ = nullptr;
-  Win32ClipboardSink systemClipboard_;
-  NonEmptyClipboardSink clipboard_{systemClipboard_};
+  Win32ClipboardSink clipboard_;
   std::vector<std::unique_ptr<EmbeddedPicture>> pictures_;
   std::unique_ptr<GraphicControlHost> graphics_;
   std::unordered_map<std::string, GraphicControl*> graphicByName_;

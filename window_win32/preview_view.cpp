@@ -6,7 +6,6 @@
 
 #include "page_grey.h"
 #include "page_text.h"
-#include "wide_text.h"
 
 namespace inscriber {
 namespace {
@@ -35,10 +34,12 @@ PreviewView::PreviewView(HWND parent, PixelRect place) {
               WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_HSCROLL | WS_VSCROLL, 0, parent, place});
   measuring_ = CreateCompatibleDC(nullptr);
   fonts_ = std::make_unique<PreviewFonts>(measuring_);
+  glyphs_ = std::make_unique<PreviewGlyphs>(*fonts_, measuring_);
   UpdateScrollBars();
 }
 
 PreviewView::~PreviewView() {
+  glyphs_.reset();
   fonts_.reset();
   DeleteDC(measuring_);
 }
@@ -51,37 +52,16 @@ void PreviewView::ShowPage(const std::filesystem::path& page,
   InvalidateRect(view_, nullptr, FALSE);
 }
 
-void PreviewView::LayOut(const std::vector<std::u32string>& lines) {
-  lines_.clear();
+void PreviewView::LayOut(std::vector<std::u32string> lines) {
+  rows_.clear();
+  rows_.reserve(lines.size());
   content_ = {};
   int top = 0;
-  for (const std::u32string& text : lines) {
-    Line line{top, 0, {}};
-    // The primary font sets the least height of every line; a fallback font may make it taller.
-    int ascent = fonts_->Primary().Ascent();
-    int descent = fonts_->Primary().Descent();
-    double x = 0;
-    for (char32_t character : text) {
-      const std::wstring units = WideFromUtf32({&character, 1});
-      PreviewFont& font = fonts_->For(measuring_, units.front());
-      const int start = static_cast<int>(std::lround(x));
-      if (line.runs.empty() || line.runs.back().font != &font) {
-        line.runs.push_back({&font, start, {}, {}});
-        ascent = std::max(ascent, font.Ascent());
-        descent = std::max(descent, font.Descent());
-      }
-      Run& run = line.runs.back();
-      // Characters stand at their unrounded advances, each drawn at the nearest whole pixel.
-      x += font.Advance(measuring_, units.front());
-      const int next = static_cast<int>(std::lround(x));
-      run.text += units;
-      run.steps.push_back(next - start);
-      if (units.size() > 1) run.steps.push_back(0);
-    }
-    line.baseline = top + ascent;
-    top += ascent + descent;
-    content_.width = std::max(content_.width, static_cast<int>(std::ceil(x)));
-    lines_.push_back(std::move(line));
+  for (std::u32string& text : lines) {
+    PreviewRow row = LayOutRow(std::move(text), top, *glyphs_);
+    top += row.height;
+    content_.width = std::max(content_.width, static_cast<int>(std::ceil(row.width)));
+    rows_.push_back(std::move(row));
   }
   content_.height = top;
 }
@@ -165,14 +145,10 @@ void PreviewView::PaintTo(HDC target) {
   SetTextColor(buffer, RGB(0, 0, 0));
   SetTextAlign(buffer, TA_BASELINE | TA_LEFT);
   HGDIOBJ previousFont = SelectObject(buffer, fonts_->Primary().Handle());
-  for (const Line& line : lines_) {
-    const int baseline = line.baseline - scrolled_.y;
-    if (baseline < -64 || line.top - scrolled_.y > client.bottom) continue;
-    for (const Run& run : line.runs) {
-      SelectObject(buffer, run.font->Handle());
-      ExtTextOutW(buffer, run.x - scrolled_.x, baseline, 0, nullptr, run.text.c_str(),
-                  static_cast<UINT>(run.text.size()), run.steps.data());
-    }
+  for (const PreviewRow& row : rows_) {
+    const int baseline = row.baseline - scrolled_.y;
+    if (baseline < -64 || row.top - scrolled_.y > client.bottom) continue;
+    DrawRowPart(buffer, row, *glyphs_, scrolled_.x, client.right, baseline);
   }
   SelectObject(buffer, previousFont);
 

@@ -1,6 +1,7 @@
 // The preview: a window that shows main.html as a browser shows it, drawing the page itself: the
 // site's grey, Tahoma 11 px with a browser's font fallback, no margins, one line per row, never
-// wrapped, and scroll bars when the inscription is larger than the view.
+// wrapped, and scroll bars when the inscription is larger than the view. Rows of any length are
+// measured once and only the part in sight is drawn.
 #pragma once
 
 #include <windows.h>
@@ -11,6 +12,7 @@
 
 #include "main_window_layout.h"
 #include "preview_fonts.h"
+#include "preview_rows.h"
 #include "result_handover.h"
 #include "window_class.h"
 
@@ -36,26 +38,15 @@ class PreviewView : public inscription::PageView, public MessageHandler {
   LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  struct Run {
-    PreviewFont* font;
-    int x;  // where the run's first character stands
-    std::wstring text;
-    std::vector<INT> steps;  // from each character to the next
-  };
-  struct Line {
-    int top;
-    int baseline;
-    std::vector<Run> runs;
-  };
-
-  void LayOut(const std::vector<std::u32string>& lines);
+  void LayOut(std::vector<std::u32string> lines);
   void UpdateScrollBars();
   void Scroll(int bar, WORD request);
 
   HWND view_ = nullptr;
   HDC measuring_ = nullptr;
   std::unique_ptr<PreviewFonts> fonts_;
-  std::vector<Line> lines_;
+  std::unique_ptr<PreviewGlyphs> glyphs_;
+  std::vector<PreviewRow> rows_;
   PixelSize content_;
   POINT scrolled_{0, 0};
 };

@@ -1,26 +1,50 @@
-// The style list, filled from the engine's style table.
+// The style list, filled from the style list's items.
 #include "style_list.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include <algorithm>
+#include <cwctype>
 #include <stdexcept>
+#include <vector>
 
+#include "embedded_picture.h"
 #include "page_grey.h"
-#include "styles.h"
+#include "pixel_image_bitmap.h"
 #include "wide_text.h"
 
 namespace inscriber {
 namespace {
 
-constexpr int kPictureSize = 128;
-constexpr const wchar_t* kStylePictures[] = {L"STYLE_STANDARD_PNG", L"STYLE_OLD_PNG"};
+// A drawn picture's resource is named after its file: "style_old.png" is STYLE_OLD_PNG.
+std::wstring ResourceNameOf(const std::string& pictureFile) {
+  std::wstring name = WideFromUtf8(pictureFile);
+  for (wchar_t& character : name) {
+    character = character == L'.' ? L'_' : static_cast<wchar_t>(std::towupper(character));
+  }
+  return name;
+}
 
-HIMAGELIST MakeStylePictures() {
-  HIMAGELIST pictures = ImageList_Create(kPictureSize, kPictureSize, ILC_COLOR32, 2, 0);
-  for (const wchar_t* name : kStylePictures) {
-    const EmbeddedPicture picture(name);
+void AddPicture(HIMAGELIST pictures, const StyleListItem& item) {
+  if (!item.pictureFile.empty()) {
+    const EmbeddedPicture picture(ResourceNameOf(item.pictureFile).c_str());
     ImageList_Add(pictures, picture.Bitmap(), nullptr);
+    return;
+  }
+  HBITMAP made = BitmapOfPixelImage(item.picture);
+  ImageList_Add(pictures, made, nullptr);
+  DeleteObject(made);
+}
+
+HIMAGELIST MakeStylePictures(std::span<const StyleListItem> items) {
+  HIMAGELIST pictures = ImageList_Create(kStylePictureSize, kStylePictureSize, ILC_COLOR32,
+                                         static_cast<int>(items.size()), 0);
+  try {
+    for (const StyleListItem& item : items) AddPicture(pictures, item);
+  } catch (...) {
+    ImageList_Destroy(pictures);
+    throw;
   }
   return pictures;
 }
@@ -34,26 +58,62 @@ void AddItem(HWND list, int index, const std::wstring& text) {
   ListView_InsertItem(list, &item);
 }
 
+RECT ItemRect(HWND list, int index, int part) {
+  RECT rect{};
+  ListView_GetItemRect(list, index, &rect, part);
+  return rect;
+}
+
+// The items stay where they were first arranged, and each item's cell ends before the vertical
+// bar: a cell reaching under the bar would let a click on an item scroll the list sideways. The
+// cells are narrowed until they fit, each time moved so that the picture keeps its place.
+void KeepItemsInPlace(HWND list) {
+  const int count = ListView_GetItemCount(list);
+  if (count == 0) return;
+  std::vector<POINT> cells(static_cast<std::size_t>(count));
+  for (int index = 0; index < count; ++index) {
+    ListView_GetItemPosition(list, index, &cells[static_cast<std::size_t>(index)]);
+  }
+  const LONG pictureLeft = ItemRect(list, 0, LVIR_ICON).left;
+  SetWindowLongPtrW(list, GWL_STYLE, GetWindowLongPtrW(list, GWL_STYLE) & ~LVS_AUTOARRANGE);
+  RECT client{};
+  GetClientRect(list, &client);
+  const DWORD spacing = ListView_GetItemSpacing(list, FALSE);
+  LONG shift = 0;
+  for (int cellWidth = LOWORD(spacing); cellWidth >= kStylePictureSize; --cellWidth) {
+    ListView_SetIconSpacing(list, cellWidth, HIWORD(spacing));
+    ListView_SetItemPosition32(list, 0, cells.front().x, cells.front().y);
+    shift = pictureLeft - ItemRect(list, 0, LVIR_ICON).left;
+    if (ItemRect(list, 0, LVIR_BOUNDS).right + shift <= client.right) break;
+  }
+  for (int index = 0; index < count; ++index) {
+    const POINT& cell = cells[static_cast<std::size_t>(index)];
+    ListView_SetItemPosition32(list, index, cell.x + shift, cell.y);
+  }
+}
+
 }  // namespace
 
-StyleList::StyleList(HWND parent, PixelRect place, HFONT font) {
+StyleList::StyleList(HWND parent, PixelRect place, HFONT font,
+                     std::span<const StyleListItem> items) {
   list_ = CreateWindowExW(0, WC_LISTVIEWW, L"",
                           WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | LVS_ICON |
                               LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_AUTOARRANGE,
                           place.left, place.top, place.width, place.height, parent, nullptr,
                           GetModuleHandleW(nullptr), nullptr);
   if (list_ == nullptr) throw std::runtime_error("style list not created");
+  // Watched from the start, so that no horizontal bar is shown while the items go in.
+  SetWindowSubclass(list_, KeepSelection, 0, 0);
   SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   ListView_SetBkColor(list_, kPageGreyColour);
   ListView_SetTextBkColor(list_, kPageGreyColour);
 
-  pictures_ = MakeStylePictures();
+  pictures_ = MakeStylePictures(items);
   ListView_SetImageList(list_, pictures_, LVSIL_NORMAL);
-  const auto styles = inscription::Styles();
-  for (std::size_t index = 0; index < styles.size(); ++index) {
-    AddItem(list_, static_cast<int>(index), WideFromUtf8(styles[index].displayName));
+  for (std::size_t index = 0; index < items.size(); ++index) {
+    AddItem(list_, static_cast<int>(index), WideFromUtf8(items[index].name));
   }
-  SetWindowSubclass(list_, KeepSelection, 0, 0);
+  KeepItemsInPlace(list_);
 }
 
 StyleList::~StyleList() {
@@ -103,6 +163,13 @@ LRESULT CALLBACK StyleList::KeepSelection(HWND list, UINT message, WPARAM wParam
     case WM_SETCURSOR:
       SetCursor(LoadCursorW(nullptr, IDC_HAND));
       return TRUE;
+    case WM_NCCALCSIZE:
+      // The list scrolls only up and down: its one column of items fits beside the vertical bar,
+      // and only the empty right end of the items' cells would reach under a horizontal one.
+      if ((GetWindowLongPtrW(list, GWL_STYLE) & WS_HSCROLL) != 0) {
+        SetWindowLongPtrW(list, GWL_STYLE, GetWindowLongPtrW(list, GWL_STYLE) & ~WS_HSCROLL);
+      }
+      break;
     default:
       break;
   }

@@ -1,19 +1,23 @@
 // The style chooser: a borderless large-icon list view on the page's grey, one pictured item per
-// style of the engine's style table, at most one selected.
+// style, at most one selected, scrolling up and down inside its place when the styles do not fit.
 #pragma once
 
 #include <windows.h>
 // The common controls' declarations build on the Windows types above.
 #include <commctrl.h>
 
-#include "embedded_picture.h"
+#include <span>
+
 #include "main_window_layout.h"
+#include "style_list_items.h"
 
 namespace inscriber {
 
 class StyleList {
  public:
-  StyleList(HWND parent, PixelRect place, HFONT font);
+  // One item per style, in the order given: a drawn picture from the program's resources, or the
+  // item's made picture.
+  StyleList(HWND parent, PixelRect place, HFONT font, std::span<const StyleListItem> items);
   ~StyleList();
   StyleList(const StyleList&) = delete;
   StyleList& operator=(const StyleList&) = delete;

@@ -57,8 +57,9 @@ HWND CreateWordBox(HWND parent, PixelRect place, HFONT font, std::function<void(
   return edit;
 }
 
-HWND CreateHelpBox(HWND parent, PixelRect place, HFONT font) {
-  return CreateEdit(parent, place, font, WS_TABSTOP | ES_MULTILINE | ES_READONLY);
+HWND CreateHelpBox(HWND parent, PixelRect place, HFONT font, HelpBoxBar bar) {
+  const DWORD scrolling = bar == HelpBoxBar::kVertical ? WS_VSCROLL | ES_AUTOVSCROLL : 0;
+  return CreateEdit(parent, place, font, WS_TABSTOP | ES_MULTILINE | ES_READONLY | scrolling);
 }
 
 std::wstring TextOf(HWND control) {

@@ -14,8 +14,10 @@ namespace inscriber {
 // A borderless single-line edit; Enter in it calls onEnter, Ctrl+A selects the whole word.
 HWND CreateWordBox(HWND parent, PixelRect place, HFONT font, std::function<void()> onEnter);
 
-// A borderless, read-only multi-line edit without scroll bars.
-HWND CreateHelpBox(HWND parent, PixelRect place, HFONT font);
+// A borderless, read-only multi-line edit; a vertical scroll bar only when asked for, for opening
+// lines longer than the box.
+enum class HelpBoxBar { kNone, kVertical };
+HWND CreateHelpBox(HWND parent, PixelRect place, HFONT font, HelpBoxBar bar = HelpBoxBar::kNone);
 
 std::wstring TextOf(HWND control);
 

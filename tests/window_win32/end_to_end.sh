@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Drives the Windows window under wine and Xvfb as a user would, and compares what it writes with
-# the Linux inscribe byte for byte: the start-up page and clipboard, the window's size and place,
-# Copy with a style that has no result yet, a word pasted into the word box and run in the Old
-# style, Copy after switching the style, a typed word run in the Standard style with Enter, the
-# empty part of the style list, the keyboard alone (Tab, Shift+Tab, Down, Enter), a drag by the skin
-# with the right button, the close glyph, and a start-up whose main.html cannot be written (the
-# error box with its message, no window, a non-zero status), and minimising by the glyph with a
-# window manager. Wine's clipboard bridge turns CR LF into LF, so the clipboard is compared
-# accordingly.
+# Checks that the third-party notices stand beside the program, then drives the Windows window
+# under wine and Xvfb as a user would, and compares what it writes with the Linux inscribe byte for
+# byte: the start-up page and clipboard, the window's size and place, Copy with a style that has no
+# result yet, a word pasted into the word box and run in the Old style, Copy after switching the
+# style, a typed word run in the Standard style with Enter, a click between the style list's items,
+# the keyboard alone (Tab, Shift+Tab, Down, Enter), a style far down the list scrolled into view and
+# run, a drag by the skin with the right button, the close glyph, a start-up whose main.html cannot
+# be written (the error box with its message, no window, a non-zero status), the user's style files
+# beside the program (a broken one named in the help box, a good one offered and run), and
+# minimising by the glyph with a window manager. Wine's clipboard bridge turns CR LF into LF, so the
+# clipboard is compared accordingly.
 # Usage: end_to_end.sh <inscriber.exe> <inscribe> [<screenshot folder>]
 # Needs wine, xvfb-run, xdotool, xclip, xwininfo and openbox (and imagemagick's import for
 # screenshots); skipped without, a failure under CI.
@@ -54,12 +56,16 @@ expect_clipboard_lines() {  # <what> <file with CR LF line ends>
       <(od -c "$work/expected-clipboard" | head -5) || true
   }
 }
+# inscribe sees the same style files as the window: the user's own ones, once $own_data names them.
+run_inscribe() {
+  if [[ -n ${own_data:-} ]]; then XDG_DATA_HOME=$own_data "$inscribe" "$@"; else "$inscribe" "$@"; fi
+}
 expect_clipboard() {  # <what> <style> <word>
-  "$inscribe" --style "$2" --format clipboard "$3" 2>/dev/null >"$work/expected"
+  run_inscribe --style "$2" --format clipboard "$3" 2>/dev/null >"$work/expected"
   expect_clipboard_lines "$1" "$work/expected"
 }
 expect_page() {  # <what> <style> <word>
-  "$inscribe" --style "$2" --format page "$3" 2>/dev/null >"$work/expected-page"
+  run_inscribe --style "$2" --format page "$3" 2>/dev/null >"$work/expected-page"
   eventually cmp -s "$folder/main.html" "$work/expected-page" ||
     fail "$1: main.html differs from inscribe --style $2 --format page"
 }
@@ -78,6 +84,10 @@ type_word_and_press_enter() {  # <text> <style> <word>
   type_until_page_title "$folder/main.html" "$(page_title "$work/expected-page")" "$1" \
     xdotool key Return
 }
+
+# The fonts built into the program come with their notices, beside the program.
+cmp -s "$(dirname "$exe")/THIRD-PARTY-NOTICES.txt" "$here/../../packaging/THIRD-PARTY-NOTICES" ||
+  fail "THIRD-PARTY-NOTICES.txt beside inscriber.exe is missing or differs from packaging/"
 
 folder="$work/running"
 mkdir "$folder"
@@ -104,7 +114,7 @@ expect_clipboard "Copy before any Old-style result" standard "Пример"
 
 word="Слово 12"
 paste_word "$word!"
-click 100 470                            # the empty part of the list keeps the Old style selected
+click 100 268                            # between two items: the Old style stays selected
 click 258 150                            # Run
 expect_page "old style, pasted" old "$word"
 expect_clipboard "old style, pasted" old "$word"
@@ -148,6 +158,26 @@ word="Ключ 3"
 paste_word "$word"
 xdotool key Tab Down shift+Tab Return
 expect_page "Tab to the list, Down, Shift+Tab back and Enter" old "$word"
+
+# A style far down the list: its scroll bar's thumb (at (186, 140)) dragged to the bottom brings
+# the last two items into view, "Округлый" with its picture near (100, 200); no horizontal bar.
+xdotool mousemove $((left + 186)) $((top + 140)) mousedown 1
+sleep 0.2
+xdotool mousemove $((left + 186)) $((top + 300))
+sleep 0.2
+xdotool mousemove $((left + 186)) $((top + 480))
+sleep 0.2
+xdotool mouseup 1
+sleep 0.5
+shot 697x492+$left+$top main-list-scrolled.png
+click 100 200                            # "Округлый"
+word="Да 7"
+paste_word "$word"
+click 258 150                            # Run
+expect_page "a style scrolled into view" rounded "$word"
+expect_clipboard "a style scrolled into view" rounded "$word"
+click 358 150                            # Copy: the same rows again
+expect_clipboard "Copy with a style scrolled into view" rounded "$word"
 
 if [[ -n $shots ]]; then
   click 661 9                            # the About glyph
@@ -199,6 +229,41 @@ wait "$pid" || status=$?
 pid=
 [[ $status != 0 ]] || fail "start-up without a page ended with status 0"
 [[ -d "$folder/main.html" ]] || fail "the folder in place of main.html was touched"
+
+# The user's style files in "styles" beside the program: a broken one is named in the help box with
+# its line and what is wrong, as inscribe names it; a good one is the list's last item, and runs.
+folder="$work/own-styles"
+own_data="$work/data"
+mkdir -p "$folder/styles" "$own_data/inscriber"
+printf 'inscriber style 1\nid: mine\nname: Мой\ndescription: two cells\ndraw: cells\nheight: 1\nglyph а\n#.\n' \
+  >"$folder/styles/mine.style"
+printf 'inscriber style 1\nid: broken\nname: Б\ndraw: cells\nheight: 2\nglyph а\n#.\n##.\n' \
+  >"$folder/styles/broken.style"
+cp -r "$folder/styles" "$own_data/inscriber/styles"
+cp "$exe" "$folder/inscriber.exe"
+(cd / && exec wine "$folder/inscriber.exe" >"$work/wine.log" 2>&1) &
+pid=$!
+window=$(wait_for_main_window) || { fail "no window with the user's style files"; exit 1; }
+eval "$(xdotool getwindowgeometry --shell "$window")"
+left=$X top=$Y
+sleep 0.5
+shot 697x492+$left+$top main-own-styles.png
+why=$(run_inscribe --list-styles 2>&1 >/dev/null | sed -n 's/^inscribe: skipped style file .*broken\.style, //p')
+[[ -n $why ]] || fail "inscribe does not name the broken style file"
+help=$(wine "$(dirname "$exe")/control_text.exe" InscriberMain 480 110 2>/dev/null </dev/null)
+[[ $help == *"Файл стиля пропущен: "*'\styles\broken.style, '"$why"* ]] ||
+  fail "the help box does not name the broken style file and $why: $help"
+click 100 170                            # the list, then its last item by the keyboard
+xdotool key End
+word="ааб"
+paste_word "$word"
+click 258 150                            # Run
+expect_page "the user's own style" mine "$word"
+expect_clipboard "the user's own style" mine "$word"
+click 682 12                             # the close glyph
+wait "$pid" || true
+pid=
+own_data=
 
 # Minimising needs a window manager to take the window away; restoring brings it back in place.
 openbox >/dev/null 2>&1 &

@@ -1,0 +1,93 @@
+// Measures the Windows window with one long word: how long Run keeps the window from answering
+// (Run renders on the window's thread, so that is the time to the painted result), how long the
+// preview takes to paint its first view and its last column, and the memory at the peak.
+// Usage: long_word_window.exe <standard|old> <letters>   (under wine and Xvfb, see
+// long_words_window.sh)
+#include <windows.h>
+// The common controls' declarations build on the Windows types above.
+#include <commctrl.h>
+#include <psapi.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cwchar>
+#include <filesystem>
+#include <string>
+
+#include "bundled_fonts.h"
+#include "error_reporting.h"
+#include "main_window.h"
+#include "main_window_layout.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+long long MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+}
+
+HWND ControlOf(HWND window, const char* name) {
+  const inscriber::PixelRect place = inscriber::PlaceOf(name);
+  return ChildWindowFromPointEx(
+      window, {place.left + place.width / 2, place.top + place.height / 2}, CWP_SKIPINVISIBLE);
+}
+
+void PaintNow(HWND control) {
+  RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+long PeakMegabytes() {
+  PROCESS_MEMORY_COUNTERS counters{};
+  GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters));
+  return static_cast<long>(counters.PeakWorkingSetSize / 1000000);
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc != 3) {
+    std::fputs("usage: long_word_window <standard|old> <letters>\n", stderr);
+    return 2;
+  }
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+  inscriber::RegisterBundledFonts();
+  const bool old = std::wcscmp(argv[1], L"old") == 0;
+  const auto letters = static_cast<std::size_t>(std::wcstol(argv[2], nullptr, 10));
+  std::wstring word;
+  while (word.size() < letters) word += L"Пример0ёЖ";
+  word.resize(letters);
+
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / L"long_word_window";
+  std::filesystem::create_directories(folder);
+  inscriber::MessageBoxErrorReporter errors;
+  inscriber::MainWindow window(folder, errors);
+  window.Start();
+  HWND main = FindWindowW(L"InscriberMain", nullptr);
+  HWND wordBox = ControlOf(main, "Edit1");
+  HWND list = ControlOf(main, "ListView1");
+  HWND preview = ControlOf(main, "CppWebBrowser1");
+  ListView_SetItemState(list, old ? 1 : 0, LVIS_SELECTED, LVIS_SELECTED);
+  if (!old) ListView_SetItemState(list, 1, 0, LVIS_SELECTED);
+  SetWindowTextW(wordBox, word.c_str());
+
+  const Clock::time_point clicked = Clock::now();
+  window.RunSelectedStyle();
+  const long long run = MillisecondsSince(clicked);
+  PaintNow(preview);
+  const long long result = MillisecondsSince(clicked);
+
+  const Clock::time_point scrolled = Clock::now();
+  SendMessageW(preview, WM_HSCROLL, SB_BOTTOM, 0);
+  PaintNow(preview);
+  const long long lastColumn = MillisecondsSince(scrolled);
+  SCROLLINFO bar{sizeof(bar), SIF_ALL, 0, 0, 0, 0, 0};
+  GetScrollInfo(preview, SB_HORZ, &bar);
+
+  std::printf("| %zu | %ls | %lld | %lld | %lld | %d | %ld |\n", letters, argv[1], run, result,
+              lastColumn, bar.nMax + 1, PeakMegabytes());
+  std::filesystem::remove_all(folder);
+  return 0;
+}
