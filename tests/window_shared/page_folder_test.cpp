@@ -10,6 +10,8 @@
 #include <map>
 #include <string>
 
+#include "installed_page_folder.h"
+
 namespace inscriber {
 namespace {
 

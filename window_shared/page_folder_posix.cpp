@@ -1,10 +1,11 @@
-// Choosing and creating the page folder.
-#include "page_folder.h"
-
+// Choosing and creating the page folder on Linux, by where the program was started from.
 #include <cstdlib>
 #include <system_error>
+#include <vector>
 
 #include "build_settings.h"
+#include "installed_page_folder.h"
+#include "page_folder.h"
 
 namespace inscriber {
 namespace {
