@@ -1,7 +1,7 @@
 // Every built-in style against the rules a style keeps: the two classic styles admit what their
 // admission tests admit, and every font style is its file in engine/styles/ glyph for glyph and
 // keeps its height, its gap column and a set of characters within the repertoire that holds the
-// whole Russian alphabet.
+// whole Russian alphabet; no style draws two Russian letters that differ by a mark alike.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -15,6 +15,7 @@
 #include "standard_font.h"
 #include "style_file.h"
 #include "styles.h"
+#include "unicode_text.h"
 
 namespace inscription {
 namespace {
@@ -118,6 +119,25 @@ TEST(BuiltInStyles, NoTwoStylesDrawTheAlphabetAlike) {
   for (const Style& style : BuiltInStyles()) {
     EXPECT_TRUE(looks.insert(RenderWord(style, alphabet).inscription.pageRows).second)
         << style.name << " draws the alphabet as an earlier style does";
+  }
+}
+
+TEST(BuiltInStyles, LettersThatDifferByAMarkDrawDifferently) {
+  // Ё, Й and Щ are Е, И and Ш with a mark, and Ъ and Ы are Ь with one; a small font can lose the
+  // mark or crowd it into the letter, and the word then reads as another.
+  const std::u32string groups[] = {U"ЕЁ", U"её", U"ИЙ", U"ий", U"ШЩ", U"шщ", U"ЬЪЫ", U"ьъы"};
+  for (const Style& style : BuiltInStyles()) {
+    SCOPED_TRACE(style.name);
+    for (const std::u32string& group : groups) {
+      for (std::size_t i = 0; i < group.size(); ++i) {
+        for (std::size_t j = i + 1; j < group.size(); ++j) {
+          EXPECT_NE(RenderWord(style, group.substr(i, 1)).inscription.pageRows,
+                    RenderWord(style, group.substr(j, 1)).inscription.pageRows)
+              << EncodeUtf8(group.substr(i, 1)) << " and " << EncodeUtf8(group.substr(j, 1))
+              << " draw alike";
+        }
+      }
+    }
   }
 }
 

@@ -6,8 +6,10 @@
 Each style takes from its font every character it has among the Russian alphabet, the other
 Cyrillic letters of living languages, the Latin letters, the digits, common punctuation and the
 space, cut to the rows the whole set uses and to each glyph's own ink, with one blank column after
-it as the gap before the next letter. The list of files goes to engine/styles/font_styles.list,
-and compile_styles.py then writes the compact form the program carries.
+it as the gap before the next letter. Where a font's own glyph does not read in an inscription,
+the hand-drawn glyph in corrections/FONT.txt stands in its place (see glyph_corrections.py). The
+list of files goes to engine/styles/font_styles.list, and compile_styles.py then writes the
+compact form the program carries.
 """
 import os
 import sys
@@ -15,6 +17,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pcf_font import PcfFont  # noqa: E402
 from style_list import STYLES, FONTS  # noqa: E402
+import glyph_corrections  # noqa: E402
 import compile_styles  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
@@ -44,15 +47,29 @@ def crop(cell):
     return [row[columns[0]:columns[-1] + 1] + [False] for row in cell]
 
 
-def glyphs_of(font):
+def cells_of(font, corrections):
+    """Each character's cell, the hand-drawn ones in place of the font's, all of one height: a
+    correction taller than the font's cell adds blank rows above every other cell."""
+    height = font.ascent + font.descent
+    total = max([height] + [len(rows) for rows in corrections.values()])
+    cells = {}
+    for code in REPERTOIRE:
+        cell = corrections.get(code) or font.cell(code)
+        if cell:
+            cells[code] = [[False] * len(cell[0]) for _ in range(total - len(cell))] + cell
+    unknown = set(corrections) - set(cells)
+    assert not unknown, 'corrections for characters outside the repertoire: %s' % unknown
+    return cells, total
+
+
+def glyphs_of(font, corrections):
+    cells, total = cells_of(font, corrections)
     glyphs = []
     for code in REPERTOIRE:
-        cell = font.cell(code)
-        cropped = crop(cell) if cell else None
+        cropped = crop(cells[code]) if code in cells else None
         if cropped:
             glyphs.append((code, cropped))
-    used = [y for y in range(font.ascent + font.descent)
-            if any(any(rows[y]) for _, rows in glyphs)]
+    used = [y for y in range(total) if any(any(rows[y]) for _, rows in glyphs)]
     top, bottom = used[0], used[-1] + 1
     glyphs = [(code, rows[top:bottom]) for code, rows in glyphs]
     space_width = max(2, (font.cell(SPACE) and len(font.cell(SPACE)[0]) or 4) // 2)
@@ -67,14 +84,18 @@ def item(code):
 def write_style(style):
     font_file, font_note = FONTS[style['font']]
     font = PcfFont(os.path.join(FONT_DIR, font_file))
-    glyphs, height = glyphs_of(font)
+    corrections = glyph_corrections.read_corrections(style['font'], font.ascent + font.descent)
+    glyphs, height = glyphs_of(font, corrections)
     lines = ['inscriber style 1',
              '; Made by tools/style_generator/make_styles.py from %s:' % font_file,
-             '; %s' % font_note,
-             'id: ' + style['id'],
-             'name: ' + style['name'],
-             'description: ' + style['description'],
-             'draw: ' + style['draw']]
+             '; %s' % font_note]
+    if corrections:
+        lines.append('; with the hand-drawn glyphs of tools/style_generator/corrections/%s.txt'
+                     % style['font'])
+    lines += ['id: ' + style['id'],
+              'name: ' + style['name'],
+              'description: ' + style['description'],
+              'draw: ' + style['draw']]
     for key in ('ink', 'blank', 'line', 'stretch'):
         if key in style:
             lines.append('%s: %s' % (key, style[key]))
