@@ -82,6 +82,7 @@ std::optional<PreparedRun> InscriberSession::PrepareRun(std::u32string_view word
   try {
     prepared.inscription = Render(style, cleaned);
     prepared.pageBytes = PreviewPageBytes(EncodeUtf8(cleaned.text), prepared.inscription.pageRows);
+    prepared.clipboardText = ClipboardText(prepared.inscription.clipboardLines());
   } catch (...) {
     prepared.failure = std::current_exception();
   }
@@ -114,8 +115,7 @@ void InscriberSession::FinishRun(PreparedRun prepared) {
   }
   if (prepared.saveFailure) std::rethrow_exception(prepared.saveFailure);
   if (!prepared.pageSaved) handover_.SavePage(prepared.pageBytes);
-  handover_.ShowSavedResult(index == kStandardStyle ? resultRows_ : lastRows_[index],
-                            prepared.lettering);
+  handover_.ShowSavedResult(prepared.clipboardText, prepared.lettering);
 }
 
 void InscriberSession::Copy(int styleIndex) {

@@ -20,6 +20,7 @@ struct PreparedRun {
   std::u32string cleanedWord;
   Inscription inscription;
   std::string pageBytes;
+  std::string clipboardText;  // the clipboard lines as the clipboard takes them
   PageLettering lettering = PageLettering::kTahomaRows;
   std::exception_ptr failure;  // RenderError for a word left empty, or what else the render threw
   bool pageSaved = false;      // SavePreparedPage saved it

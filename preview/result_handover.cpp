@@ -15,24 +15,17 @@ ResultHandover::ResultHandover(std::filesystem::path folder, PageView& view,
 void ResultHandover::ShowResult(std::string_view title, std::span<const std::string> pageRows,
                                 std::span<const std::string> clipboardLines,
                                 PageLettering lettering) {
-  ShowPreparedResult(PreviewPageBytes(title, pageRows), clipboardLines, lettering);
-}
-
-void ResultHandover::ShowPreparedResult(std::string_view pageBytes,
-                                        std::span<const std::string> clipboardLines,
-                                        PageLettering lettering) {
-  SavePage(pageBytes);
-  ShowSavedResult(clipboardLines, lettering);
+  SavePage(PreviewPageBytes(title, pageRows));
+  ShowSavedResult(ClipboardText(clipboardLines), lettering);
 }
 
 void ResultHandover::SavePage(std::string_view pageBytes) const {
   SavePreviewPage(folder_, pageBytes);
 }
 
-void ResultHandover::ShowSavedResult(std::span<const std::string> clipboardLines,
-                                     PageLettering lettering) {
+void ResultHandover::ShowSavedResult(std::string_view clipboardText, PageLettering lettering) {
   view_.ShowPage(PagePath(), lettering);
-  CopyLines(clipboardLines);
+  if (!clipboardText.empty()) clipboard_.PutText(clipboardText);
 }
 
 void ResultHandover::ShowSample(std::string_view title, std::span<const std::string> rows) {

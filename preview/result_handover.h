@@ -36,9 +36,6 @@ class ResultHandover {
   // Throws SaveError from the save step; the view and the clipboard then keep what they had.
   void ShowResult(std::string_view title, std::span<const std::string> pageRows,
                   std::span<const std::string> clipboardLines, PageLettering lettering);
-  // The same with the page's bytes built beforehand.
-  void ShowPreparedResult(std::string_view pageBytes, std::span<const std::string> clipboardLines,
-                          PageLettering lettering);
 
   // The start-up sample: the rows reach the clipboard before the page is saved and shown, so a
   // page that cannot be saved still leaves the sample on the clipboard.
@@ -47,7 +44,8 @@ class ResultHandover {
   // A render's result in two steps, for a window that saves away from its own thread: the page
   // saved (any thread; throws SaveError), then shown and its lines copied.
   void SavePage(std::string_view pageBytes) const;
-  void ShowSavedResult(std::span<const std::string> clipboardLines, PageLettering lettering);
+  // The clipboard text is ClipboardText of the lines, made beforehand; empty leaves the clipboard.
+  void ShowSavedResult(std::string_view clipboardText, PageLettering lettering);
 
   // Copy: the lines on the clipboard again, nothing else. No lines leave the clipboard as the user
   // had it: an empty text would only wipe it.

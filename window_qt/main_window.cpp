@@ -199,7 +199,10 @@ void MainWindow::RunAway(int styleIndex, unsigned long ticket) {
     auto prepared = std::make_shared<std::optional<inscription::PreparedRun>>();
     try {
       *prepared = session_->PrepareRun(word, styleIndex);
-      if (*prepared && ticket == runsAsked_) session_->SavePreparedPage(**prepared);
+      if (*prepared && ticket == runsAsked_) {
+        session_->SavePreparedPage(**prepared);
+        clipboard_.PrepareText((*prepared)->clipboardText);
+      }
     } catch (...) {
       inscription::PreparedRun failed;
       failed.styleIndex = static_cast<std::size_t>(styleIndex);

@@ -1,5 +1,9 @@
-// The clipboard sink of the window: the text goes onto the system clipboard as Unicode text.
+// The clipboard sink of the window: the text goes onto the system clipboard as Unicode text. A
+// long text can be converted beforehand on a worker thread, so that handing it over is quick.
 #pragma once
+
+#include <QString>
+#include <mutex>
 
 #include "result_handover.h"
 
@@ -8,6 +12,17 @@ namespace inscriber {
 class QtClipboardSink : public inscription::ClipboardSink {
  public:
   void PutText(std::string_view text) override;
+
+  // Converts the text for a later PutText of the same bytes (the same view, by address and size);
+  // any thread.
+  void PrepareText(std::string_view text);
+
+ private:
+  QString Converted(std::string_view text);
+
+  std::mutex preparedLock_;
+  std::string_view preparedBytes_;
+  QString prepared_;
 };
 
 }  // namespace inscriber
