@@ -65,14 +65,39 @@ const actions = {
   copy: (session, { styleIndex }) => session.copy(styleIndex),
 };
 
-// Large results go to the page as Blobs, which it hands on without copying or decoding them on
-// its own thread.
-const blobOf = (bytes, type) => (bytes ? new Blob([bytes], { type }) : null);
-
 // A browser lays out every row of a page whole, on the page's own thread: a page larger than this
 // is previewed by its rows' beginnings only, which keeps the page answering.
 const LARGEST_WHOLE_PREVIEW = 8 * 1024 * 1024;
 const PREVIEW_COLUMNS = 4000;
+
+// A frame opens a data: URL at once, where a blob: URL waits on the browser; a small page goes to
+// the frame that way.
+const LARGEST_DATA_URL_PAGE = 64 * 1024;
+
+function dataUrlOf(bytes) {
+  let binary = '';
+  const chunk = 0x8000;
+  for (let start = 0; start < bytes.length; start += chunk) {
+    binary += String.fromCharCode(...bytes.subarray(start, start + chunk));
+  }
+  return `data:text/html;base64,${btoa(binary)}`;
+}
+
+// Large results go to the page as Blobs, which it hands on without copying or decoding them on
+// its own thread.
+const blobOf = (bytes, type) => new Blob([bytes], { type });
+const clipboardBlobOf = (bytes) => (bytes ? blobOf(bytes, 'text/plain') : null);
+
+// The shown page as the page uses it: its bytes, which main.html saves, and what the frame opens:
+// a small page as a data: URL, a long one by its rows' beginnings, else the same bytes.
+function shownPage(session, bytes) {
+  if (!bytes) return null;
+  const page = blobOf(bytes, 'text/html');
+  if (bytes.length <= LARGEST_DATA_URL_PAGE) return { page, frameDataUrl: dataUrlOf(bytes) };
+  if (bytes.length <= LARGEST_WHOLE_PREVIEW) return { page };
+  const beginning = blobOf(session.pageBeginning(PREVIEW_COLUMNS), 'text/html');
+  return { page, beginning, previewColumns: PREVIEW_COLUMNS };
+}
 
 // What one request did: the page shown, the text copied, the word as the session holds it, and the
 // failure's name and message. Whatever was shown before a failure is still handed over, as in the
@@ -84,14 +109,11 @@ function answer(session, request) {
   } catch (error) {
     failure = described(error);
   }
-  const page = session.takePage();
-  const beginning = page?.length > LARGEST_WHOLE_PREVIEW ? session.pageBeginning(PREVIEW_COLUMNS) : null;
   return {
     id: request.id,
     failure,
-    page: blobOf(page, 'text/html'),
-    preview: beginning && { page: blobOf(beginning, 'text/html'), columns: PREVIEW_COLUMNS },
-    clipboardText: blobOf(session.takeClipboardBytes(), 'text/plain'),
+    page: shownPage(session, session.takePage()),
+    clipboardText: clipboardBlobOf(session.takeClipboardBytes()),
     word: session.word(),
   };
 }

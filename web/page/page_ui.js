@@ -34,40 +34,24 @@ function selectStyle(item) {
   }
 }
 
-// A frame opens a data: URL at once, where a blob: URL waits on the browser; but the page's thread
-// writes and reads a data: URL whole, so only a small page goes to the frame that way.
-const LARGEST_DATA_URL_PAGE = 64 * 1024;
-
-function dataUrlOf(bytes) {
-  let binary = '';
-  const chunk = 0x8000;
-  for (let start = 0; start < bytes.length; start += chunk) {
-    binary += String.fromCharCode(...bytes.subarray(start, start + chunk));
-  }
-  return `data:text/html;base64,${btoa(binary)}`;
-}
-
-let pageUrl = null;
 // The frame shows the page's own bytes, so the browser reads their byte-order mark itself; the
 // link downloads the same bytes as main.html. At start-up the frame and the link already hold the
 // start-up page, which the build wrote into their addresses.
-// A page too long to lay out at once comes with its beginning, which the frame shows instead, and
-// the help box says so.
+// A page too long to lay out at once comes with its rows' beginnings, which the frame shows
+// instead, and the help box says so.
 const PREVIEW_NOTE =
   'Надпись очень длинная: в предпросмотре первые N знаков каждой строки. В main.html и в буфере ' +
   'обмена вся надпись.';
-let previewUrl = null;
-async function showPage(page, preview, { inFrame = true } = {}) {
-  if (pageUrl) URL.revokeObjectURL(pageUrl);
-  if (previewUrl) URL.revokeObjectURL(previewUrl);
-  pageUrl = URL.createObjectURL(page);
-  previewUrl = preview ? URL.createObjectURL(preview.page) : null;
+let shownUrls = [];
+
+function showPage({ page, beginning, frameDataUrl, previewColumns }, { inFrame = true } = {}) {
+  for (const url of shownUrls) URL.revokeObjectURL(url);
+  const pageUrl = URL.createObjectURL(page);
+  const beginningUrl = beginning ? URL.createObjectURL(beginning) : null;
+  shownUrls = [pageUrl, beginningUrl].filter(Boolean);
   if (inFrame) {
-    previewFrame.src =
-      !preview && page.size <= LARGEST_DATA_URL_PAGE
-        ? dataUrlOf(new Uint8Array(await page.arrayBuffer()))
-        : (previewUrl ?? pageUrl);
-    if (preview) helpBox.textContent = PREVIEW_NOTE.replace('N', preview.columns.toLocaleString('ru'));
+    previewFrame.src = frameDataUrl ?? beginningUrl ?? pageUrl;
+    if (previewColumns) helpBox.textContent = PREVIEW_NOTE.replace('N', previewColumns.toLocaleString('ru'));
   }
   saveLink.href = pageUrl;
 }
@@ -95,7 +79,21 @@ function hideAbout() {
 }
 
 // The text goes to the clipboard as the Blob the worker made, so that a long one is never decoded
-// on the page's thread; a browser without ClipboardItem is given the decoded text.
+// on the page's thread; a browser without ClipboardItem is given the text decoded piece by piece,
+// so that the page answers between the pieces.
+async function decodedText(blob) {
+  if (typeof TextDecoderStream !== 'function') return blob.text();
+  const reader = blob.stream().pipeThrough(new TextDecoderStream()).getReader();
+  let text = '';
+  for (;;) {
+    const { done, value } = await reader.read();
+    if (done) return text;
+    text += value;
+    // A stream's pieces come in one task; waiting for the next task lets the page answer between.
+    await new Promise((resolve) => setTimeout(resolve));
+  }
+}
+
 async function putOnClipboard(text) {
   const clipboard = navigator.clipboard;
   const canWrite = typeof clipboard?.write === 'function' && typeof ClipboardItem === 'function';
@@ -105,7 +103,7 @@ async function putOnClipboard(text) {
   }
   try {
     if (canWrite) await clipboard.write([new ClipboardItem({ 'text/plain': text })]);
-    else await clipboard.writeText(await text.text());
+    else await clipboard.writeText(await decodedText(text));
   } catch (error) {
     showError(FAILURE_TEXTS[error?.name] ?? FAILURE_TEXTS.clipboard);
   }
@@ -117,8 +115,8 @@ function failureText(failure) {
 }
 
 // Hands what the session did over to the frame and the clipboard; an error goes to the error box.
-async function present(reply, { startUp = false } = {}) {
-  if (reply.page) await showPage(reply.page, reply.preview, { inFrame: !startUp });
+function present(reply, { startUp = false } = {}) {
+  if (reply.page) showPage(reply.page, { inFrame: !startUp });
   if (reply.clipboardText && !startUp) putOnClipboard(reply.clipboardText);
   if (reply.failure) showError(failureText(reply.failure));
 }
@@ -175,7 +173,7 @@ function wire(engineReady) {
       try {
         const reply = await engine.request('run', request);
         if (ticket !== latestRun) return;
-        await present(reply);
+        present(reply);
         // A long word laid out again costs time: the box is only written when the word changed.
         if (reply.word != null && reply.word !== wordBox.value) {
           wordBox.value = reply.word;
@@ -248,7 +246,7 @@ function wire(engineReady) {
 // A page may write the clipboard only when the user asks, so start-up shows the sample only.
 async function startSession() {
   const { engine, startUp } = await startEngine();
-  await present(startUp, { startUp: true });
+  present(startUp, { startUp: true });
   document.documentElement.dataset.ready = 'true';
   return engine;
 }
