@@ -18,7 +18,6 @@
 #include "preview_view.h"
 #include "qt_conversions.h"
 #include "qt_window_centring.h"
-#include "style_list_items.h"
 #include "style_list_view.h"
 #include "three_state_picture_button.h"
 #include "unicode_text.h"
@@ -114,7 +113,7 @@ void MainWindow::BuildTextControls() {
   // The frame strips lie over the browser control's edges: the view takes only the part they leave
   // visible, so the page's first pixel and its scroll bars are never hidden under them.
   preview_->setGeometry(ToQRect(PreviewVisibleArea()));
-  styleList_ = Place(new StyleListView(StyleListItems(styles_.styles), this), "ListView1");
+  styleList_ = Place(new StyleListView(styles_.styles, this), "ListView1");
   PaintPageGrey(*styleList_);
   PaintPageGrey(*styleList_->viewport());
 

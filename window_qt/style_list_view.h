@@ -6,6 +6,8 @@
 
 #include <QListWidget>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "style_list_items.h"
 
@@ -15,11 +17,16 @@ class StyleListView : public QListWidget {
   Q_OBJECT
 
  public:
-  StyleListView(std::span<const StyleListItem> items, QWidget* parent);
+  // The pictures made from the styles are drawn on a worker thread and set when ready, so that the
+  // window shows itself without waiting for them.
+  StyleListView(std::span<const inscription::Style> styles, QWidget* parent);
 
   // The index of the selected item in the session's style list, -1 for none.
   int StyleIndex() const;
   void SelectStyle(int index);
+
+ private:
+  void DrawPicturesLater(std::vector<std::pair<int, inscription::Style>> styles);
 
  protected:
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,

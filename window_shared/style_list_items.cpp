@@ -257,7 +257,8 @@ PixelImage StylePicture(const inscription::Style& style) {
   return canvas.Take();
 }
 
-std::vector<StyleListItem> StyleListItems(std::span<const inscription::Style> styles) {
+std::vector<StyleListItem> StyleListItems(std::span<const inscription::Style> styles,
+                                          PictureMaking making) {
   std::vector<StyleListItem> items;
   items.reserve(styles.size());
   for (std::size_t index = 0; index < styles.size(); ++index) {
@@ -267,7 +268,7 @@ std::vector<StyleListItem> StyleListItems(std::span<const inscription::Style> st
       item.pictureFile = "style_standard.png";
     } else if (index == inscription::InscriberSession::kOldStyle) {
       item.pictureFile = "style_old.png";
-    } else {
+    } else if (making == PictureMaking::kNow) {
       item.picture = StylePicture(styles[index]);
     }
   }

@@ -30,13 +30,19 @@ struct StyleListItem {
   std::string name;         // the style's name in the list, UTF-8
   std::string pictureFile;  // the drawn picture among the windows' pictures, or empty
   PixelImage picture;       // the made picture, when pictureFile is empty
+  bool madePicture() const { return pictureFile.empty(); }
 };
 
 // A made picture of the style: a white card with the sample drawn in the middle, ink cells as
 // squares and box-drawing characters as lines.
 PixelImage StylePicture(const inscription::Style& style);
 
-// The items of a style list, in its order.
-std::vector<StyleListItem> StyleListItems(std::span<const inscription::Style> styles);
+// When the made pictures are drawn: with the items, or later by the front end (StylePicture), so
+// that a window can show itself first.
+enum class PictureMaking { kNow, kLater };
+
+// The items of a style list, in its order; with kLater the made pictures are left empty.
+std::vector<StyleListItem> StyleListItems(std::span<const inscription::Style> styles,
+                                          PictureMaking making = PictureMaking::kNow);
 
 }  // namespace inscriber
