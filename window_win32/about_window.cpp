@@ -16,17 +16,31 @@ namespace inscriber {
 
 AboutWindow::AboutWindow(HWND owner) : owner_(owner) {
   grey_ = CreateSolidBrush(kPageGreyColour);
-  window_ = CreateHandledWindow(*this, {L"InscriberAbout", WS_POPUP | WS_CLIPCHILDREN, 0, owner,
-                                        CentredPlace(kAboutWindowSize), L"inscriber"});
+  scale_ = ScaleOfWindow(owner);
+  window_ =
+      CreateHandledWindow(*this, {L"InscriberAbout", WS_POPUP | WS_CLIPCHILDREN, 0, owner,
+                                  CentredPlace(scale_.Scaled(kAboutWindowSize)), L"inscriber"});
   pictures_ = std::make_unique<GraphicControlHost>(window_);
   pictures_->Add(std::make_unique<PictureControl>(kAboutBackgroundPlace, background_,
                                                   PictureControl::Fit::kStretchToControl, false));
   auto& aboutPicture = pictures_->Add(std::make_unique<PictureControl>(
       kAboutPicturePlace, picture_, PictureControl::Fit::kCutToControl, false));
   aboutPicture.onClick = [this] { Close(); };
+  pictures_->SetScale(scale_);
 
-  textBox_ = CreateHelpBox(window_, kAboutTextBoxPlace, WindowBoldFont());
+  textBox_ = CreateHelpBox(window_, scale_.Scaled(kAboutTextBoxPlace), WindowBoldFont(scale_));
   SetWindowTextW(textBox_, WideLines(AboutLines()).c_str());
+}
+
+void AboutWindow::SetScale(DisplayScale scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  pictures_->SetScale(scale);
+  const PixelRect text = scale.Scaled(kAboutTextBoxPlace);
+  SetWindowPos(textBox_, nullptr, text.left, text.top, text.width, text.height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  SendMessageW(textBox_, WM_SETFONT, reinterpret_cast<WPARAM>(WindowBoldFont(scale)), TRUE);
+  InvalidateRect(window_, nullptr, FALSE);
 }
 
 AboutWindow::~AboutWindow() {
@@ -35,7 +49,14 @@ AboutWindow::~AboutWindow() {
 }
 
 void AboutWindow::ShowModal() {
-  CentreOnPrimaryDisplay(window_, kAboutWindowSize);
+  // The scale may have changed since it was last shown: laid out at the owner's scale first, then,
+  // once centred, at the scale of the display it stands on.
+  SetScale(ScaleOfWindow(owner_));
+  CentreOnPrimaryDisplay(window_, scale_.Scaled(kAboutWindowSize));
+  if (const DisplayScale own = ScaleOfWindow(window_); own != scale_) {
+    SetScale(own);
+    CentreOnPrimaryDisplay(window_, scale_.Scaled(kAboutWindowSize));
+  }
   EnableWindow(owner_, FALSE);
   ShowWindow(window_, SW_SHOW);
   SetFocus(textBox_);
@@ -76,6 +97,13 @@ LRESULT AboutWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPA
       return reinterpret_cast<LRESULT>(grey_);
     case WM_CLOSE:
       Close();
+      return 0;
+    case kGetDpiScaledSizeMessage:
+      AnswerScaledSize(wParam, lParam, kAboutWindowSize);
+      return TRUE;
+    case WM_DPICHANGED:
+      TakeSuggestedPlace(window, lParam);
+      SetScale(ScaleOfDpiChange(wParam));
       return 0;
     default:
       return DefWindowProcW(window, message, wParam, lParam);

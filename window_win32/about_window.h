@@ -1,12 +1,13 @@
 // The About window: a borderless window with a stretched background, the About picture, which
 // closes the window on a click, and three selectable, read-only lines. It is created hidden at
-// start-up and shown modally, centred anew each time.
+// start-up and shown modally, centred anew each time at the scale of the display it stands on.
 #pragma once
 
 #include <windows.h>
 
 #include <memory>
 
+#include "display_scale.h"
 #include "embedded_picture.h"
 #include "graphic_control_host.h"
 #include "window_class.h"
@@ -28,7 +29,10 @@ class AboutWindow : public MessageHandler {
   LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  void SetScale(DisplayScale scale);
+
   HWND owner_;
+  DisplayScale scale_;
   HWND window_ = nullptr;
   HWND textBox_ = nullptr;
   EmbeddedPicture background_{L"ABOUT_BACKGROUND_PNG"};

@@ -10,18 +10,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "picture_scaling.h"
+
 namespace inscriber {
 namespace {
-
-// GDI+ is started once, the first time a picture is decoded, and left running until the end.
-void StartGdiplusOnce() {
-  static const bool started = [] {
-    ULONG_PTR token = 0;
-    Gdiplus::GdiplusStartupInput input;
-    return Gdiplus::GdiplusStartup(&token, &input, nullptr) == Gdiplus::Ok;
-  }();
-  if (!started) throw std::runtime_error("GDI+ did not start");
-}
 
 struct ResourceBytes {
   const void* data = nullptr;
@@ -81,19 +73,36 @@ EmbeddedPicture::EmbeddedPicture(const wchar_t* resourceName) {
 
 EmbeddedPicture::~EmbeddedPicture() {
   DeleteObject(bitmap_);
+  if (scaledBitmap_ != nullptr) DeleteObject(scaledBitmap_);
 }
 
-void EmbeddedPicture::DrawCut(HDC target, const PixelRect& control) const {
-  const PictureSource source(target, bitmap_);
-  BitBlt(target, control.left, control.top, std::min(control.width, size_.width),
-         std::min(control.height, size_.height), source.dc(), 0, 0, SRCCOPY);
+HBITMAP EmbeddedPicture::BitmapAt(DisplayScale scale) const {
+  if (scale.IsLayoutScale()) return bitmap_;
+  if (scaledBitmap_ == nullptr || scaledFor_ != scale) {
+    HBITMAP resampled = ResampledBitmap(bitmap_, scale.Scaled(size_));
+    if (scaledBitmap_ != nullptr) DeleteObject(scaledBitmap_);
+    scaledBitmap_ = resampled;
+    scaledFor_ = scale;
+  }
+  return scaledBitmap_;
 }
 
-void EmbeddedPicture::DrawStretched(HDC target, const PixelRect& control) const {
-  const PictureSource source(target, bitmap_);
+void EmbeddedPicture::DrawCut(HDC target, const PixelRect& control, DisplayScale scale) const {
+  const PictureSource source(target, BitmapAt(scale));
+  const PixelRect shown =
+      scale.Scaled(PixelRect{control.left, control.top, std::min(control.width, size_.width),
+                             std::min(control.height, size_.height)});
+  BitBlt(target, shown.left, shown.top, shown.width, shown.height, source.dc(), 0, 0, SRCCOPY);
+}
+
+void EmbeddedPicture::DrawStretched(HDC target, const PixelRect& control,
+                                    DisplayScale scale) const {
+  const PictureSource source(target, BitmapAt(scale));
+  const PixelRect shown = scale.Scaled(control);
+  const PixelSize pictureSize = scale.Scaled(size_);
   SetStretchBltMode(target, COLORONCOLOR);
-  StretchBlt(target, control.left, control.top, control.width, control.height, source.dc(), 0, 0,
-             size_.width, size_.height, SRCCOPY);
+  StretchBlt(target, shown.left, shown.top, shown.width, shown.height, source.dc(), 0, 0,
+             pictureSize.width, pictureSize.height, SRCCOPY);
 }
 
 }  // namespace inscriber

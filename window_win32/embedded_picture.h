@@ -1,9 +1,10 @@
 // A picture compiled into the program as an RCDATA resource (PNG or JPEG), decoded once with GDI+
-// into a bitmap that GDI draws.
+// into a bitmap that GDI draws, at 100 % as it is and at any other scale smoothly resampled.
 #pragma once
 
 #include <windows.h>
 
+#include "display_scale.h"
 #include "main_window_layout.h"
 
 namespace inscriber {
@@ -19,14 +20,21 @@ class EmbeddedPicture {
   PixelSize Size() const { return size_; }
   HBITMAP Bitmap() const { return bitmap_; }
 
-  // Draws the picture unscaled at the control's top left, cut to the control.
-  void DrawCut(HDC target, const PixelRect& control) const;
+  // Draws the picture at the control's top left, cut to the control; the control's place is in
+  // layout pixels, and picture and place are drawn at the display's scale.
+  void DrawCut(HDC target, const PixelRect& control, DisplayScale scale) const;
   // Draws the picture stretched over the whole control.
-  void DrawStretched(HDC target, const PixelRect& control) const;
+  void DrawStretched(HDC target, const PixelRect& control, DisplayScale scale) const;
 
  private:
+  // The picture at the scale: the decoded bitmap itself at 100 %, else a resampled copy kept for
+  // the last scale asked.
+  HBITMAP BitmapAt(DisplayScale scale) const;
+
   HBITMAP bitmap_ = nullptr;
   PixelSize size_;
+  mutable HBITMAP scaledBitmap_ = nullptr;
+  mutable DisplayScale scaledFor_;
 };
 
 }  // namespace inscriber

@@ -32,9 +32,18 @@ MouseButton ButtonOf(UINT message) {
 
 }  // namespace
 
+void GraphicControl::SetScale(DisplayScale scale) {
+  scale_ = scale;
+  place_ = scale.Scaled(layoutPlace_);
+}
+
 bool GraphicControl::Contains(POINT point) const {
   return point.x >= place_.left && point.x < place_.left + place_.width && point.y >= place_.top &&
          point.y < place_.top + place_.height;
+}
+
+void GraphicControlHost::SetScale(DisplayScale scale) {
+  for (const auto& control : controls_) control->SetScale(scale);
 }
 
 void GraphicControlHost::Paint(HDC target, const RECT& area) const {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "display_scale.h"
 #include "main_window_layout.h"
 
 namespace inscriber {
@@ -17,10 +18,14 @@ enum class MouseButton { kLeft, kRight, kMiddle, kExtra };
 
 class GraphicControl {
  public:
-  explicit GraphicControl(PixelRect place) : place_(place) {}
+  explicit GraphicControl(PixelRect layoutPlace) : layoutPlace_(layoutPlace), place_(layoutPlace) {}
   virtual ~GraphicControl() = default;
 
+  // Where the control stands in layout pixels, and in the window's pixels at its scale.
+  const PixelRect& LayoutPlace() const { return layoutPlace_; }
   const PixelRect& Place() const { return place_; }
+  DisplayScale Scale() const { return scale_; }
+  void SetScale(DisplayScale scale);
   bool Contains(POINT point) const;
 
   virtual void Paint(HDC target) const = 0;
@@ -35,7 +40,9 @@ class GraphicControl {
   std::function<void()> onMouseMove;
 
  private:
+  PixelRect layoutPlace_;
   PixelRect place_;
+  DisplayScale scale_;
 };
 
 class GraphicControlHost {
@@ -49,6 +56,8 @@ class GraphicControlHost {
     return added;
   }
 
+  // Places every control at the display's scale; the window is drawn anew by the caller.
+  void SetScale(DisplayScale scale);
   // Draws every control that meets the area, in the order they were added.
   void Paint(HDC target, const RECT& area) const;
   void Invalidate(const GraphicControl& control) const;

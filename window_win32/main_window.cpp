@@ -2,6 +2,7 @@
 #include "main_window.h"
 
 #include "available_styles.h"
+#include "display_scale.h"
 #include "hover_help.h"
 #include "main_window_layout.h"
 #include "mouse_move_watch.h"
@@ -22,9 +23,16 @@ namespace inscriber {
 MainWindow::MainWindow(const std::filesystem::path& pageFolder, MessageBoxErrorReporter& errors)
     : errors_(errors) {
   grey_ = CreateSolidBrush(kPageGreyColour);
+  scale_ = SystemScale();
   window_ = CreateHandledWindow(
-      *this, {L"InscriberMain", WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX,
-              WS_EX_APPWINDOW, nullptr, CentredPlace(kMainWindowSize), kApplicationTitle});
+      *this,
+      {L"InscriberMain", WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX, WS_EX_APPWINDOW,
+       nullptr, CentredPlace(scale_.Scaled(kMainWindowSize)), kApplicationTitle});
+  // Made on a display of another scale than the primary one's (a moved task bar can do that).
+  if (const DisplayScale own = ScaleOfWindow(window_); own != scale_) {
+    scale_ = own;
+    CentreOnPrimaryDisplay(window_, scale_.Scaled(kMainWindowSize));
+  }
   errors_.SetOwner(window_);
   clipboard_.SetOwner(window_);
   graphics_ = std::make_unique<GraphicControlHost>(window_);
@@ -32,6 +40,7 @@ MainWindow::MainWindow(const std::filesystem::path& pageFolder, MessageBoxErrorR
   // help box instead of the list.
   inscription::AvailableStyles available = inscription::LoadAvailableStyles();
   BuildPictures();
+  graphics_->SetScale(scale_);
   const std::vector<std::string> openingLines = OpeningHelpLines(available.problems);
   BuildWindowedControls(StyleListItems(available.styles),
                         available.problems.empty() ? HelpBoxBar::kNone : HelpBoxBar::kVertical);
@@ -101,20 +110,22 @@ void MainWindow::BuildWindowedControls(std::span<const StyleListItem> styleItems
     windowByName_[name] = control;
     windowedInOrder_.push_back(control);
   };
-  preview_ = std::make_unique<PreviewView>(window_, PlaceOf("CppWebBrowser1"));
+  auto placeOf = [this](const char* name) { return scale_.Scaled(PlaceOf(name)); };
+  const HFONT font = WindowFont(scale_);
+  preview_ = std::make_unique<PreviewView>(window_, placeOf("CppWebBrowser1"), scale_);
   remember("CppWebBrowser1", preview_->Handle());
-  styleList_ = std::make_unique<StyleList>(window_, PlaceOf("ListView1"), WindowFont(), styleItems);
+  styleList_ = std::make_unique<StyleList>(window_, placeOf("ListView1"), font, styleItems, scale_);
   remember("ListView1", styleList_->Handle());
-  wordBox_ = CreateWordBox(window_, PlaceOf("Edit1"), WindowFont(), [this] { RunSelectedStyle(); });
+  wordBox_ = CreateWordBox(window_, placeOf("Edit1"), font, [this] { RunSelectedStyle(); });
   remember("Edit1", wordBox_);
   // The frame strips lie over the preview's edges and cover them with the page's grey.
   for (const char* strip : {"Panel4", "Panel3", "Panel2", "Panel1"}) {
     remember(
         strip,
-        frameStrips_.emplace_back(std::make_unique<FrameStrip>(window_, PlaceOf(strip)))->Handle());
+        frameStrips_.emplace_back(std::make_unique<FrameStrip>(window_, placeOf(strip)))->Handle());
   }
   // The names of skipped style files make the opening lines longer than the help box.
-  helpBox_ = CreateHelpBox(window_, PlaceOf("Memo2"), WindowFont(), helpBoxBar);
+  helpBox_ = CreateHelpBox(window_, placeOf("Memo2"), font, helpBoxBar);
   remember("Memo2", helpBox_);
 }
 
@@ -123,6 +134,27 @@ void MainWindow::StackWindowedControls() const {
   for (HWND control : windowedInOrder_) {
     SetWindowPos(control, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
+}
+
+void MainWindow::SetScale(DisplayScale scale) {
+  scale_ = scale;
+  graphics_->SetScale(scale);
+  const HFONT font = WindowFont(scale);
+  for (const auto& [name, control] : windowByName_) {
+    const PixelRect place = scale.Scaled(PlaceOf(name.c_str()));
+    if (control == styleList_->Handle()) {
+      styleList_->SetScale(place, font, scale);
+    } else if (control == preview_->Handle()) {
+      preview_->SetScale(place, scale);
+    } else {
+      SetWindowPos(control, nullptr, place.left, place.top, place.width, place.height,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+  }
+  for (HWND textBox : {wordBox_, helpBox_}) {
+    SendMessageW(textBox, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  }
+  InvalidateRect(window_, nullptr, FALSE);
 }
 
 void MainWindow::AttachHoverHelp(std::span<const std::string> openingLines) {
@@ -212,6 +244,13 @@ LRESULT MainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPAR
     case WM_CTLCOLORSTATIC:
       SetBkColor(reinterpret_cast<HDC>(wParam), kPageGreyColour);
       return reinterpret_cast<LRESULT>(grey_);
+    case kGetDpiScaledSizeMessage:
+      AnswerScaledSize(wParam, lParam, kMainWindowSize);
+      return TRUE;
+    case WM_DPICHANGED:
+      TakeSuggestedPlace(window, lParam);
+      SetScale(ScaleOfDpiChange(wParam));
+      return 0;
     case WM_DESTROY:
       if (endsProgramOnClose_) PostQuitMessage(0);
       return 0;

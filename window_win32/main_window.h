@@ -1,6 +1,6 @@
 // The main window: a borderless, fixed-size skinned window with the word, the style list of every
 // available style, Run and Copy, the help box and the preview page, its controls placed from the
-// shared layout table; it wires them to the session and the chrome.
+// shared layout table at the display's scale; it wires them to the session and the chrome.
 #pragma once
 
 #include <windows.h>
@@ -14,6 +14,7 @@
 
 #include "about_window.h"
 #include "clipboard_sink.h"
+#include "display_scale.h"
 #include "embedded_picture.h"
 #include "error_reporting.h"
 #include "frame_strip.h"
@@ -52,12 +53,15 @@ class MainWindow : public MessageHandler {
   void BuildPictures();
   void BuildWindowedControls(std::span<const StyleListItem> styleItems, HelpBoxBar helpBoxBar);
   void StackWindowedControls() const;
+  // Places every control at the scale: the window itself is sized by the caller.
+  void SetScale(DisplayScale scale);
   void AttachHoverHelp(std::span<const std::string> openingLines);
   void ShowWord();
   void Paint(HDC target, const RECT& area) const;
 
   MessageBoxErrorReporter& errors_;
   HWND window_ = nullptr;
+  DisplayScale scale_;
   bool endsProgramOnClose_ = false;
   HBRUSH grey_ = nullptr;
   Win32ClipboardSink clipboard_;

@@ -9,9 +9,9 @@ PictureControl::PictureControl(PixelRect place, const EmbeddedPicture& picture, 
 
 void PictureControl::Paint(HDC target) const {
   if (fit_ == Fit::kStretchToControl) {
-    picture_.DrawStretched(target, Place());
+    picture_.DrawStretched(target, LayoutPlace(), Scale());
   } else {
-    picture_.DrawCut(target, Place());
+    picture_.DrawCut(target, LayoutPlace(), Scale());
   }
 }
 

@@ -74,7 +74,7 @@ class SelectedFont {
 
 }  // namespace
 
-std::unique_ptr<PreviewFont> PreviewFont::Find(HDC dc, const wchar_t* family) {
+std::unique_ptr<PreviewFont> PreviewFont::Find(HDC dc, const wchar_t* family, int drawnPixels) {
   HFONT font = MakeFont(family, kPageFontPixels);
   wchar_t face[LF_FACESIZE] = {};
   {
@@ -89,6 +89,7 @@ std::unique_ptr<PreviewFont> PreviewFont::Find(HDC dc, const wchar_t* family) {
   std::unique_ptr<PreviewFont> found(new PreviewFont(font, nullptr));
   found->ReadLineMetrics(dc);
   found->designSizeFont_ = MakeFont(family, found->unitsPerEm_);
+  if (drawnPixels != kPageFontPixels) found->drawingFont_ = MakeFont(family, drawnPixels);
   return found;
 }
 
@@ -98,6 +99,7 @@ PreviewFont::PreviewFont(HFONT font, HFONT designSizeFont)
 PreviewFont::~PreviewFont() {
   DeleteObject(font_);
   if (designSizeFont_ != nullptr) DeleteObject(designSizeFont_);
+  if (drawingFont_ != nullptr) DeleteObject(drawingFont_);
 }
 
 void PreviewFont::ReadLineMetrics(HDC dc) {
@@ -159,9 +161,9 @@ double PreviewFont::DesignAdvance(HDC dc, wchar_t character) const {
   return static_cast<double>(units) * kPageFontPixels / unitsPerEm_;
 }
 
-PreviewFonts::PreviewFonts(HDC dc) {
+PreviewFonts::PreviewFonts(HDC dc, int drawnPixels) {
   for (const wchar_t* family : kPageFamilies) {
-    if (auto font = PreviewFont::Find(dc, family)) fonts_.push_back(std::move(font));
+    if (auto font = PreviewFont::Find(dc, family, drawnPixels)) fonts_.push_back(std::move(font));
   }
   if (fonts_.empty()) throw std::runtime_error("no font for the preview page");
 }

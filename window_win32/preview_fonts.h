@@ -1,7 +1,8 @@
 // The page's fonts as a browser uses them: Tahoma 11 px first, and for a character Tahoma lacks
 // (the box-drawing characters) the next font of the page's list that has it, "arial" being Arial or
 // its metric twin Liberation Sans. Each font carries the line metrics and the unhinted advances a
-// browser lays text out with.
+// browser lays text out with, in the page's pixels, and the same face at the display's size that
+// a browser on a scaled display draws the page with.
 #pragma once
 
 #include <windows.h>
@@ -18,13 +19,17 @@ inline constexpr int kPageFontPixels = 11;
 
 class PreviewFont {
  public:
-  // The family at the page's size; nullptr when the system has no font of that family.
-  static std::unique_ptr<PreviewFont> Find(HDC dc, const wchar_t* family);
+  // The family at the page's size, drawn at the given pixel size; nullptr when the system has no
+  // font of that family.
+  static std::unique_ptr<PreviewFont> Find(HDC dc, const wchar_t* family,
+                                           int drawnPixels = kPageFontPixels);
   ~PreviewFont();
   PreviewFont(const PreviewFont&) = delete;
   PreviewFont& operator=(const PreviewFont&) = delete;
 
   HFONT Handle() const { return font_; }
+  // The font the page is drawn with: the same font at 100 %.
+  HFONT DrawingHandle() const { return drawingFont_ != nullptr ? drawingFont_ : font_; }
   // Whole pixels above and below the baseline that a line of this font takes.
   int Ascent() const { return ascent_; }
   int Descent() const { return descent_; }
@@ -41,7 +46,8 @@ class PreviewFont {
   double DesignAdvance(HDC dc, wchar_t character) const;
 
   HFONT font_;
-  HFONT designSizeFont_;  // the same face at one pixel per design unit
+  HFONT designSizeFont_;         // the same face at one pixel per design unit
+  HFONT drawingFont_ = nullptr;  // the same face at the display's size, when that is not the page's
   int unitsPerEm_ = 2048;
   bool drawnFromStrike_ = false;
   std::unordered_map<std::uint16_t, int> strikeAdvances_;  // by glyph index
@@ -52,8 +58,9 @@ class PreviewFont {
 
 class PreviewFonts {
  public:
-  // The fonts of the page's list found on this system; the first is the primary font.
-  explicit PreviewFonts(HDC dc);
+  // The fonts of the page's list found on this system, drawn at the given pixel size; the first is
+  // the primary font.
+  explicit PreviewFonts(HDC dc, int drawnPixels = kPageFontPixels);
 
   PreviewFont& Primary() { return *fonts_.front(); }
   // The first font of the list that has the character; the primary font when none has it.

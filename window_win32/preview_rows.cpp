@@ -35,7 +35,7 @@ struct Run {
 
 void DrawRun(HDC target, const Run& run, int left, int baseline) {
   if (run.units.empty()) return;
-  SelectObject(target, run.font->Handle());
+  SelectObject(target, run.font->DrawingHandle());
   ExtTextOutW(target, run.x - left, baseline, 0, nullptr, run.units.c_str(),
               static_cast<UINT>(run.units.size()), run.steps.data());
 }
@@ -82,11 +82,11 @@ PreviewRow LayOutRow(std::u32string text, int top, PreviewGlyphs& glyphs) {
 }
 
 void DrawRowPart(HDC target, const PreviewRow& row, PreviewGlyphs& glyphs, int left, int width,
-                 int baseline) {
+                 int baseline, double scale) {
   if (row.text.empty()) return;
   // The last kept position at or before the part's left edge, less what a glyph may overhang.
   const auto kept = std::upper_bound(row.keptPositions.begin(), row.keptPositions.end(),
-                                     static_cast<double>(left - kOverhang));
+                                     (left - kOverhang) / scale);
   const std::size_t keptIndex =
       kept == row.keptPositions.begin()
           ? 0
@@ -96,7 +96,7 @@ void DrawRowPart(HDC target, const PreviewRow& row, PreviewGlyphs& glyphs, int l
   Run run;
   for (std::size_t index = keptIndex * kKeptEvery; index < row.text.size(); ++index) {
     // Characters stand at their unrounded advances, each drawn at the nearest whole pixel.
-    const int start = static_cast<int>(std::lround(x));
+    const int start = static_cast<int>(std::lround(x * scale));
     if (start > right) break;
     const PreviewGlyphs::Glyph& glyph = glyphs.Of(row.text[index]);
     if (glyph.font != run.font) {
@@ -106,7 +106,7 @@ void DrawRowPart(HDC target, const PreviewRow& row, PreviewGlyphs& glyphs, int l
     x += glyph.advance;
     const std::size_t unitsBefore = run.units.size();
     AppendUnits(run.units, row.text[index]);
-    run.steps.push_back(static_cast<int>(std::lround(x)) - start);
+    run.steps.push_back(static_cast<int>(std::lround(x * scale)) - start);
     if (run.units.size() - unitsBefore > 1) run.steps.push_back(0);
   }
   DrawRun(target, run, left, baseline);

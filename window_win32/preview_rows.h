@@ -44,9 +44,10 @@ struct PreviewRow {
 // A row placed at the given top.
 PreviewRow LayOutRow(std::u32string text, int top, PreviewGlyphs& glyphs);
 
-// Draws the part of the row that falls within [left, left + width) of the page, the page's left
-// edge at x = -left of the target; characters stand at their rounded unrounded positions.
+// Draws the part of the row that falls within [left, left + width) of the page drawn at the scale
+// (display pixels per page pixel), the page's left edge at x = -left of the target; characters
+// stand at their unrounded positions times the scale, rounded.
 void DrawRowPart(HDC target, const PreviewRow& row, PreviewGlyphs& glyphs, int left, int width,
-                 int baseline);
+                 int baseline, double scale = 1.0);
 
 }  // namespace inscriber

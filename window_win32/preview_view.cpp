@@ -28,14 +28,32 @@ std::string ReadFileBytes(const std::filesystem::path& page) {
 
 }  // namespace
 
-PreviewView::PreviewView(HWND parent, PixelRect place) {
+PreviewView::PreviewView(HWND parent, PixelRect place, DisplayScale scale) : scale_(scale) {
   view_ = CreateHandledWindow(
       *this, {L"InscriberPreview",
               WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_HSCROLL | WS_VSCROLL, 0, parent, place});
   measuring_ = CreateCompatibleDC(nullptr);
-  fonts_ = std::make_unique<PreviewFonts>(measuring_);
-  glyphs_ = std::make_unique<PreviewGlyphs>(*fonts_, measuring_);
+  MakeFonts();
   UpdateScrollBars();
+}
+
+void PreviewView::MakeFonts() {
+  glyphs_.reset();
+  fonts_ = std::make_unique<PreviewFonts>(measuring_, scale_.Scaled(kPageFontPixels));
+  glyphs_ = std::make_unique<PreviewGlyphs>(*fonts_, measuring_);
+}
+
+void PreviewView::SetScale(PixelRect place, DisplayScale scale) {
+  const DisplayScale previous = scale_;
+  scale_ = scale;
+  MakeFonts();
+  ScaleContent();
+  scrolled_ = {MulDiv(scrolled_.x, scale.Dpi(), previous.Dpi()),
+               MulDiv(scrolled_.y, scale.Dpi(), previous.Dpi())};
+  SetWindowPos(view_, nullptr, place.left, place.top, place.width, place.height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  UpdateScrollBars();
+  InvalidateRect(view_, nullptr, FALSE);
 }
 
 PreviewView::~PreviewView() {
@@ -55,15 +73,24 @@ void PreviewView::ShowPage(const std::filesystem::path& page,
 void PreviewView::LayOut(std::vector<std::u32string> lines) {
   rows_.clear();
   rows_.reserve(lines.size());
-  content_ = {};
+  pageWidth_ = 0;
   int top = 0;
   for (std::u32string& text : lines) {
     PreviewRow row = LayOutRow(std::move(text), top, *glyphs_);
     top += row.height;
-    content_.width = std::max(content_.width, static_cast<int>(std::ceil(row.width)));
+    pageWidth_ = std::max(pageWidth_, row.width);
     rows_.push_back(std::move(row));
   }
-  content_.height = top;
+  pageHeight_ = top;
+  ScaleContent();
+}
+
+double PreviewView::Zoom() const {
+  return static_cast<double>(scale_.Dpi()) / DisplayScale::kLayoutDpi;
+}
+
+void PreviewView::ScaleContent() {
+  content_ = {static_cast<int>(std::ceil(pageWidth_ * Zoom())), scale_.Scaled(pageHeight_)};
 }
 
 void PreviewView::UpdateScrollBars() {
@@ -98,10 +125,10 @@ void PreviewView::Scroll(int bar, WORD request) {
   const int page = static_cast<int>(info.nPage);
   switch (request) {
     case SB_LINEUP:
-      position -= kScrollStep;
+      position -= scale_.Scaled(kScrollStep);
       break;
     case SB_LINEDOWN:
-      position += kScrollStep;
+      position += scale_.Scaled(kScrollStep);
       break;
     case SB_PAGEUP:
       position -= page;
@@ -144,11 +171,13 @@ void PreviewView::PaintTo(HDC target) {
   SetBkMode(buffer, TRANSPARENT);
   SetTextColor(buffer, RGB(0, 0, 0));
   SetTextAlign(buffer, TA_BASELINE | TA_LEFT);
-  HGDIOBJ previousFont = SelectObject(buffer, fonts_->Primary().Handle());
+  HGDIOBJ previousFont = SelectObject(buffer, fonts_->Primary().DrawingHandle());
   for (const PreviewRow& row : rows_) {
-    const int baseline = row.baseline - scrolled_.y;
-    if (baseline < -64 || row.top - scrolled_.y > client.bottom) continue;
-    DrawRowPart(buffer, row, *glyphs_, scrolled_.x, client.right, baseline);
+    const int baseline = scale_.Scaled(row.baseline) - scrolled_.y;
+    if (baseline < -scale_.Scaled(64) || scale_.Scaled(row.top) - scrolled_.y > client.bottom) {
+      continue;
+    }
+    DrawRowPart(buffer, row, *glyphs_, scrolled_.x, client.right, baseline, Zoom());
   }
   SelectObject(buffer, previousFont);
 

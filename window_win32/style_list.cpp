@@ -11,6 +11,7 @@
 
 #include "embedded_picture.h"
 #include "page_grey.h"
+#include "picture_scaling.h"
 #include "pixel_image_bitmap.h"
 #include "wide_text.h"
 
@@ -26,22 +27,40 @@ std::wstring ResourceNameOf(const std::string& pictureFile) {
   return name;
 }
 
-void AddPicture(HIMAGELIST pictures, const StyleListItem& item) {
+// Adds the picture as it is at 100 %, else resampled to the scale.
+void AddPicture(HIMAGELIST pictures, HBITMAP layoutPicture, DisplayScale scale) {
+  if (scale.IsLayoutScale()) {
+    ImageList_Add(pictures, layoutPicture, nullptr);
+    return;
+  }
+  HBITMAP resampled =
+      ResampledBitmap(layoutPicture, scale.Scaled(PixelSize{kStylePictureSize, kStylePictureSize}));
+  ImageList_Add(pictures, resampled, nullptr);
+  DeleteObject(resampled);
+}
+
+void AddItemPicture(HIMAGELIST pictures, const StyleListItem& item, DisplayScale scale) {
   if (!item.pictureFile.empty()) {
     const EmbeddedPicture picture(ResourceNameOf(item.pictureFile).c_str());
-    ImageList_Add(pictures, picture.Bitmap(), nullptr);
+    AddPicture(pictures, picture.Bitmap(), scale);
     return;
   }
   HBITMAP made = BitmapOfPixelImage(item.picture);
-  ImageList_Add(pictures, made, nullptr);
+  try {
+    AddPicture(pictures, made, scale);
+  } catch (...) {
+    DeleteObject(made);
+    throw;
+  }
   DeleteObject(made);
 }
 
-HIMAGELIST MakeStylePictures(std::span<const StyleListItem> items) {
-  HIMAGELIST pictures = ImageList_Create(kStylePictureSize, kStylePictureSize, ILC_COLOR32,
-                                         static_cast<int>(items.size()), 0);
+HIMAGELIST MakeStylePictures(std::span<const StyleListItem> items, DisplayScale scale) {
+  const int side = scale.Scaled(kStylePictureSize);
+  HIMAGELIST pictures =
+      ImageList_Create(side, side, ILC_COLOR32, static_cast<int>(items.size()), 0);
   try {
-    for (const StyleListItem& item : items) AddPicture(pictures, item);
+    for (const StyleListItem& item : items) AddItemPicture(pictures, item, scale);
   } catch (...) {
     ImageList_Destroy(pictures);
     throw;
@@ -67,7 +86,7 @@ RECT ItemRect(HWND list, int index, int part) {
 // The items stay where they were first arranged, and each item's cell ends before the vertical
 // bar: a cell reaching under the bar would let a click on an item scroll the list sideways. The
 // cells are narrowed until they fit, each time moved so that the picture keeps its place.
-void KeepItemsInPlace(HWND list) {
+void KeepItemsInPlace(HWND list, int pictureSide) {
   const int count = ListView_GetItemCount(list);
   if (count == 0) return;
   std::vector<POINT> cells(static_cast<std::size_t>(count));
@@ -80,7 +99,7 @@ void KeepItemsInPlace(HWND list) {
   GetClientRect(list, &client);
   const DWORD spacing = ListView_GetItemSpacing(list, FALSE);
   LONG shift = 0;
-  for (int cellWidth = LOWORD(spacing); cellWidth >= kStylePictureSize; --cellWidth) {
+  for (int cellWidth = LOWORD(spacing); cellWidth >= pictureSide; --cellWidth) {
     ListView_SetIconSpacing(list, cellWidth, HIWORD(spacing));
     ListView_SetItemPosition32(list, 0, cells.front().x, cells.front().y);
     shift = pictureLeft - ItemRect(list, 0, LVIR_ICON).left;
@@ -94,8 +113,9 @@ void KeepItemsInPlace(HWND list) {
 
 }  // namespace
 
-StyleList::StyleList(HWND parent, PixelRect place, HFONT font,
-                     std::span<const StyleListItem> items) {
+StyleList::StyleList(HWND parent, PixelRect place, HFONT font, std::span<const StyleListItem> items,
+                     DisplayScale scale)
+    : items_(items.begin(), items.end()) {
   list_ = CreateWindowExW(0, WC_LISTVIEWW, L"",
                           WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | LVS_ICON |
                               LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_AUTOARRANGE,
@@ -108,12 +128,34 @@ StyleList::StyleList(HWND parent, PixelRect place, HFONT font,
   ListView_SetBkColor(list_, kPageGreyColour);
   ListView_SetTextBkColor(list_, kPageGreyColour);
 
-  pictures_ = MakeStylePictures(items);
-  ListView_SetImageList(list_, pictures_, LVSIL_NORMAL);
+  ShowPictures(scale);
   for (std::size_t index = 0; index < items.size(); ++index) {
     AddItem(list_, static_cast<int>(index), WideFromUtf8(items[index].name));
   }
-  KeepItemsInPlace(list_);
+  KeepItemsInPlace(list_, scale.Scaled(kStylePictureSize));
+}
+
+void StyleList::ShowPictures(DisplayScale scale) {
+  HIMAGELIST shown = pictures_;
+  pictures_ = MakeStylePictures(items_, scale);
+  ListView_SetImageList(list_, pictures_, LVSIL_NORMAL);
+  if (shown != nullptr) ImageList_Destroy(shown);
+}
+
+void StyleList::SetScale(PixelRect place, HFONT font, DisplayScale scale) {
+  // The items are arranged again from the top at the new size, then kept in place as at the start.
+  ListView_EnsureVisible(list_, 0, FALSE);
+  SetWindowPos(list_, nullptr, place.left, place.top, place.width, place.height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  ShowPictures(scale);
+  ListView_SetIconSpacing(list_, -1, -1);
+  SetWindowLongPtrW(list_, GWL_STYLE, GetWindowLongPtrW(list_, GWL_STYLE) | LVS_AUTOARRANGE);
+  ListView_Arrange(list_, LVA_DEFAULT);
+  KeepItemsInPlace(list_, scale.Scaled(kStylePictureSize));
+  if (const int selected = StyleIndex(); selected >= 0)
+    ListView_EnsureVisible(list_, selected, FALSE);
+  InvalidateRect(list_, nullptr, TRUE);
 }
 
 StyleList::~StyleList() {

@@ -1,5 +1,6 @@
 // The style chooser: a borderless large-icon list view on the page's grey, one pictured item per
-// style, at most one selected, scrolling up and down inside its place when the styles do not fit.
+// style, at most one selected, scrolling up and down inside its place when the styles do not fit;
+// its pictures, text and spacing follow the display's scale.
 #pragma once
 
 #include <windows.h>
@@ -7,7 +8,9 @@
 #include <commctrl.h>
 
 #include <span>
+#include <vector>
 
+#include "display_scale.h"
 #include "main_window_layout.h"
 #include "style_list_items.h"
 
@@ -16,8 +19,9 @@ namespace inscriber {
 class StyleList {
  public:
   // One item per style, in the order given: a drawn picture from the program's resources, or the
-  // item's made picture.
-  StyleList(HWND parent, PixelRect place, HFONT font, std::span<const StyleListItem> items);
+  // item's made picture, at the display's scale. The place is in the window's pixels.
+  StyleList(HWND parent, PixelRect place, HFONT font, std::span<const StyleListItem> items,
+            DisplayScale scale = {});
   ~StyleList();
   StyleList(const StyleList&) = delete;
   StyleList& operator=(const StyleList&) = delete;
@@ -32,12 +36,18 @@ class StyleList {
   int StyleIndex() const;
   void SelectStyle(int index);
 
+  // Lays the list out anew at another scale, the selected style kept in sight.
+  void SetScale(PixelRect place, HFONT font, DisplayScale scale);
+
  private:
   static LRESULT CALLBACK KeepSelection(HWND list, UINT message, WPARAM wParam, LPARAM lParam,
                                         UINT_PTR id, DWORD_PTR data);
 
+  void ShowPictures(DisplayScale scale);
+
   HWND list_ = nullptr;
   HIMAGELIST pictures_ = nullptr;
+  std::vector<StyleListItem> items_;
 };
 
 }  // namespace inscriber

@@ -13,7 +13,7 @@ const EmbeddedPicture& ThreeStateButton::CurrentFace() const {
 }
 
 void ThreeStateButton::Paint(HDC target) const {
-  CurrentFace().DrawCut(target, Place());
+  CurrentFace().DrawCut(target, LayoutPlace(), Scale());
 }
 
 void ThreeStateButton::Redraw() {

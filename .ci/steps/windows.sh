@@ -31,4 +31,7 @@ check "the Windows preview matches Chromium" \
   bash tests/window_win32/compare_with_chromium.sh build-windows/bin build/bin/inscribe \
   build-windows/chromium-comparison
 
+echo "-- the Windows window at 100, 150 and 200 % display scale under wine"
+check "the Windows window at 100, 150 and 200 %" bash tests/window_win32/display_scale.sh build-windows/bin
+
 finish_checks Windows
