@@ -4,27 +4,35 @@
 namespace inscription {
 namespace {
 
+// The reference a markup character (or, in a row, the space) is written as.
+std::string_view ReferenceOf(char c) {
+  switch (c) {
+    case '<':
+      return "&#60;";
+    case '>':
+      return "&#62;";
+    case '&':
+      return "&#38;";
+    case '"':
+      return "&#34;";
+    default:
+      return "&#160;";
+  }
+}
+
+// Copies the text in runs between the characters that are written as references.
 void AppendEscaped(std::string& out, std::string_view text, bool spaces) {
-  for (const char c : text) {
-    switch (c) {
-      case '<':
-        out += "&#60;";
-        break;
-      case '>':
-        out += "&#62;";
-        break;
-      case '&':
-        out += "&#38;";
-        break;
-      case '"':
-        out += "&#34;";
-        break;
-      case ' ':
-        out += spaces ? "&#160;" : " ";
-        break;
-      default:
-        out += c;
+  const std::string_view written = spaces ? "<>&\" " : "<>&\"";
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t special = text.find_first_of(written, start);
+    if (special == std::string_view::npos) {
+      out.append(text.substr(start));
+      return;
     }
+    out.append(text.substr(start, special - start));
+    out.append(ReferenceOf(text[special]));
+    start = special + 1;
   }
 }
 
