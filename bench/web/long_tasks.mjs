@@ -8,7 +8,8 @@
 import { writeFileSync } from 'node:fs';
 import { parseArgs } from 'node:util';
 
-import { launchChromium, pageUrl } from '../../tests/web/support.mjs';
+import { launchChromium } from '../../tests/web/support.mjs';
+import { openWithLongWord } from './long_word_page.mjs';
 
 const { values: options, positionals } = parseArgs({
   allowPositionals: true,
@@ -20,7 +21,6 @@ const { values: options, positionals } = parseArgs({
 });
 const THRESHOLD_MS = Number(options.threshold);
 const LETTER_COUNTS = positionals.map(Number).filter(Boolean);
-const wordOf = (letters) => 'Пример0ёЖ'.repeat(Math.ceil(letters / 9)).slice(0, letters);
 
 const CATEGORIES = [
   'devtools.timeline',
@@ -63,15 +63,7 @@ function outermostTasks(events) {
 }
 
 async function trace(browser, letters, style) {
-  const page = await browser.newPage();
-  await page.setViewport({ width: 1280, height: 800 });
-  await page.evaluateOnNewDocument(() => {
-    Object.defineProperty(navigator, 'clipboard', { value: { writeText: async () => {} } });
-  });
-  await page.goto(pageUrl);
-  await page.waitForSelector('html[data-ready="true"]');
-  await page.click(`#ListView1 [data-style="${style}"]`);
-  await page.$eval('#Edit1', (box, text) => (box.value = text), wordOf(letters));
+  const page = await openWithLongWord(browser, letters, style);
   await new Promise((resolve) => setTimeout(resolve, 500));
   await page.tracing.start({ categories: CATEGORIES });
   await page.evaluate(() => document.getElementById('glGraphicButton1').click());

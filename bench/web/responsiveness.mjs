@@ -6,11 +6,11 @@
 //   node bench/web/responsiveness.mjs [letters...]
 import { readFileSync, readdirSync } from 'node:fs';
 
-import { launchChromium, pageUrl } from '../../tests/web/support.mjs';
+import { launchChromium } from '../../tests/web/support.mjs';
+import { openWithLongWord } from './long_word_page.mjs';
 
 const LETTER_COUNTS = process.argv.slice(2).map(Number).filter(Boolean);
 const STYLES = ['standard', 'old'];
-const wordOf = (letters) => 'Пример0ёЖ'.repeat(Math.ceil(letters / 9)).slice(0, letters);
 
 // The resident memory of a process and all its descendants, in MB.
 function treeMegabytes(rootPid) {
@@ -39,15 +39,7 @@ function treeMegabytes(rootPid) {
 }
 
 async function measure(browser, letters, style) {
-  const page = await browser.newPage();
-  await page.setViewport({ width: 1280, height: 800 });
-  await page.evaluateOnNewDocument(() => {
-    Object.defineProperty(navigator, 'clipboard', { value: { writeText: async () => {} } });
-  });
-  await page.goto(pageUrl);
-  await page.waitForSelector('html[data-ready="true"]');
-  await page.click(`#ListView1 [data-style="${style}"]`);
-  await page.$eval('#Edit1', (box, text) => (box.value = text), wordOf(letters));
+  const page = await openWithLongWord(browser, letters, style);
   const pid = browser.process().pid;
   await new Promise((resolve) => setTimeout(resolve, 500));
   const before = treeMegabytes(pid);
