@@ -6,6 +6,7 @@
 
 #include "bundled_fonts.h"
 #include "file_size_signal.h"
+#include "window_texts.h"
 
 namespace inscriber {
 
@@ -14,7 +15,7 @@ void SetUpProcess() {
 }
 
 void SetUpProgram() {
-  QApplication::setApplicationName(QStringLiteral("inscriber"));
+  QApplication::setApplicationName(QString::fromStdString(BuiltProgramFacts().name));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon_64.png")));
   RegisterBundledFonts();
 }

@@ -4,6 +4,7 @@
 #include <windowsx.h>
 
 #include "about_window_layout.h"
+#include "error_reporting.h"
 #include "page_grey.h"
 #include "picture_control.h"
 #include "text_boxes.h"
@@ -17,9 +18,9 @@ namespace inscriber {
 AboutWindow::AboutWindow(HWND owner) : owner_(owner) {
   grey_ = CreateSolidBrush(kPageGreyColour);
   scale_ = ScaleOfWindow(owner);
-  window_ =
-      CreateHandledWindow(*this, {L"InscriberAbout", WS_POPUP | WS_CLIPCHILDREN, 0, owner,
-                                  CentredPlace(scale_.Scaled(kAboutWindowSize)), L"inscriber"});
+  window_ = CreateHandledWindow(
+      *this, {L"InscriberAbout", WS_POPUP | WS_CLIPCHILDREN, 0, owner,
+              CentredPlace(scale_.Scaled(kAboutWindowSize)), ApplicationTitle()});
   pictures_ = std::make_unique<GraphicControlHost>(window_);
   pictures_->Add(std::make_unique<PictureControl>(kAboutBackgroundPlace, background_,
                                                   PictureControl::Fit::kStretchToControl, false));

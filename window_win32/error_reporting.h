@@ -1,5 +1,5 @@
-// The Win32 window's error box: the error's message with its full stop, under the title
-// "inscriber", with an error icon and OK.
+// The Win32 window's error box: the error's message with its full stop, under the program's name,
+// with an error icon and OK.
 #pragma once
 
 #include <windows.h>
@@ -10,7 +10,8 @@
 
 namespace inscriber {
 
-inline constexpr const wchar_t* kApplicationTitle = L"inscriber";
+// The program's name, the title of its windows and boxes.
+const wchar_t* ApplicationTitle();
 
 class MessageBoxErrorReporter : public ErrorReporter {
  public:

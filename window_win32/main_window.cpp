@@ -27,7 +27,7 @@ MainWindow::MainWindow(const std::filesystem::path& pageFolder, MessageBoxErrorR
   window_ = CreateHandledWindow(
       *this,
       {L"InscriberMain", WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX, WS_EX_APPWINDOW,
-       nullptr, CentredPlace(scale_.Scaled(kMainWindowSize)), kApplicationTitle});
+       nullptr, CentredPlace(scale_.Scaled(kMainWindowSize)), ApplicationTitle()});
   // Made on a display of another scale than the primary one's (a moved task bar can do that).
   if (const DisplayScale own = ScaleOfWindow(window_); own != scale_) {
     scale_ = own;
