@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "built_in_resources.h"
+#include "window_font_faces.h"
 
 namespace inscriber {
 
@@ -17,10 +18,15 @@ void RegisterBundledFonts() {
   QFont::insertSubstitution(QStringLiteral("arial"), QStringLiteral("Liberation Sans"));
 }
 
-QFont WindowFont(qreal devicePixelRatio) {
-  QFont font(devicePixelRatio == 1.0 ? QStringLiteral("MS Sans Serif") : QStringLiteral("Tahoma"));
-  font.setPixelSize(11);
+QFont FontOf(const FontFace& face) {
+  QFont font(QString::fromLatin1(face.family));
+  font.setPixelSize(face.pixelHeight);
+  font.setBold(face.bold);
   return font;
+}
+
+QFont WindowFont(qreal devicePixelRatio) {
+  return FontOf(WindowFace(devicePixelRatio == 1.0));
 }
 
 QFont WindowFont() {
@@ -29,10 +35,7 @@ QFont WindowFont() {
 }
 
 QFont WindowBoldFont() {
-  QFont font(QStringLiteral("Tahoma"));
-  font.setPixelSize(11);
-  font.setBold(true);
-  return font;
+  return FontOf(WindowBoldFace());
 }
 
 }  // namespace inscriber

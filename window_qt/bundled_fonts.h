@@ -9,15 +9,12 @@ namespace inscriber {
 // Liberation Sans, as fontconfig does for a browser. Call once after the application object exists.
 void RegisterBundledFonts();
 
-// MS Sans Serif, 11 pixels high: the font of both windows and of the controls that take it. It is
-// a bitmap font drawn sharp only at its own size: on a display scaled above 100 % its glyphs would
-// stay small while their spacing grows, so there Tahoma, its closest relative with outlines, takes
-// its place at the same 11 pixels, which Qt scales.
+// The font of the window and of the controls that take it (see window_font_faces.h): Qt scales
+// its 11 pixels with the display.
 QFont WindowFont(qreal devicePixelRatio);
 QFont WindowFont();  // at the primary screen's ratio
 
-// The bold of the window font: MS Sans Serif has no bold face and a bitmap font is not made bold,
-// so Tahoma Bold, its closest relative, takes its place at the same 11 pixels.
+// The bold of the window font, Tahoma Bold.
 QFont WindowBoldFont();
 
 }  // namespace inscriber

@@ -3,25 +3,22 @@
 
 #include <map>
 
+#include "wide_text.h"
+#include "window_font_faces.h"
+
 namespace inscriber {
 namespace {
 
-constexpr int kLayoutFontPixels = 11;
-
-HFONT MakeFont(DisplayScale scale, int weight) {
-  // MS Sans Serif is drawn from bitmaps made for 100 %: at another scale its glyphs would keep
-  // their size while their spacing grows. Tahoma, its outline relative, grows with its spacing.
-  const wchar_t* family = scale.IsLayoutScale() ? L"MS Sans Serif" : L"Tahoma";
-  // A negative height asks for the character height, 11 pixels at 100 %, as a font size of 11 px
-  // does.
-  return CreateFontW(-scale.Scaled(kLayoutFontPixels), 0, 0, 0, weight, FALSE, FALSE, FALSE,
-                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                     DEFAULT_PITCH | FF_SWISS, family);
+HFONT MakeFont(DisplayScale scale, const FontFace& face) {
+  // A negative height asks for the character height, as a font size in pixels does.
+  return CreateFontW(-scale.Scaled(face.pixelHeight), 0, 0, 0, face.bold ? FW_BOLD : FW_NORMAL,
+                     FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, WideFromUtf8(face.family).c_str());
 }
 
-HFONT FontAt(std::map<int, HFONT>& made, DisplayScale scale, int weight) {
+HFONT FontAt(std::map<int, HFONT>& made, DisplayScale scale, const FontFace& face) {
   auto [font, isNew] = made.try_emplace(scale.Dpi(), nullptr);
-  if (isNew) font->second = MakeFont(scale, weight);
+  if (isNew) font->second = MakeFont(scale, face);
   return font->second;
 }
 
@@ -29,12 +26,12 @@ HFONT FontAt(std::map<int, HFONT>& made, DisplayScale scale, int weight) {
 
 HFONT WindowFont(DisplayScale scale) {
   static std::map<int, HFONT> made;
-  return FontAt(made, scale, FW_NORMAL);
+  return FontAt(made, scale, WindowFace(scale.IsLayoutScale()));
 }
 
 HFONT WindowBoldFont(DisplayScale scale) {
   static std::map<int, HFONT> made;
-  return FontAt(made, scale, FW_BOLD);
+  return FontAt(made, scale, WindowBoldFace());
 }
 
 }  // namespace inscriber

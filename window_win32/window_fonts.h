@@ -1,5 +1,4 @@
-// The fonts of the windows: MS Sans Serif 11 pixels high at 100 %, as on Windows, and its bold
-// form; at any other scale Tahoma at the scaled height.
+// The fonts of the windows, made from the faces of window_font_faces.h at the display's scale.
 #pragma once
 
 #include <windows.h>
