@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "cell_string.h"
 #include "style_catalog.h"
 #include "style_file.h"
-#include "unicode_text.h"
 #include "utf8_path.h"
 
 namespace inscription::cli {
@@ -30,10 +30,7 @@ const Style& ParseStyle(std::string_view name, std::span<const Style> styles) {
 
 // What --ink or --blank gives: the same limits as a style file's ink and blank.
 std::string ParseCellString(std::string_view option, std::string_view value) {
-  const Utf8Decoding decoded = DecodeUtf8(value);
-  const bool control = std::any_of(decoded.text.begin(), decoded.text.end(),
-                                   [](char32_t c) { return c < 0x20 || c == 0x7F; });
-  if (value.empty() || value.size() > kMaxCellStringBytes || decoded.errorOffset || control) {
+  if (!IsCellString(value)) {
     throw UsageError("option '" + std::string(option) + "' takes 1 to " +
                      std::to_string(kMaxCellStringBytes) +
                      " bytes of UTF-8 text without control characters");

@@ -25,7 +25,7 @@ void ResultHandover::SavePage(std::string_view pageBytes) const {
 
 void ResultHandover::ShowSavedResult(std::string_view clipboardText, PageLettering lettering) {
   view_.ShowPage(PagePath(), lettering);
-  if (!clipboardText.empty()) clipboard_.PutText(clipboardText);
+  PutOnClipboard(clipboardText);
 }
 
 void ResultHandover::ShowSample(std::string_view title, std::span<const std::string> rows) {
@@ -35,8 +35,12 @@ void ResultHandover::ShowSample(std::string_view title, std::span<const std::str
 }
 
 void ResultHandover::CopyLines(std::span<const std::string> lines) {
-  if (lines.empty()) return;
-  clipboard_.PutText(ClipboardText(lines));
+  PutOnClipboard(ClipboardText(lines));
+}
+
+void ResultHandover::PutOnClipboard(std::string_view text) {
+  // No lines make no text, which would only wipe what the user had copied.
+  if (!text.empty()) clipboard_.PutText(text);
 }
 
 std::filesystem::path ResultHandover::PagePath() const {

@@ -54,6 +54,8 @@ class ResultHandover {
   std::filesystem::path PagePath() const;
 
  private:
+  void PutOnClipboard(std::string_view text);
+
   std::filesystem::path folder_;
   PageView& view_;
   ClipboardSink& clipboard_;

@@ -3,13 +3,14 @@
 # typing a word until the program has it. Needs xvfb-run and xdotool.
 
 # Runs the calling script again inside its own Xvfb server with a 1024 x 768 screen, unless it
-# already runs in one: run_inside_xvfb "$0" <arguments> (extra server options in $xvfb_options).
+# already runs in one: run_inside_xvfb "$0" <arguments> (extra server options in $xvfb_options,
+# another screen in $xvfb_screen, as WIDTHxHEIGHTxDEPTH).
 # The server does not reset when its last client leaves: a client that connects during a reset,
 # such as the program started just after a short-lived tool like setxkbmap, can be turned away.
 run_inside_xvfb() {
   [[ -n ${INSIDE_XVFB:-} ]] && return 0
   INSIDE_XVFB=1 exec xvfb-run -a -n $((100 + RANDOM % 800)) \
-    -s "-noreset ${xvfb_options:-} -screen 0 1024x768x24" "$@"
+    -s "-noreset ${xvfb_options:-} -screen 0 ${xvfb_screen:-1024x768x24}" "$@"
 }
 
 # Prints the id of the visible window named inscriber once it is there (up to 15 s).

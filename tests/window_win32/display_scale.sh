@@ -15,11 +15,8 @@ source "$here/../support/skip_policy.sh"
 require_tools wine xvfb-run xdotool convert import
 source "$here/../support/x_session.sh"
 # A screen on which the 200 % window, 1394 x 984, stands whole.
-if [[ -z ${INSIDE_XVFB:-} ]]; then
-  INSIDE_XVFB=1 exec xvfb-run -a -n $((100 + RANDOM % 800)) \
-    -s "-noreset -screen 0 2048x1536x24" "$0" "$@"
-fi
 screen_width=2048 screen_height=1536
+xvfb_screen=${screen_width}x${screen_height}x24 run_inside_xvfb "$0" "$@"
 
 source "$here/wine_session.sh"
 # The prefix's display scale is changed here: the other scripts' prefix stays at 100 %.

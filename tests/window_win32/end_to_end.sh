@@ -47,6 +47,21 @@ trap cleanup EXIT
 left=163 top=138
 click() { xdotool mousemove $((left + $1)) $((top + $2)) click "${3:-1}"; sleep 0.4; }
 shot() { [[ -z $shots ]] || import -window root -crop "$1" +repage "$shots/$2"; }
+# Presses the button at the first point of the window, moves through the others and lets go:
+# drag <button> <x> <y> [<x> <y>]...
+drag() {
+  local button=$1
+  xdotool mousemove $((left + $2)) $((top + $3)) mousedown "$button"
+  shift 3
+  while (($#)); do
+    sleep 0.3
+    xdotool mousemove $((left + $1)) $((top + $2))
+    shift 2
+  done
+  sleep 0.3
+  xdotool mouseup "$button"
+  sleep 0.3
+}
 clipboard_is() { cmp -s <(xclip -o -selection clipboard 2>/dev/null) "$1"; }
 expect_clipboard_lines() {  # <what> <file with CR LF line ends>
   tr -d '\r' <"$2" >"$work/expected-clipboard"
@@ -161,14 +176,8 @@ expect_page "Tab to the list, Down, Shift+Tab back and Enter" old "$word"
 
 # A style far down the list: its scroll bar's thumb (at (186, 140)) dragged to the bottom brings
 # the last two items into view, "Округлый" with its picture near (100, 200); no horizontal bar.
-xdotool mousemove $((left + 186)) $((top + 140)) mousedown 1
+drag 1 186 140 186 300 186 480
 sleep 0.2
-xdotool mousemove $((left + 186)) $((top + 300))
-sleep 0.2
-xdotool mousemove $((left + 186)) $((top + 480))
-sleep 0.2
-xdotool mouseup 1
-sleep 0.5
 shot 697x492+$left+$top main-list-scrolled.png
 click 100 200                            # "Округлый"
 word="Да 7"
@@ -189,14 +198,7 @@ fi
 
 # Dragging by the skin with the right button: the window follows until that button is released,
 # and no further.
-xdotool mousemove $((left + 600)) $((top + 90)) mousedown 3
-sleep 0.3
-xdotool mousemove $((left + 620)) $((top + 100))
-sleep 0.2
-xdotool mousemove $((left + 650)) $((top + 120))
-sleep 0.3
-xdotool mouseup 3
-sleep 0.3
+drag 3 600 90 620 100 650 120
 xdotool mousemove $((left + 700)) $((top + 200))
 sleep 0.5
 left=$((left + 50)) top=$((top + 30))

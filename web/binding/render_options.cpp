@@ -1,21 +1,15 @@
 // Reads a render's ink and blank from their buffers and holds them to inscribe's rules.
 #include "render_options.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
 #include "binding_call.h"
+#include "cell_string.h"
 #include "unicode_text.h"
 
 namespace inscriber::web {
 namespace {
-
-bool IsTextCharacter(char32_t character) {
-  const bool control = character < 0x20 || character == 0x7F;
-  const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
-  return !control && !surrogate;
-}
 
 // The option's text as UTF-8, or nothing when none was given.
 std::optional<std::string> CheckedCellString(const std::optional<std::u32string>& text,
@@ -25,9 +19,9 @@ std::optional<std::string> CheckedCellString(const std::optional<std::u32string>
   if (!takenByStyle) {
     throw RefusedOptionError("the " + style.name + " style has no " + option + " to choose");
   }
+  // A lone surrogate encodes to bytes that are no UTF-8, which the rule refuses.
   std::string bytes = inscription::EncodeUtf8(*text);
-  if (bytes.empty() || bytes.size() > kLongestOptionText ||
-      !std::all_of(text->begin(), text->end(), IsTextCharacter)) {
+  if (!inscription::IsCellString(bytes)) {
     throw BadOptionValueError("the " + option +
                               " is not text a cell can become: " + kOptionTextRule);
   }
