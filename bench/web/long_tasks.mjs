@@ -3,13 +3,15 @@
 // than the threshold, with the work inside it that took longest (script, parsing, style, layout,
 // paint, garbage collection). Run by hand after `cmake --build --preset web` and `npm ci` in
 // tests/web:
-//   node bench/web/long_tasks.mjs [--threshold MS] [--style NAME]... [--save PREFIX] [letters...]
+//   node bench/web/long_tasks.mjs [--threshold MS] [--style NAME]... [--save PREFIX]
+//     [--browser-clipboard] [letters...]
+// --browser-clipboard lets the browser really write the clipboard text of each Run.
 // --save writes each trace to PREFIX-LETTERS-STYLE.json, which Chromium's DevTools can open.
 import { writeFileSync } from 'node:fs';
 import { parseArgs } from 'node:util';
 
 import { launchChromium } from '../../tests/web/support.mjs';
-import { openWithLongWord } from './long_word_page.mjs';
+import { clickRun, openWithLongWord } from './long_word_page.mjs';
 
 const { values: options, positionals } = parseArgs({
   allowPositionals: true,
@@ -17,6 +19,7 @@ const { values: options, positionals } = parseArgs({
     threshold: { type: 'string', default: '50' },
     style: { type: 'string', multiple: true, default: ['standard', 'old'] },
     save: { type: 'string' },
+    'browser-clipboard': { type: 'boolean', default: false },
   },
 });
 const THRESHOLD_MS = Number(options.threshold);
@@ -63,10 +66,12 @@ function outermostTasks(events) {
 }
 
 async function trace(browser, letters, style) {
-  const page = await openWithLongWord(browser, letters, style);
+  const page = await openWithLongWord(browser, letters, style, {
+    browserClipboard: options['browser-clipboard'],
+  });
   await new Promise((resolve) => setTimeout(resolve, 500));
   await page.tracing.start({ categories: CATEGORIES });
-  await page.evaluate(() => document.getElementById('glGraphicButton1').click());
+  await clickRun(page);
   await page.waitForSelector('#Form1:not([aria-busy])', { timeout: 600000 });
   await new Promise((resolve) => setTimeout(resolve, 1500));
   const { traceEvents: events } = JSON.parse(new TextDecoder().decode(await page.tracing.stop()));

@@ -86,6 +86,21 @@ function dataUrlOf(bytes) {
 // Large results go to the page as Blobs, which it hands on without copying or decoding them on
 // its own thread.
 const blobOf = (bytes, type) => new Blob([bytes], { type });
+
+// A new Blob reaches the browser's store a while after it is made, and the page's thread would
+// wait for that at its first use of the Blob (an address for the frame, 90 ms for 30 MB); reading
+// one byte of it waits here instead, until the store holds all of it.
+const LARGEST_BLOB_NOT_WAITED_FOR = 256 * 1024;
+
+async function stored(blob) {
+  if (blob && blob.size > LARGEST_BLOB_NOT_WAITED_FOR) await blob.slice(0, 1).arrayBuffer();
+  return blob;
+}
+
+async function storedBlobs(reply) {
+  await Promise.all([reply.page?.page, reply.page?.beginning, reply.clipboardText].map(stored));
+  return reply;
+}
 const clipboardBlobOf = (bytes) => (bytes ? blobOf(bytes, 'text/plain') : null);
 
 // The shown page as the page uses it: its bytes, which main.html saves, and what the frame opens:
@@ -96,7 +111,9 @@ function shownPage(session, bytes) {
   if (bytes.length <= LARGEST_DATA_URL_PAGE) return { page, frameDataUrl: dataUrlOf(bytes) };
   if (bytes.length <= LARGEST_WHOLE_PREVIEW) return { page };
   const beginning = blobOf(session.pageBeginning(PREVIEW_COLUMNS), 'text/html');
-  return { page, beginning, previewColumns: PREVIEW_COLUMNS };
+  // The count is written as Russian writes numbers here: a browser's first number in a language
+  // loads that language's data, which holds the page's thread for most of 100 ms.
+  return { page, beginning, previewColumns: PREVIEW_COLUMNS.toLocaleString('ru') };
 }
 
 // What one request did: the page shown, the text copied, the word as the session holds it, and the
@@ -151,7 +168,7 @@ self.addEventListener('message', ({ data }) => {
   // A request always has its answer, even when the engine could not start or failed outside the
   // session (out of memory while handing a page over).
   sessionReady
-    .then((session) => (data.action === 'gallery' ? gallery(session, data) : answer(session, data)))
+    .then((session) => (data.action === 'gallery' ? gallery(session, data) : storedBlobs(answer(session, data))))
     .catch((error) => ({ id: data.id, failure: described(error) }))
     .then((reply) => self.postMessage(reply));
 });

@@ -51,7 +51,7 @@ function showPage({ page, beginning, frameDataUrl, previewColumns }, { inFrame =
   shownUrls = [pageUrl, beginningUrl].filter(Boolean);
   if (inFrame) {
     previewFrame.src = frameDataUrl ?? beginningUrl ?? pageUrl;
-    if (previewColumns) helpBox.textContent = PREVIEW_NOTE.replace('N', previewColumns.toLocaleString('ru'));
+    if (previewColumns) helpBox.textContent = PREVIEW_NOTE.replace('N', previewColumns);
   }
   saveLink.href = pageUrl;
 }
