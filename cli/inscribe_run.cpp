@@ -9,6 +9,7 @@
 
 #include "available_styles.h"
 #include "command_line.h"
+#include "failure_kind.h"
 #include "input_lines.h"
 #include "inscription_output.h"
 #include "page_file.h"
@@ -158,12 +159,10 @@ int RunInscribe(std::span<const std::string_view> arguments) {
     return Fail(kExitUsage, error.what());
   } catch (const InputError& error) {
     return Fail(kExitUsage, error.what());
-  } catch (const RenderError& error) {
-    return Fail(kExitFailure, error.what());
-  } catch (const SaveError& error) {
-    return Fail(kExitFailure, error.what());
-  } catch (const std::bad_alloc&) {
-    return Fail(kExitFailure, "out of memory");
+  } catch (...) {
+    // The word and the page are the user's; whatever else failed is told in its own words.
+    const Failure failure = FailureOf(std::current_exception());
+    return Fail(kExitFailure, failure.message.empty() ? "unknown failure" : failure.message);
   }
 }
 

@@ -3,21 +3,14 @@
 
 #include <optional>
 
-#include "inscription.h"
-#include "page_file.h"
+#include "failure_kind.h"
 
 namespace inscriber {
 
 std::string MessageOf(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const inscription::RenderError& renderError) {
-    return renderError.what();
-  } catch (const inscription::SaveError& saveError) {
-    return saveError.what();
-  } catch (...) {
-    return {};
-  }
+  inscription::Failure failure = inscription::FailureOf(error);
+  return failure.kind == inscription::FailureKind::kUsers ? std::move(failure.message)
+                                                          : std::string();
 }
 
 void ReportFailures(ErrorReporter& reporter, const std::function<void()>& action) {

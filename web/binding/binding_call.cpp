@@ -10,8 +10,7 @@
 #include <new>
 #include <string>
 
-#include "inscription.h"
-#include "page_file.h"
+#include "failure_kind.h"
 #include "unicode_text.h"
 
 namespace inscriber::web {
@@ -66,20 +65,23 @@ int AnswerCall(const std::function<void(std::string& result)>& call) {
     call(result);
     CallResult() = std::move(result);
     return static_cast<int>(CallStatus::kDone);
-  } catch (const inscription::RenderError& error) {
-    return Fail(CallStatus::kInscriptionError, error.what());
-  } catch (const inscription::SaveError& error) {
-    return Fail(CallStatus::kInscriptionError, error.what());
   } catch (const TooLargeError& error) {
     return Fail(CallStatus::kTooLarge, error.what());
   } catch (const RefusedOptionError& error) {
     return Fail(CallStatus::kRefusedOption, error.what());
   } catch (const BadOptionValueError& error) {
     return Fail(CallStatus::kBadOptionValue, error.what());
-  } catch (const std::bad_alloc&) {
-    return Fail(CallStatus::kOutOfMemory, "out of memory");
-  } catch (const std::exception& error) {
-    return Fail(CallStatus::kFailure, error.what());
+  } catch (...) {
+    const inscription::Failure failure = inscription::FailureOf(std::current_exception());
+    switch (failure.kind) {
+      case inscription::FailureKind::kUsers:
+        return Fail(CallStatus::kInscriptionError, failure.message.c_str());
+      case inscription::FailureKind::kOutOfMemory:
+        return Fail(CallStatus::kOutOfMemory, failure.message.c_str());
+      case inscription::FailureKind::kProgram:
+        break;
+    }
+    return Fail(CallStatus::kFailure, failure.message.c_str());
   }
 }
 
