@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows programs the windows preset built in build-windows/: both checked to need no DLL
 # beyond Windows' own, and the Win32 window tried under wine and Xvfb against the Linux inscribe in
-# build/, its preview compared with headless Chromium's drawing of the same pages.
+# build/ (the user scenario of tests/window_scenario/ and the window's own checks), its preview
+# compared with headless Chromium's drawing of the same pages.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 source .ci/lib/check.sh
@@ -22,9 +23,11 @@ echo "-- the page read back as a browser shows it and the page font's bitmap str
 bash tests/window_win32/run_suite.sh build-windows/bin/window_win32_tests.exe ||
   check "the window's suite under wine" false
 
-echo "-- the Windows window end to end under wine and Xvfb"
-check "the Windows window end to end" \
-  bash tests/window_win32/end_to_end.sh build-windows/bin/inscriber.exe build/bin/inscribe
+echo "-- the Windows window under wine and Xvfb: the user scenario, then its own checks"
+check "the Windows window plays the user scenario" \
+  bash tests/window_scenario/win32_window.sh build-windows/bin build/bin/inscribe
+check "the Windows window beside its notices and the user's style files" \
+  bash tests/window_win32/beside_the_program.sh build-windows/bin build/bin/inscribe
 
 echo "-- the Windows preview against headless Chromium"
 check "the Windows preview matches Chromium" \

@@ -1,7 +1,7 @@
-// The page opened from the disk in headless Chromium: the style list, Run and Copy in every style,
-// the clipboard, the preview frame, the saved page's bytes, Copy after switching style, Enter,
-// errors, help texts, the gallery, the fonts' notices and the phone-sized layout. Screenshots at
-// 1280x800 and 360x740 go to the screenshot folder.
+// The page opened from the disk in headless Chromium, beside the user scenario that
+// tests/window_scenario/page.test.mjs plays: the style list, Run and Copy in every style, the
+// preview frame, the saved page's bytes, errors, the gallery, the fonts' notices and the
+// phone-sized layout. Screenshots at 1280x800 and 360x740 go to the screenshot folder.
 import assert from 'node:assert/strict';
 import { mkdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
@@ -145,10 +145,7 @@ test('at once after opening, the save link gives the start-up page', async () =>
   assert.deepEqual(await savedPage(), inscribeText('Пример', 'standard', 'page'));
 });
 
-test('start-up shows the sample page and writes no clipboard', async () => {
-  assert.equal(await wordBoxText(), 'Пример');
-  assert.deepEqual(await savedPage(), inscribeText('Пример', 'standard', 'page'));
-  assert.deepEqual(await clipboardWrites(), []);
+test('start-up shows the sample page in the preview frame', async () => {
   const frame = await previewFrame();
   assert.equal(frame.encoding, 'UTF-16LE');
   assert.equal(frame.title, 'Пример');
@@ -210,40 +207,6 @@ test('a page too long to lay out at once is previewed by the beginnings of its r
   await typeWord('Да');
   await run();
   assert.deepEqual((await previewFrame()).rows, lines(nativeText('Да', 'standard', 'rows')));
-});
-
-test('Copy follows the selected style, not the style of the last render', async () => {
-  await typeWord('Пример');
-  await pickStyle('old');
-  await run();
-  const oldRender = nativeText('Пример', 'old', 'clipboard');
-  assert.equal(await lastClipboardText(), oldRender);
-
-  // The Standard item now copies the rows of the last render as the page has them.
-  await pickStyle('standard');
-  await copy();
-  const refs = lines(nativeText('Пример', 'old', 'refs'));
-  assert.equal(await lastClipboardText(), refs.map((row) => `${row}\r\n`).join(''));
-
-  await typeWord('Да');
-  await run();
-  assert.equal(await lastClipboardText(), nativeText('Да', 'standard', 'clipboard'));
-  // The Old item still has the last Old-style rows.
-  await pickStyle('old');
-  await copy();
-  assert.equal(await lastClipboardText(), oldRender);
-});
-
-test('a click beside the items keeps the selected style', async () => {
-  await pickStyle('old');
-  // The list's left margin, beside every item.
-  await page.click('#ListView1', { offset: { x: 4, y: 60 } });
-  const selected = await page.$$eval('#ListView1 [aria-selected="true"]', (items) =>
-    items.map((item) => item.dataset.style));
-  assert.deepEqual(selected, ['old']);
-  await typeWord('Да');
-  await run();
-  assert.equal(await lastClipboardText(), nativeText('Да', 'old', 'clipboard'));
 });
 
 test('the style list shows every style in the session\'s order, each with its name and picture', async () => {
@@ -332,15 +295,6 @@ test('the style list answers the keyboard, down to its last item', async () => {
   assert.equal(await lastClipboardText(), nativeText('Да', STYLES.at(-1), 'clipboard'));
 });
 
-test('Enter in the word box runs', async () => {
-  await pickStyle('old');
-  await typeWord('Ура!');
-  await page.keyboard.press('Enter');
-  await page.waitForFunction(() => window.clipboardWrites.length > 0);
-  assert.equal(await wordBoxText(), 'Ура');
-  assert.equal(await lastClipboardText(), nativeText('Ура', 'old', 'clipboard'));
-});
-
 test('an empty word shows the error in the page and keeps the preview and clipboard', async () => {
   await pickStyle('old');
   await typeWord('Да');
@@ -356,37 +310,6 @@ test('an empty word shows the error in the page and keeps the preview and clipbo
     assert.equal((await clipboardWrites()).length, 1);
     await page.click('#ErrorOk');
     assert.equal(await page.$eval('#ErrorBox', (box) => box.hidden), true);
-  }
-});
-
-test('moving the mouse over a control shows its help text', async () => {
-  const initial = await page.$eval('#Memo2', (box) => box.textContent);
-  assert.match(initial, /^Программа по созданию надписей из \nсимволов для сайта /);
-  const hoverTexts = [
-    ['#Edit1', /^Введите ваше слово\. Можно использовать ТОЛЬКО русские буквы и цифры!/],
-    ['#ListView1', /^Здесь можно выбрать тип надписи\./],
-    ['#glGraphicButton1', /^Запуск программы с выбранными настройками\.$/],
-    ['#glGraphicButton2', /^Копирует в буфер обмена результат программы\.$/],
-    ['#Image5', /^О программе\.$/],
-    ['#Panel1', /^Результат работы программы\. Копируйте свое творение на /],
-  ];
-  for (const [selector, expected] of hoverTexts) {
-    await page.hover(selector);
-    assert.match(await page.$eval('#Memo2', (box) => box.textContent), expected, selector);
-  }
-});
-
-test('the About glyph and the banner open the About window; its picture closes it', async () => {
-  for (const opener of ['#Image5', '#Image6']) {
-    await page.click(opener);
-    assert.equal(await page.$eval('#Form2', (box) => box.hidden), false, opener);
-    const lines = await page.$eval('#Form2 textarea', (box) => box.value.split('\n'));
-    assert.equal(lines.length, 3);
-    if (opener === '#Image5') {
-      await page.screenshot({ path: path.join(screenshotFolder, 'page-about-1280x800.png') });
-    }
-    await page.click('#Form2 img');
-    assert.equal(await page.$eval('#Form2', (box) => box.hidden), true);
   }
 });
 
