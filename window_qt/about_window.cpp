@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 
 #include "about_window_layout.h"
+#include "built_in_resources.h"
 #include "bundled_fonts.h"
 #include "focus_marker.h"
 #include "picture_control.h"
@@ -42,13 +43,13 @@ AboutWindow::AboutWindow(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Frame
   setFont(WindowFont());
   setFixedSize(ToQSize(kAboutWindowSize));
 
-  auto* background = new PictureControl(QStringLiteral(":/pictures/about_background.png"),
+  auto* background = new PictureControl(PictureResource(kAboutBackgroundPicture),
                                         PictureControl::Fit::kStretchToControl, this);
   background->setObjectName(QStringLiteral("Image2"));
   background->setGeometry(ToQRect(kAboutBackgroundPlace));
 
-  auto* aboutPicture = new PictureControl(QStringLiteral(":/pictures/about_picture.jpg"),
-                                          PictureControl::Fit::kCutToControl, this);
+  auto* aboutPicture =
+      new PictureControl(PictureResource(kAboutPicture), PictureControl::Fit::kCutToControl, this);
   aboutPicture->setObjectName(QStringLiteral("Image1"));
   aboutPicture->setGeometry(ToQRect(kAboutPicturePlace));
   connect(aboutPicture, &PictureControl::clicked, this, &QDialog::accept);

@@ -15,4 +15,8 @@ void LoadBuiltInResources() {
   LoadResourceFiles();
 }
 
+QString PictureResource(const char* file) {
+  return QStringLiteral(":/pictures/") + QString::fromLatin1(file);
+}
+
 }  // namespace inscriber

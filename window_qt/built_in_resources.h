@@ -1,9 +1,14 @@
 // The pictures and fonts built into the window library; a static library has to load them itself.
 #pragma once
 
+#include <QString>
+
 namespace inscriber {
 
 // Makes the ":/pictures" and ":/fonts" resources available; call once before building a window.
 void LoadBuiltInResources();
+
+// The resource of a picture of window_shared/assets, named by its file.
+QString PictureResource(const char* file);
 
 }  // namespace inscriber

@@ -1,13 +1,16 @@
 // Building the main window from its layout table and wiring its controls.
 #include "main_window.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <limits>
+#include <string_view>
 
 #include "about_window.h"
+#include "built_in_resources.h"
 #include "bundled_fonts.h"
 #include "error_reporter.h"
 #include "first_paint_report.h"
@@ -23,15 +26,24 @@
 #include "unicode_text.h"
 #include "window_actions.h"
 #include "window_dragger.h"
+#include "window_tab_order.h"
 #include "window_texts.h"
 
 namespace inscriber {
 namespace {
 
 template <typename Control>
-Control* Place(Control* control, const char* name) {
-  control->setObjectName(QString::fromLatin1(name));
-  control->setGeometry(ToQRect(PlaceOf(name)));
+Control* Place(Control* control, const ControlPlace& row) {
+  control->setObjectName(QString::fromLatin1(row.name));
+  control->setGeometry(ToQRect(row.geometry));
+  if (row.pointer == Pointer::kHand) {
+    control->setCursor(Qt::PointingHandCursor);
+    // A list's items take the mouse in its viewport.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) {
+      area->viewport()->setCursor(Qt::PointingHandCursor);
+    }
+  }
+  if (row.kind == ControlKind::kText) control->setFont(WindowFont());
   return control;
 }
 
@@ -44,29 +56,25 @@ void PaintPageGrey(QWidget& control) {
   control.setAutoFillBackground(true);
 }
 
-QString PictureResource(const char* name) {
-  return QStringLiteral(":/pictures/") + QString::fromLatin1(name);
-}
-
 QPixmap Picture(const char* name) {
   return QPixmap(PictureResource(name));
 }
 
-PictureControl* MakePicture(QWidget* parent, const char* name, const char* picture,
-                            PictureControl::Fit fit = PictureControl::Fit::kCutToControl) {
-  return Place(new PictureControl(PictureResource(picture), fit, parent), name);
+PictureControl* MakePicture(QWidget* parent, const ControlPlace& row) {
+  const auto fit = row.fit == PictureFit::kStretchToControl ? PictureControl::Fit::kStretchToControl
+                                                            : PictureControl::Fit::kCutToControl;
+  return Place(new PictureControl(PictureResource(row.picture), fit, parent), row);
 }
 
-ThreeStatePictureButton* MakeButton(QWidget* parent, const char* name, const char* prefix) {
-  const QString base = QString::fromLatin1(prefix);
-  auto* button = new ThreeStatePictureButton(Picture((base + "_passive.png").toLatin1()),
-                                             Picture((base + "_active.png").toLatin1()),
-                                             Picture((base + "_pushed.png").toLatin1()), parent);
-  return Place(button, name);
+ThreeStatePictureButton* MakeButton(QWidget* parent, const ControlPlace& row) {
+  const ButtonPictures& pictures = row.buttonPictures;
+  return Place(new ThreeStatePictureButton(Picture(pictures.passive), Picture(pictures.active),
+                                           Picture(pictures.pushed), parent),
+               row);
 }
 
-void MakeFrameStrip(QWidget* parent, const char* name) {
-  auto* strip = Place(new QFrame(parent), name);
+void MakeFrameStrip(QWidget* parent, const ControlPlace& row) {
+  auto* strip = Place(new QFrame(parent), row);
   strip->setFrameShape(QFrame::NoFrame);
   PaintPageGrey(*strip);
 }
@@ -79,8 +87,7 @@ MainWindow::MainWindow(const std::filesystem::path& pageFolder, ErrorReporter& e
   setWindowTitle(QApplication::applicationName());
   setFont(WindowFont());
   setFixedSize(ToQSize(kMainWindowSize));
-  BuildPictures();
-  BuildTextControls();
+  BuildControls();
   handover_ = std::make_unique<inscription::ResultHandover>(pageFolder, *preview_, clipboard_);
   session_ = std::make_unique<inscription::InscriberSession>(*handover_, styles_.styles);
   wordEdit_->setText(QString::fromStdU32String(session_->Word()));
@@ -94,39 +101,63 @@ MainWindow::MainWindow(const std::filesystem::path& pageFolder, ErrorReporter& e
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::BuildPictures() {
-  MakePicture(this, "Image1", "background.png", PictureControl::Fit::kStretchToControl);
-  skin_ = MakePicture(this, "Image2", "skin.jpg");
-  aboutGlyph_ = MakePicture(this, "Image5", "glyph_about.png");
-  minimiseGlyph_ = MakePicture(this, "Image4", "glyph_minimise.png");
-  closeGlyph_ = MakePicture(this, "Image3", "glyph_close.png");
-  runButton_ = MakeButton(this, "glGraphicButton1", "run");
-  copyButton_ = MakeButton(this, "glGraphicButton2", "copy");
-  banner_ = MakePicture(this, "Image6", "banner.jpg");
-  for (PictureControl* clickable : {aboutGlyph_, minimiseGlyph_, closeGlyph_, banner_}) {
-    clickable->setCursor(Qt::PointingHandCursor);
+// Every control of the layout table in its order, so that a later one stands above an earlier one.
+void MainWindow::BuildControls() {
+  for (const ControlPlace& row : MainWindowLayout()) {
+    switch (row.kind) {
+      case ControlKind::kPicture:
+        MakePicture(this, row);
+        break;
+      case ControlKind::kPictureButton:
+        MakeButton(this, row);
+        break;
+      case ControlKind::kFrameStrip:
+        MakeFrameStrip(this, row);
+        break;
+      case ControlKind::kPreview:
+      case ControlKind::kText:
+        Place(MakeOwnControl(row.name), row);
+        break;
+    }
   }
-}
-
-void MainWindow::BuildTextControls() {
-  preview_ = Place(new PreviewView(this), "CppWebBrowser1");
   // The frame strips lie over the browser control's edges: the view takes only the part they leave
   // visible, so the page's first pixel and its scroll bars are never hidden under them.
   preview_->setGeometry(ToQRect(PreviewVisibleArea()));
-  styleList_ = Place(new StyleListView(styles_.styles, this), "ListView1");
-  PaintPageGrey(*styleList_);
-  PaintPageGrey(*styleList_->viewport());
+  skin_ = findChild<PictureControl*>(QStringLiteral("Image2"));
+  aboutGlyph_ = findChild<PictureControl*>(QStringLiteral("Image5"));
+  minimiseGlyph_ = findChild<PictureControl*>(QStringLiteral("Image4"));
+  closeGlyph_ = findChild<PictureControl*>(QStringLiteral("Image3"));
+  banner_ = findChild<PictureControl*>(QStringLiteral("Image6"));
+  runButton_ = findChild<ThreeStatePictureButton*>(QStringLiteral("glGraphicButton1"));
+  copyButton_ = findChild<ThreeStatePictureButton*>(QStringLiteral("glGraphicButton2"));
 
-  wordEdit_ = Place(new QLineEdit(this), "Edit1");
-  wordEdit_->setFrame(false);
-  // The word has no length limit of its own (a line edit stops at 32767 characters by default).
-  wordEdit_->setMaxLength(std::numeric_limits<int>::max());
-  PaintPageGrey(*wordEdit_);
+  const std::vector<const char*> tabOrder = TabOrder(FrontEnd::kWindow);
+  for (std::size_t stop = 1; stop < tabOrder.size(); ++stop) {
+    setTabOrder(ControlNamed(tabOrder[stop - 1]), ControlNamed(tabOrder[stop]));
+  }
+}
 
-  // The frame strips lie over the preview's edges and cover them with the page's grey.
-  for (const char* strip : {"Panel4", "Panel3", "Panel2", "Panel1"}) MakeFrameStrip(this, strip);
+QWidget* MainWindow::ControlNamed(const char* name) const {
+  return findChild<QWidget*>(QString::fromLatin1(name));
+}
 
-  helpBox_ = Place(new QPlainTextEdit(this), "Memo2");
+QWidget* MainWindow::MakeOwnControl(std::string_view name) {
+  if (name == "CppWebBrowser1") return preview_ = new PreviewView(this);
+  if (name == "ListView1") {
+    styleList_ = new StyleListView(styles_.styles, this);
+    PaintPageGrey(*styleList_);
+    PaintPageGrey(*styleList_->viewport());
+    return styleList_;
+  }
+  if (name == "Edit1") {
+    wordEdit_ = new QLineEdit(this);
+    wordEdit_->setFrame(false);
+    // The word has no length limit of its own (a line edit stops at 32767 characters by default).
+    wordEdit_->setMaxLength(std::numeric_limits<int>::max());
+    PaintPageGrey(*wordEdit_);
+    return wordEdit_;
+  }
+  helpBox_ = new QPlainTextEdit(this);
   helpBox_->setReadOnly(true);
   helpBox_->setFrameShape(QFrame::NoFrame);
   helpBox_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -136,10 +167,7 @@ void MainWindow::BuildTextControls() {
   PaintPageGrey(*helpBox_);
   PaintPageGrey(*helpBox_->viewport());
   helpBox_->setPlainText(JoinLines(OpeningHelpLines(styles_.problems)));
-
-  setTabOrder(wordEdit_, preview_);
-  setTabOrder(preview_, styleList_);
-  setTabOrder(styleList_, helpBox_);
+  return helpBox_;
 }
 
 void MainWindow::ConnectChrome() {
@@ -167,7 +195,7 @@ void MainWindow::Start() {
   styleList_->SelectStyle(0);
   session_->Start();
   show();
-  wordEdit_->setFocus();
+  ControlNamed(TabOrder(FrontEnd::kWindow).front())->setFocus();
 }
 
 void MainWindow::ReportFirstPreviewPaint() {

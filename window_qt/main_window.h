@@ -7,6 +7,7 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "available_styles.h"
 #include "inscriber_session.h"
@@ -52,8 +53,10 @@ class MainWindow : public QWidget {
   AboutWindow& About() { return *about_; }
 
  private:
-  void BuildPictures();
-  void BuildTextControls();
+  void BuildControls();
+  // The word box, the style list, the help box or the preview, by the control's name.
+  QWidget* MakeOwnControl(std::string_view name);
+  QWidget* ControlNamed(const char* name) const;
   void ConnectChrome();
   void AttachHoverHelp();
   void ShowWord();

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QThreadPool>
 
+#include "built_in_resources.h"
 #include "main_window_layout.h"
 #include "qt_conversions.h"
 
@@ -32,8 +33,6 @@ StyleListView::StyleListView(std::span<const inscription::Style> styles, QWidget
   setSelectionMode(QAbstractItemView::SingleSelection);
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setCursor(Qt::PointingHandCursor);
-  viewport()->setCursor(Qt::PointingHandCursor);
 
   const std::vector<StyleListItem> items = StyleListItems(styles, PictureMaking::kLater);
   std::vector<std::pair<int, inscription::Style>> toDraw;
@@ -46,8 +45,7 @@ StyleListView::StyleListView(std::span<const inscription::Style> styles, QWidget
       listItem->setIcon(QIcon(placeholder));
       toDraw.emplace_back(row(listItem), styles[static_cast<std::size_t>(row(listItem))]);
     } else {
-      listItem->setIcon(
-          QIcon(QStringLiteral(":/pictures/") + QString::fromStdString(item.pictureFile)));
+      listItem->setIcon(QIcon(PictureResource(item.pictureFile.c_str())));
     }
   }
   DrawPicturesLater(std::move(toDraw));

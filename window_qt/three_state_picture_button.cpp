@@ -13,7 +13,6 @@ ThreeStatePictureButton::ThreeStatePictureButton(QPixmap passive, QPixmap active
       passive_(std::move(passive)),
       active_(std::move(active)),
       pushed_(std::move(pushed)) {
-  setCursor(Qt::PointingHandCursor);
   setMouseTracking(true);
 }
 

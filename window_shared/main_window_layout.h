@@ -1,6 +1,7 @@
-// Where each control of the main window stands: one row per control, in the order the controls are
-// created, so that a later picture is drawn over an earlier one and the text controls, the preview
-// and its frame stand above all pictures. Both windows, Qt and Win32, place their controls from it.
+// The main window's controls, one row each, in the order they are created, so that a later picture
+// is drawn over an earlier one and the text controls, the preview and its frame stand above all
+// pictures: each control's place, its pictures, the mouse pointer over it and the face it writes
+// in. The Qt window, the Win32 window and the page are all built from it.
 #pragma once
 
 #include <span>
@@ -24,12 +25,40 @@ struct PixelRect {
 
 inline constexpr PixelSize kMainWindowSize{697, 492};
 
+// What a control shows: a picture, a picture button, text in the window's face, the preview page,
+// or the page's grey (a frame strip).
+enum class ControlKind { kPicture, kPictureButton, kText, kPreview, kFrameStrip };
+
+// How a picture fills its control: drawn from the top-left corner and cut to the control, or
+// stretched over it.
+enum class PictureFit { kCutToControl, kStretchToControl };
+
+// The mouse pointer over a control: the hand over what clicks, else the control's own (the arrow,
+// or the text cursor over text that can be typed or selected).
+enum class Pointer { kOwn, kHand };
+
+// A picture button's pictures: normally, while the mouse is over it, while it is held down.
+struct ButtonPictures {
+  const char* passive = nullptr;
+  const char* active = nullptr;
+  const char* pushed = nullptr;
+};
+
+// Pictures are files of window_shared/assets, named without a folder.
 struct ControlPlace {
   const char* name;    // the control's object name
   PixelRect geometry;  // client coordinates: left, top, width, height
+  ControlKind kind = ControlKind::kPicture;
+  const char* picture = nullptr;  // a picture control's picture
+  PictureFit fit = PictureFit::kCutToControl;
+  ButtonPictures buttonPictures;  // a picture button's pictures
+  Pointer pointer = Pointer::kOwn;
 };
 
 std::span<const ControlPlace> MainWindowLayout();
+
+// The named control's row; nullptr for an unknown name.
+const ControlPlace* ControlNamed(const char* name);
 
 // The geometry of the named control of the layout; an empty rectangle for an unknown name.
 PixelRect PlaceOf(const char* name);

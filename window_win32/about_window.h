@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "about_window_layout.h"
 #include "display_scale.h"
 #include "embedded_picture.h"
 #include "graphic_control_host.h"
@@ -35,8 +36,8 @@ class AboutWindow : public MessageHandler {
   DisplayScale scale_;
   HWND window_ = nullptr;
   HWND textBox_ = nullptr;
-  EmbeddedPicture background_{L"ABOUT_BACKGROUND_PNG"};
-  EmbeddedPicture picture_{L"ABOUT_PICTURE_JPG"};
+  EmbeddedPicture background_{kAboutBackgroundPicture};
+  EmbeddedPicture picture_{kAboutPicture};
   std::unique_ptr<GraphicControlHost> pictures_;
   HBRUSH grey_ = nullptr;
   bool shown_ = false;

@@ -8,7 +8,9 @@
 #include <shlwapi.h>
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
+#include <string>
 
 #include "picture_scaling.h"
 
@@ -20,9 +22,22 @@ struct ResourceBytes {
   DWORD size = 0;
 };
 
-ResourceBytes FindResourceBytes(const wchar_t* name) {
+// The resource script names each picture's resource after its file: "style_old.png" is
+// STYLE_OLD_PNG.
+std::wstring ResourceNameOf(std::string_view pictureFile) {
+  std::wstring name;
+  for (const char character : pictureFile) {
+    name += character == '.'
+                ? L'_'
+                : static_cast<wchar_t>(std::toupper(static_cast<unsigned char>(character)));
+  }
+  return name;
+}
+
+ResourceBytes FindResourceBytes(std::string_view pictureFile) {
   const HMODULE module = GetModuleHandleW(nullptr);
-  HRSRC resource = FindResourceW(module, name, MAKEINTRESOURCEW(10));  // RT_RCDATA
+  HRSRC resource = FindResourceW(module, ResourceNameOf(pictureFile).c_str(),
+                                 MAKEINTRESOURCEW(10));  // RT_RCDATA
   if (resource == nullptr) throw std::runtime_error("picture resource missing");
   HGLOBAL loaded = LoadResource(module, resource);
   return {LockResource(loaded), SizeofResource(module, resource)};
@@ -63,9 +78,9 @@ class PictureSource {
 
 }  // namespace
 
-EmbeddedPicture::EmbeddedPicture(const wchar_t* resourceName) {
+EmbeddedPicture::EmbeddedPicture(std::string_view pictureFile) {
   StartGdiplusOnce();
-  bitmap_ = Decode(FindResourceBytes(resourceName));
+  bitmap_ = Decode(FindResourceBytes(pictureFile));
   BITMAP info{};
   GetObjectW(bitmap_, sizeof(info), &info);
   size_ = {info.bmWidth, info.bmHeight};

@@ -1,8 +1,11 @@
-// A picture compiled into the program as an RCDATA resource (PNG or JPEG), decoded once with GDI+
-// into a bitmap that GDI draws, at 100 % as it is and at any other scale smoothly resampled.
+// A picture of window_shared/assets compiled into the program as an RCDATA resource (PNG or JPEG)
+// named after its file ("style_old.png" is STYLE_OLD_PNG), decoded once with GDI+ into a bitmap
+// that GDI draws, at 100 % as it is and at any other scale smoothly resampled.
 #pragma once
 
 #include <windows.h>
+
+#include <string_view>
 
 #include "display_scale.h"
 #include "main_window_layout.h"
@@ -11,8 +14,9 @@ namespace inscriber {
 
 class EmbeddedPicture {
  public:
-  // Decodes the named resource; throws std::runtime_error when it is missing or not a picture.
-  explicit EmbeddedPicture(const wchar_t* resourceName);
+  // Decodes the picture file's resource; throws std::runtime_error when it is missing or not a
+  // picture.
+  explicit EmbeddedPicture(std::string_view pictureFile);
   ~EmbeddedPicture();
   EmbeddedPicture(const EmbeddedPicture&) = delete;
   EmbeddedPicture& operator=(const EmbeddedPicture&) = delete;

@@ -1,6 +1,8 @@
 // Building the main window from its layout table and wiring its controls.
 #include "main_window.h"
 
+#include <string_view>
+
 #include "available_styles.h"
 #include "display_scale.h"
 #include "hover_help.h"
@@ -9,6 +11,7 @@
 #include "page_grey.h"
 #include "picture_control.h"
 #include "style_list_items.h"
+#include "tab_navigation.h"
 #include "text_boxes.h"
 #include "three_state_button.h"
 #include "unicode_text.h"
@@ -16,6 +19,7 @@
 #include "window_drag.h"
 #include "window_fonts.h"
 #include "window_placement.h"
+#include "window_tab_order.h"
 #include "window_texts.h"
 
 namespace inscriber {
@@ -59,74 +63,84 @@ MainWindow::~MainWindow() {
   DeleteObject(grey_);
 }
 
+// The pictures and picture buttons of the layout table, painted in its order.
 void MainWindow::BuildPictures() {
-  auto picture = [this](const wchar_t* resource) -> const EmbeddedPicture& {
-    return *pictures_.emplace_back(std::make_unique<EmbeddedPicture>(resource));
+  auto picture = [this](const char* file) -> const EmbeddedPicture& {
+    return *pictures_.emplace_back(std::make_unique<EmbeddedPicture>(file));
   };
-  // Every graphic control is found by its name, for its hover text.
-  auto place = [this](const char* name, auto control) {
-    graphicByName_[name] = control.get();
-    return &graphics_->Add(std::move(control));
+  for (const ControlPlace& row : MainWindowLayout()) {
+    std::unique_ptr<GraphicControl> control;
+    if (row.kind == ControlKind::kPicture) {
+      const auto fit = row.fit == PictureFit::kStretchToControl
+                           ? PictureControl::Fit::kStretchToControl
+                           : PictureControl::Fit::kCutToControl;
+      control = std::make_unique<PictureControl>(row.geometry, picture(row.picture), fit,
+                                                 row.pointer == Pointer::kHand);
+    } else if (row.kind == ControlKind::kPictureButton) {
+      const ButtonPictures& faces = row.buttonPictures;
+      control = std::make_unique<ThreeStateButton>(
+          row.geometry,
+          ThreeStateButton::Faces{picture(faces.passive), picture(faces.active),
+                                  picture(faces.pushed)},
+          *graphics_, row.pointer == Pointer::kHand);
+    } else {
+      continue;
+    }
+    // Every graphic control is found by its name, for its hover text and its handlers.
+    graphicByName_[row.name] = &graphics_->Add(std::move(control));
+  }
+  auto pictureNamed = [this](const char* name) {
+    return static_cast<PictureControl*>(graphicByName_.at(name));
   };
-  using Fit = PictureControl::Fit;
-  auto pictureControl = [&](const char* name, const wchar_t* resource, Fit fit, bool handCursor) {
-    return place(
-        name, std::make_unique<PictureControl>(PlaceOf(name), picture(resource), fit, handCursor));
+  auto buttonNamed = [this](const char* name) {
+    return static_cast<ThreeStateButton*>(graphicByName_.at(name));
   };
-  auto button = [&](const char* name, const wchar_t* passive, const wchar_t* active,
-                    const wchar_t* pushed) {
-    return place(name,
-                 std::make_unique<ThreeStateButton>(
-                     PlaceOf(name),
-                     ThreeStateButton::Faces{picture(passive), picture(active), picture(pushed)},
-                     *graphics_));
+  pictureNamed("Image2")->onPress = [this](MouseButton pressed) {
+    DragWindowBySkin(window_, pressed);
   };
-  pictureControl("Image1", L"BACKGROUND_PNG", Fit::kStretchToControl, false);
-  PictureControl* skin = pictureControl("Image2", L"SKIN_JPG", Fit::kCutToControl, false);
-  PictureControl* aboutGlyph =
-      pictureControl("Image5", L"GLYPH_ABOUT_PNG", Fit::kCutToControl, true);
-  PictureControl* minimiseGlyph =
-      pictureControl("Image4", L"GLYPH_MINIMISE_PNG", Fit::kCutToControl, true);
-  PictureControl* closeGlyph =
-      pictureControl("Image3", L"GLYPH_CLOSE_PNG", Fit::kCutToControl, true);
-  ThreeStateButton* run =
-      button("glGraphicButton1", L"RUN_PASSIVE_PNG", L"RUN_ACTIVE_PNG", L"RUN_PUSHED_PNG");
-  ThreeStateButton* copy =
-      button("glGraphicButton2", L"COPY_PASSIVE_PNG", L"COPY_ACTIVE_PNG", L"COPY_PUSHED_PNG");
-  PictureControl* banner = pictureControl("Image6", L"BANNER_JPG", Fit::kCutToControl, true);
-
-  skin->onPress = [this](MouseButton pressed) { DragWindowBySkin(window_, pressed); };
-  aboutGlyph->onClick = [this] { ShowAbout(); };
-  banner->onClick = [this] { ShowAbout(); };
-  minimiseGlyph->onClick = [this] { SendMessageW(window_, WM_SYSCOMMAND, SC_MINIMIZE, 0); };
-  closeGlyph->onClick = [this] { PostMessageW(window_, WM_CLOSE, 0, 0); };
-  run->onClick = [this] { RunSelectedStyle(); };
-  copy->onClick = [this] { CopySelectedStyle(); };
+  pictureNamed("Image5")->onClick = [this] { ShowAbout(); };
+  pictureNamed("Image6")->onClick = [this] { ShowAbout(); };
+  pictureNamed("Image4")->onClick = [this] {
+    SendMessageW(window_, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  };
+  pictureNamed("Image3")->onClick = [this] { PostMessageW(window_, WM_CLOSE, 0, 0); };
+  buttonNamed("glGraphicButton1")->onClick = [this] { RunSelectedStyle(); };
+  buttonNamed("glGraphicButton2")->onClick = [this] { CopySelectedStyle(); };
 }
 
+// The windowed controls of the layout table in its order; the text controls write in the window's
+// face.
 void MainWindow::BuildWindowedControls(std::span<const StyleListItem> styleItems,
                                        HelpBoxBar helpBoxBar) {
-  auto remember = [this](const char* name, HWND control) {
-    windowByName_[name] = control;
-    windowedInOrder_.push_back(control);
-  };
-  auto placeOf = [this](const char* name) { return scale_.Scaled(PlaceOf(name)); };
   const HFONT font = WindowFont(scale_);
-  preview_ = std::make_unique<PreviewView>(window_, placeOf("CppWebBrowser1"), scale_);
-  remember("CppWebBrowser1", preview_->Handle());
-  styleList_ = std::make_unique<StyleList>(window_, placeOf("ListView1"), font, styleItems, scale_);
-  remember("ListView1", styleList_->Handle());
-  wordBox_ = CreateWordBox(window_, placeOf("Edit1"), font, [this] { RunSelectedStyle(); });
-  remember("Edit1", wordBox_);
-  // The frame strips lie over the preview's edges and cover them with the page's grey.
-  for (const char* strip : {"Panel4", "Panel3", "Panel2", "Panel1"}) {
-    remember(
-        strip,
-        frameStrips_.emplace_back(std::make_unique<FrameStrip>(window_, placeOf(strip)))->Handle());
+  for (const ControlPlace& row : MainWindowLayout()) {
+    const PixelRect place = scale_.Scaled(row.geometry);
+    const std::string_view name = row.name;
+    HWND control = nullptr;
+    if (row.kind == ControlKind::kPreview) {
+      preview_ = std::make_unique<PreviewView>(window_, place, scale_);
+      control = preview_->Handle();
+    } else if (row.kind == ControlKind::kFrameStrip) {
+      // The frame strips lie over the preview's edges and cover them with the page's grey.
+      control = frameStrips_.emplace_back(std::make_unique<FrameStrip>(window_, place))->Handle();
+    } else if (name == "ListView1") {
+      styleList_ =
+          std::make_unique<StyleList>(window_, place, font, styleItems, scale_, row.pointer);
+      control = styleList_->Handle();
+    } else if (name == "Edit1") {
+      control = wordBox_ = CreateWordBox(window_, place, font, [this] { RunSelectedStyle(); });
+    } else if (name == "Memo2") {
+      // The names of skipped style files make the opening lines longer than the help box.
+      control = helpBox_ = CreateHelpBox(window_, place, font, helpBoxBar);
+    } else {
+      continue;
+    }
+    windowByName_[row.name] = control;
+    windowedInOrder_.push_back(control);
   }
-  // The names of skipped style files make the opening lines longer than the help box.
-  helpBox_ = CreateHelpBox(window_, placeOf("Memo2"), font, helpBoxBar);
-  remember("Memo2", helpBox_);
+  std::vector<HWND> tabOrder;
+  for (const char* name : TabOrder(FrontEnd::kWindow)) tabOrder.push_back(windowByName_.at(name));
+  SetTabOrder(window_, std::move(tabOrder));
 }
 
 void MainWindow::StackWindowedControls() const {
@@ -176,7 +190,7 @@ void MainWindow::Start() {
   endsProgramOnClose_ = true;
   ShowWindow(window_, SW_SHOW);
   UpdateWindow(window_);
-  SetFocus(wordBox_);
+  SetFocus(windowByName_.at(TabOrder(FrontEnd::kWindow).front()));
 }
 
 void MainWindow::RunSelectedStyle() {
@@ -255,6 +269,7 @@ LRESULT MainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPAR
       if (endsProgramOnClose_) PostQuitMessage(0);
       return 0;
     case WM_NCDESTROY:
+      ForgetTabOrder(window);
       window_ = nullptr;
       break;
     default:

@@ -5,7 +5,6 @@
 #include <windowsx.h>
 
 #include <algorithm>
-#include <cwctype>
 #include <stdexcept>
 #include <vector>
 
@@ -17,15 +16,6 @@
 
 namespace inscriber {
 namespace {
-
-// A drawn picture's resource is named after its file: "style_old.png" is STYLE_OLD_PNG.
-std::wstring ResourceNameOf(const std::string& pictureFile) {
-  std::wstring name = WideFromUtf8(pictureFile);
-  for (wchar_t& character : name) {
-    character = character == L'.' ? L'_' : static_cast<wchar_t>(std::towupper(character));
-  }
-  return name;
-}
 
 // Adds the picture as it is at 100 %, else resampled to the scale.
 void AddPicture(HIMAGELIST pictures, HBITMAP layoutPicture, DisplayScale scale) {
@@ -41,7 +31,7 @@ void AddPicture(HIMAGELIST pictures, HBITMAP layoutPicture, DisplayScale scale) 
 
 void AddItemPicture(HIMAGELIST pictures, const StyleListItem& item, DisplayScale scale) {
   if (!item.pictureFile.empty()) {
-    const EmbeddedPicture picture(ResourceNameOf(item.pictureFile).c_str());
+    const EmbeddedPicture picture(item.pictureFile);
     AddPicture(pictures, picture.Bitmap(), scale);
     return;
   }
@@ -114,7 +104,7 @@ void KeepItemsInPlace(HWND list, int pictureSide) {
 }  // namespace
 
 StyleList::StyleList(HWND parent, PixelRect place, HFONT font, std::span<const StyleListItem> items,
-                     DisplayScale scale)
+                     DisplayScale scale, Pointer pointer)
     : items_(items.begin(), items.end()) {
   list_ = CreateWindowExW(0, WC_LISTVIEWW, L"",
                           WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | LVS_ICON |
@@ -123,7 +113,7 @@ StyleList::StyleList(HWND parent, PixelRect place, HFONT font, std::span<const S
                           GetModuleHandleW(nullptr), nullptr);
   if (list_ == nullptr) throw std::runtime_error("style list not created");
   // Watched from the start, so that no horizontal bar is shown while the items go in.
-  SetWindowSubclass(list_, KeepSelection, 0, 0);
+  SetWindowSubclass(list_, KeepSelection, 0, pointer == Pointer::kHand ? 1 : 0);
   SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   ListView_SetBkColor(list_, kPageGreyColour);
   ListView_SetTextBkColor(list_, kPageGreyColour);
@@ -187,7 +177,7 @@ void StyleList::SelectStyle(int index) {
 }
 
 LRESULT CALLBACK StyleList::KeepSelection(HWND list, UINT message, WPARAM wParam, LPARAM lParam,
-                                          UINT_PTR /*id*/, DWORD_PTR /*data*/) {
+                                          UINT_PTR /*id*/, DWORD_PTR showsHand) {
   switch (message) {
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
@@ -203,6 +193,7 @@ LRESULT CALLBACK StyleList::KeepSelection(HWND list, UINT message, WPARAM wParam
       break;
     }
     case WM_SETCURSOR:
+      if (showsHand == 0) break;
       SetCursor(LoadCursorW(nullptr, IDC_HAND));
       return TRUE;
     case WM_NCCALCSIZE:

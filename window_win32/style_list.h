@@ -19,9 +19,10 @@ namespace inscriber {
 class StyleList {
  public:
   // One item per style, in the order given: a drawn picture from the program's resources, or the
-  // item's made picture, at the display's scale. The place is in the window's pixels.
+  // item's made picture, at the display's scale. The place is in the window's pixels; the mouse
+  // pointer over the list is the hand or the list's own.
   StyleList(HWND parent, PixelRect place, HFONT font, std::span<const StyleListItem> items,
-            DisplayScale scale = {});
+            DisplayScale scale = {}, Pointer pointer = Pointer::kOwn);
   ~StyleList();
   StyleList(const StyleList&) = delete;
   StyleList& operator=(const StyleList&) = delete;

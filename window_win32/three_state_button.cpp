@@ -3,8 +3,9 @@
 
 namespace inscriber {
 
-ThreeStateButton::ThreeStateButton(PixelRect place, Faces faces, const GraphicControlHost& host)
-    : GraphicControl(place), faces_(faces), host_(host) {}
+ThreeStateButton::ThreeStateButton(PixelRect place, Faces faces, const GraphicControlHost& host,
+                                   bool handCursor)
+    : GraphicControl(place), faces_(faces), host_(host), handCursor_(handCursor) {}
 
 const EmbeddedPicture& ThreeStateButton::CurrentFace() const {
   if (held_ && hovered_) return faces_.pushed;

@@ -18,14 +18,14 @@ class ThreeStateButton : public GraphicControl {
     const EmbeddedPicture& pushed;
   };
 
-  ThreeStateButton(PixelRect place, Faces faces, const GraphicControlHost& host);
+  ThreeStateButton(PixelRect place, Faces faces, const GraphicControlHost& host, bool handCursor);
 
   void Paint(HDC target) const override;
   void OnMouseEnter() override;
   void OnMouseLeave() override;
   void OnButtonDown(MouseButton button) override;
   void OnButtonUp(MouseButton button, bool overControl) override;
-  bool ShowsHandCursor() const override { return true; }
+  bool ShowsHandCursor() const override { return handCursor_; }
 
   std::function<void()> onClick;
 
@@ -35,6 +35,7 @@ class ThreeStateButton : public GraphicControl {
 
   Faces faces_;
   const GraphicControlHost& host_;
+  bool handCursor_;
   bool hovered_ = false;
   bool held_ = false;
   bool leftWhileHeld_ = false;

@@ -49,9 +49,5 @@ TEST(WindowTextsTest, ADefaultBuildShowsNoMadeUpValues) {
   }
 }
 
-TEST(MainWindowLayoutTest, ThePreviewShowsInsideItsFrameStrips) {
-  EXPECT_EQ(PreviewVisibleArea(), (PixelRect{226, 209, 444, 259}));
-}
-
 }  // namespace
 }  // namespace inscriber

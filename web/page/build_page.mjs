@@ -43,17 +43,129 @@ function pictureUrl(name) {
 // "@picture:NAME" anywhere in the template or the style sheet becomes the picture's data: URL.
 const inlinePictures = (text) => text.replace(/@picture:([\w.]+)/g, (_, name) => pictureUrl(name));
 
+const px = (length) => `${length}px`;
+const controls = () => facts.controls;
+const controlsOf = (kind) => controls().filter((control) => control.kind === kind);
+const selectorOf = (names) => `:where(${names.map((name) => `#${name}`).join(', ')})`;
+
 // Where each control stands in the window, for the wide layout only.
 function layoutCss() {
   const [width, height] = facts.window;
-  const rules = [`.window { width: ${width}px; height: ${height}px; }`, `:root { --window-width: ${width}px; }`];
-  for (const [name, [left, top, controlWidth, controlHeight]] of Object.entries(facts.layout)) {
+  const rules = [
+    `.window { width: ${px(width)}; height: ${px(height)}; }`,
+    `:root { --window-width: ${px(width)}; }`,
+  ];
+  for (const { name, place: [left, top, controlWidth, controlHeight] } of controls()) {
     rules.push(
-      `#${name} { left: ${left}px; top: ${top}px; width: ${controlWidth}px; ` +
-        `height: ${controlHeight}px; }`,
+      `#${name} { left: ${px(left)}; top: ${px(top)}; width: ${px(controlWidth)}; ` +
+        `height: ${px(controlHeight)}; }`,
     );
   }
   return rules.join('\n');
+}
+
+// A font shorthand's families: the faces' own, in order, without repeats.
+const families = (faces) =>
+  [...new Set(faces.map(({ family }) => family))]
+    .map((family) => (/\s/.test(family) ? `"${family}"` : family))
+    .join(', ');
+const namesOf = (list) => list.map(({ name }) => name);
+
+// The page's grey and the window's faces, as variables for the page's own parts too; the text
+// controls in the window's face, before the page's own fallback faces (--fallback-faces); the grey
+// behind the text controls, the preview and its frame strips; the background strip behind the page.
+function greyAndFacesCss() {
+  const [face] = facts.faces.window;
+  const faces = families(facts.faces.window);
+  const strip = controls().find(({ stretched }) => stretched);
+  const onGrey = [...controlsOf('text'), ...controlsOf('preview'), ...controlsOf('frameStrip')];
+  return [
+    `:root { --page-grey: ${facts.pageGrey}; --window-font-size: ${px(face.pixelHeight)}; ` +
+      `--window-faces: ${faces}; }`,
+    `${selectorOf(namesOf(controlsOf('text')))} { ` +
+      `font: ${px(face.pixelHeight)} ${faces}, var(--fallback-faces, sans-serif); }`,
+    `${selectorOf(namesOf(onGrey))} { background-color: var(--page-grey); }`,
+    `:where(body) { background-image: url(@picture:${strip.picture}); ` +
+      `background-size: 100% ${px(strip.place[3])}; }`,
+  ];
+}
+
+// The picture buttons' sizes and pictures, the preview's height, which a phone keeps too, and the
+// hand over what the window shows it over.
+function controlsCss() {
+  const rules = [];
+  for (const { name, place, buttonPictures: faces } of controlsOf('pictureButton')) {
+    const button = selectorOf([name]);
+    rules.push(
+      `${button} { width: ${px(place[2])}; height: ${px(place[3])}; ` +
+        `background-image: url(@picture:${faces.passive}); }`,
+      `${button}:hover, ${button}:focus-visible { background-image: url(@picture:${faces.active}); }`,
+      `${button}:active { background-image: url(@picture:${faces.pushed}); }`,
+    );
+  }
+  for (const { name, place } of controlsOf('preview')) {
+    rules.push(`${selectorOf([name])} { height: ${px(place[3])}; }`);
+  }
+  const hands = controls().filter(({ pointer }) => pointer === 'hand');
+  rules.push(`${selectorOf(namesOf(hands))} { cursor: pointer; }`);
+  return rules;
+}
+
+// The About window: its size and background, its picture's size and its text box, Memo1, at its
+// place in the window's bold face on the page's grey.
+function aboutCss() {
+  const { size, backgroundPlace, picturePlace, textBoxPlace, background } = facts.about;
+  const [left, top, width, height] = textBoxPlace;
+  const bold = facts.faces.bold;
+  return [
+    `:where(#Form2) { width: ${px(size[0])}; height: ${px(size[1])}; ` +
+      `background-image: url(@picture:${background}); ` +
+      `background-size: 100% ${px(backgroundPlace[3])}; }`,
+    `:where(#Form2 .about-picture) { width: ${px(picturePlace[2])}; ` +
+      `aspect-ratio: auto ${picturePlace[2]} / ${picturePlace[3]}; }`,
+    `:where(#Memo1) { left: ${px(left)}; top: ${px(top)}; width: ${px(width)}; ` +
+      `height: ${px(height)}; background-color: var(--page-grey); ` +
+      `font: bold ${px(bold.pixelHeight)} ${families([bold, ...facts.faces.window])}, sans-serif; }`,
+  ];
+}
+
+// What the window's table says beyond the places, for both layouts, at no specificity, so that the
+// page's own rules (the narrow layout's) still win.
+const windowCss = () => [...greyAndFacesCss(), ...controlsCss(), ...aboutCss()].join('\n');
+
+// The window's pictures in the page: every <img> of a picture control takes its control's picture,
+// and the About window its own.
+function withControlPictures(html) {
+  const pictures = new Map(
+    controls()
+      .filter(({ picture }) => picture)
+      .map(({ name, picture }) => [name, picture]),
+  );
+  const withPicture = (tag, name) =>
+    pictures.has(name) ? `${tag} src="@picture:${pictures.get(name)}"` : tag;
+  return html
+    .replace(/<img id="(\w+)"/g, withPicture)
+    .replace('@about-picture@', `@picture:${facts.about.picture}`);
+}
+
+// The Tab order: the window's stops in the order the template writes them, the first focused when
+// the page opens; a stop that is no form control or link takes the focus with tabindex 0. The
+// build fails when the template's order differs from the window's.
+function withTabStops(html) {
+  const order = facts.tabOrder;
+  const written = [...html.matchAll(/<(\w+) id="(\w+)"/g)]
+    .map(([, , name]) => name)
+    .filter((name) => order.includes(name));
+  if (written.join() !== order.join()) {
+    throw new Error(`the page's Tab stops stand as ${written.join(', ')}, not ${order.join(', ')}`);
+  }
+  // A list is a stop through its selected item (see styleItems).
+  return html.replace(/<(\w+) id="(\w+)"([^>]*)>/g, (tag, element, name, attributes) => {
+    if (!order.includes(name)) return tag;
+    const focus = name === order[0] ? ' autofocus' : '';
+    const takesFocus = ['img', 'div'].includes(element) && !attributes.includes('role="listbox"');
+    return `<${element} id="${name}"${takesFocus ? ' tabindex="0"' : ''}${focus}${attributes}>`;
+  });
 }
 
 const escapeHtml = (text) =>
@@ -68,9 +180,12 @@ function styleItems() {
   return facts.styles
     .map(
       (style, index) =>
-        `<div class="style-item" role="option" tabindex="0" data-style="${style.name}" ` +
+        // The list is one Tab stop: only its selected item takes the focus from Tab.
+        `<div class="style-item" role="option" tabindex="${index === 0 ? 0 : -1}" ` +
+        `data-style="${style.name}" ` +
         `aria-selected="${index === 0}"><img src="${stylePictureUrl(style)}" alt="" ` +
-        `width="128" height="128"><span>${escapeHtml(style.displayName)}</span></div>`,
+        `width="${facts.stylePictureSize}" height="${facts.stylePictureSize}">` +
+        `<span>${escapeHtml(style.displayName)}</span></div>`,
     )
     .join('\n');
 }
@@ -138,8 +253,8 @@ function pageScript() {
 const startPageUrl = () => `data:text/html;base64,${Buffer.from(facts.startPage).toString('base64')}`;
 
 const page = inlinePictures(
-  source('page/inscriber.html')
-    .replace('/*@page-css@*/', () => source('page/page.css'))
+  withTabStops(withControlPictures(source('page/inscriber.html')))
+    .replace('/*@page-css@*/', () => `${windowCss()}\n${source('page/page.css')}`)
     .replace('/*@layout-css@*/', layoutCss)
     .replace('<!--@style-items@-->', styleItems)
     .replace('<!--@gallery-items@-->', galleryItems)

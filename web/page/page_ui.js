@@ -28,9 +28,11 @@ function styleIndex() {
   return items.findIndex((item) => item.getAttribute('aria-selected') === 'true');
 }
 
+// The list is one Tab stop, its selected item.
 function selectStyle(item) {
   for (const other of styleList.querySelectorAll('[data-style]')) {
     other.setAttribute('aria-selected', String(other === item));
+    other.tabIndex = other === item ? 0 : -1;
   }
 }
 

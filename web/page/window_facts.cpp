@@ -1,6 +1,7 @@
-// Prints, as JSON, what the page takes from the window: the layout table, the help box's opening
-// lines, the hover texts, the About window's lines, the style list with its pictures and the bytes
-// of the start-up page. The page build runs it and writes the answer into the page.
+// Prints, as JSON, what the page takes from the window: its controls (place, kind, pictures, mouse
+// pointer), the page's grey, the window's font faces, the Tab order, the About window, the help
+// box's opening lines, the hover texts, the About window's lines, the style list with its pictures
+// and the bytes of the start-up page. The page build runs it and writes the answer into the page.
 #include <cstdint>
 #include <cstdio>
 #include <span>
@@ -8,12 +9,15 @@
 #include <string_view>
 #include <vector>
 
+#include "about_window_layout.h"
 #include "collected_output.h"
 #include "inscriber_session.h"
 #include "main_window_layout.h"
 #include "result_handover.h"
 #include "style_list_items.h"
 #include "styles.h"
+#include "window_font_faces.h"
+#include "window_tab_order.h"
 #include "window_texts.h"
 
 namespace {
@@ -49,16 +53,82 @@ std::string JsonJoined(char open, const Items& items, ItemJson itemJson, char cl
   return json + close;
 }
 
-std::string LayoutJson() {
+std::string RectJson(const inscriber::PixelRect& rect) {
+  return "[" + std::to_string(rect.left) + "," + std::to_string(rect.top) + "," +
+         std::to_string(rect.width) + "," + std::to_string(rect.height) + "]";
+}
+
+std::string SizeJson(const inscriber::PixelSize& size) {
+  return "[" + std::to_string(size.width) + "," + std::to_string(size.height) + "]";
+}
+
+const char* KindName(inscriber::ControlKind kind) {
+  switch (kind) {
+    case inscriber::ControlKind::kPicture:
+      return "picture";
+    case inscriber::ControlKind::kPictureButton:
+      return "pictureButton";
+    case inscriber::ControlKind::kText:
+      return "text";
+    case inscriber::ControlKind::kPreview:
+      return "preview";
+    case inscriber::ControlKind::kFrameStrip:
+      return "frameStrip";
+  }
+  return "";
+}
+
+// Each control of the layout table in its order: name, place, kind, mouse pointer and pictures.
+std::string ControlsJson() {
   return JsonJoined(
-      '{', inscriber::MainWindowLayout(),
-      [](const inscriber::ControlPlace& place) {
-        const inscriber::PixelRect& rect = place.geometry;
-        return JsonString(place.name) + ":[" + std::to_string(rect.left) + "," +
-               std::to_string(rect.top) + "," + std::to_string(rect.width) + "," +
-               std::to_string(rect.height) + "]";
+      '[', inscriber::MainWindowLayout(),
+      [](const inscriber::ControlPlace& control) {
+        std::string json =
+            "{\"name\":" + JsonString(control.name) + ",\"place\":" + RectJson(control.geometry) +
+            ",\"kind\":" + JsonString(KindName(control.kind)) + ",\"pointer\":" +
+            JsonString(control.pointer == inscriber::Pointer::kHand ? "hand" : "own");
+        if (control.picture != nullptr) {
+          json += ",\"picture\":" + JsonString(control.picture) + ",\"stretched\":" +
+                  (control.fit == inscriber::PictureFit::kStretchToControl ? "true" : "false");
+        }
+        if (const inscriber::ButtonPictures& faces = control.buttonPictures;
+            faces.passive != nullptr) {
+          json += ",\"buttonPictures\":{\"passive\":" + JsonString(faces.passive) +
+                  ",\"active\":" + JsonString(faces.active) +
+                  ",\"pushed\":" + JsonString(faces.pushed) + "}";
+        }
+        return json + "}";
       },
-      '}');
+      ']');
+}
+
+std::string FaceJson(const inscriber::FontFace& face) {
+  return "{\"family\":" + JsonString(face.family) +
+         ",\"pixelHeight\":" + std::to_string(face.pixelHeight) +
+         ",\"bold\":" + (face.bold ? "true" : "false") + "}";
+}
+
+// The window's faces, the one of other scales first, as a page names the faces it would rather
+// have first, and the About window's bold face.
+std::string FacesJson() {
+  return "{\"window\":[" + FaceJson(inscriber::WindowFace(false)) + "," +
+         FaceJson(inscriber::WindowFace(true)) +
+         "],\"bold\":" + FaceJson(inscriber::WindowBoldFace()) + "}";
+}
+
+std::string AboutJson() {
+  return "{\"size\":" + SizeJson(inscriber::kAboutWindowSize) +
+         ",\"backgroundPlace\":" + RectJson(inscriber::kAboutBackgroundPlace) +
+         ",\"picturePlace\":" + RectJson(inscriber::kAboutPicturePlace) +
+         ",\"textBoxPlace\":" + RectJson(inscriber::kAboutTextBoxPlace) +
+         ",\"background\":" + JsonString(inscriber::kAboutBackgroundPicture) +
+         ",\"picture\":" + JsonString(inscriber::kAboutPicture) + "}";
+}
+
+std::string PageGreyJson() {
+  char colour[8];
+  std::snprintf(colour, sizeof colour, "#%06x", inscriber::kPageGrey);
+  return JsonString(colour);
 }
 
 std::string LinesJson(const std::vector<std::string>& lines) {
@@ -130,12 +200,16 @@ SessionFacts SessionJson() {
 int main() {
   const inscriber::PixelSize window = inscriber::kMainWindowSize;
   const SessionFacts session = SessionJson();
-  const std::string json = "{\"window\":[" + std::to_string(window.width) + "," +
-                           std::to_string(window.height) + "],\"layout\":" + LayoutJson() +
-                           ",\"openingLines\":" + LinesJson(inscriber::OpeningHelpLines()) +
-                           ",\"aboutLines\":" + LinesJson(inscriber::AboutLines()) +
-                           ",\"hoverTexts\":" + HoverTextsJson() + ",\"styles\":" + session.styles +
-                           ",\"startPage\":" + session.startPage + "}\n";
+  const std::string json =
+      "{\"window\":" + SizeJson(window) + ",\"controls\":" + ControlsJson() +
+      ",\"pageGrey\":" + PageGreyJson() + ",\"faces\":" + FacesJson() + ",\"tabOrder\":" +
+      JsonJoined('[', inscriber::TabOrder(inscriber::FrontEnd::kPage), JsonString, ']') +
+      ",\"about\":" + AboutJson() +
+      ",\"stylePictureSize\":" + std::to_string(inscriber::kStylePictureSize) +
+      ",\"openingLines\":" + LinesJson(inscriber::OpeningHelpLines()) +
+      ",\"aboutLines\":" + LinesJson(inscriber::AboutLines()) +
+      ",\"hoverTexts\":" + HoverTextsJson() + ",\"styles\":" + session.styles +
+      ",\"startPage\":" + session.startPage + "}\n";
   std::fputs(json.c_str(), stdout);
   return 0;
 }
