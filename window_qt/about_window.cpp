@@ -18,8 +18,8 @@ namespace {
 
 QPlainTextEdit* MakeWalletBox(QWidget* parent) {
   auto* box = new QPlainTextEdit(parent);
-  box->setObjectName(QStringLiteral("Memo1"));
-  box->setGeometry(ToQRect(kAboutTextBoxPlace));
+  box->setObjectName(QString::fromLatin1(kAboutTextBox.name));
+  box->setGeometry(ToQRect(kAboutTextBox.geometry));
   box->setReadOnly(true);
   // Read-only, yet the lines can be selected and copied.
   box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -43,15 +43,14 @@ AboutWindow::AboutWindow(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Frame
   setFont(WindowFont());
   setFixedSize(ToQSize(kAboutWindowSize));
 
-  auto* background = new PictureControl(PictureResource(kAboutBackgroundPicture),
-                                        PictureControl::Fit::kStretchToControl, this);
-  background->setObjectName(QStringLiteral("Image2"));
-  background->setGeometry(ToQRect(kAboutBackgroundPlace));
-
-  auto* aboutPicture =
-      new PictureControl(PictureResource(kAboutPicture), PictureControl::Fit::kCutToControl, this);
-  aboutPicture->setObjectName(QStringLiteral("Image1"));
-  aboutPicture->setGeometry(ToQRect(kAboutPicturePlace));
+  auto picture = [this](const ControlPlace& row) {
+    auto* control = new PictureControl(PictureResource(row.picture), row.fit, this);
+    control->setObjectName(QString::fromLatin1(row.name));
+    control->setGeometry(ToQRect(row.geometry));
+    return control;
+  };
+  picture(kAboutBackground);
+  PictureControl* aboutPicture = picture(kAboutPicture);
   connect(aboutPicture, &PictureControl::clicked, this, &QDialog::accept);
 
   QPlainTextEdit* walletBox = MakeWalletBox(this);

@@ -61,9 +61,7 @@ QPixmap Picture(const char* name) {
 }
 
 PictureControl* MakePicture(QWidget* parent, const ControlPlace& row) {
-  const auto fit = row.fit == PictureFit::kStretchToControl ? PictureControl::Fit::kStretchToControl
-                                                            : PictureControl::Fit::kCutToControl;
-  return Place(new PictureControl(PictureResource(row.picture), fit, parent), row);
+  return Place(new PictureControl(PictureResource(row.picture), row.fit, parent), row);
 }
 
 ThreeStatePictureButton* MakeButton(QWidget* parent, const ControlPlace& row) {

@@ -6,13 +6,15 @@
 #include <QString>
 #include <QWidget>
 
+#include "main_window_layout.h"
+
 namespace inscriber {
 
 class PictureControl : public QWidget {
   Q_OBJECT
 
  public:
-  enum class Fit { kCutToControl, kStretchToControl };
+  using Fit = PictureFit;
 
   // The picture is read from its resource when it is first needed, so a window that is never
   // shown never decodes it.

@@ -1,5 +1,6 @@
-// The About window for every front end: its size, where its pictures and its text box stand, the
-// pictures it shows and the face of its text (WindowBoldFace in window_font_faces.h).
+// The About window for every front end: its size and its controls, as rows of the same kind as the
+// main window's (place, picture, how it fits, pointer); its text writes in WindowBoldFace
+// (window_font_faces.h).
 #pragma once
 
 #include "main_window_layout.h"
@@ -7,12 +8,16 @@
 namespace inscriber {
 
 inline constexpr PixelSize kAboutWindowSize{483, 312};
-inline constexpr PixelRect kAboutBackgroundPlace{0, 0, 651, 500};  // stretched background
-inline constexpr PixelRect kAboutPicturePlace{0, 0, 480, 306};     // closes the window on a click
-inline constexpr PixelRect kAboutTextBoxPlace{25, 247, 417, 45};   // read-only, selectable lines
 
-// Files of window_shared/assets.
-inline constexpr const char* kAboutBackgroundPicture = "about_background.png";
-inline constexpr const char* kAboutPicture = "about_picture.jpg";
+// Stretched over the window, behind the rest.
+inline constexpr ControlPlace kAboutBackground =
+    PictureRow("Image2", {0, 0, 651, 500}, "about_background.png", Pointer::kOwn,
+               PictureFit::kStretchToControl);
+// Closes the window on a click.
+inline constexpr ControlPlace kAboutPicture =
+    PictureRow("Image1", {0, 0, 480, 306}, "about_picture.jpg");
+// Read-only lines that can be selected and copied.
+inline constexpr ControlPlace kAboutTextBox =
+    ControlRow("Memo1", {25, 247, 417, 45}, ControlKind::kText);
 
 }  // namespace inscriber

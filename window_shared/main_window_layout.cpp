@@ -7,21 +7,6 @@
 namespace inscriber {
 namespace {
 
-constexpr ControlPlace Picture(const char* name, PixelRect place, const char* picture,
-                               Pointer pointer = Pointer::kOwn,
-                               PictureFit fit = PictureFit::kCutToControl) {
-  return {name, place, ControlKind::kPicture, picture, fit, {}, pointer};
-}
-
-constexpr ControlPlace Button(const char* name, PixelRect place, ButtonPictures pictures) {
-  return {name, place, ControlKind::kPictureButton, nullptr, {}, pictures, Pointer::kHand};
-}
-
-constexpr ControlPlace Control(const char* name, PixelRect place, ControlKind kind,
-                               Pointer pointer = Pointer::kOwn) {
-  return {name, place, kind, nullptr, {}, {}, pointer};
-}
-
 constexpr auto kHand = Pointer::kHand;
 constexpr auto kOwn = Pointer::kOwn;
 constexpr auto kStretch = PictureFit::kStretchToControl;
@@ -29,24 +14,25 @@ constexpr auto kText = ControlKind::kText;
 constexpr auto kStrip = ControlKind::kFrameStrip;
 
 constexpr std::array<ControlPlace, 16> kLayout = {{
-    Picture("Image1", {0, 0, 1000, 800}, "background.png", kOwn, kStretch),  // background strip
-    Picture("Image2", {0, 0, 705, 532}, "skin.jpg"),                // window skin, drags the window
-    Picture("Image5", {654, 5, 14, 10}, "glyph_about.png", kHand),  // About glyph, cut to 14 x 10
-    Picture("Image4", {668, 5, 14, 14}, "glyph_minimise.png", kHand),  // minimise glyph
-    Picture("Image3", {682, 5, 14, 14}, "glyph_close.png", kHand),     // close glyph
-    Button("glGraphicButton1", {215, 135, 86, 31},                     // Run
-           {"run_passive.png", "run_active.png", "run_pushed.png"}),
-    Button("glGraphicButton2", {305, 135, 106, 31},  // Copy
-           {"copy_passive.png", "copy_active.png", "copy_pushed.png"}),
-    Picture("Image6", {0, 0, 571, 75}, "banner.jpg", kHand),  // header banner, opens About
-    Control("CppWebBrowser1", {223, 206, 449, 266}, ControlKind::kPreview),  // the preview page
-    Control("ListView1", {18, 105, 177, 368}, kText, kHand),                 // the style chooser
-    Control("Edit1", {226, 104, 177, 21}, kText),                            // the word
-    Control("Panel4", {223, 204, 3, 266}, kStrip),  // left edge of the preview's frame
-    Control("Panel3", {223, 468, 449, 4}, kStrip),  // bottom edge
-    Control("Panel2", {670, 204, 3, 266}, kStrip),  // right edge
-    Control("Panel1", {225, 206, 449, 3}, kStrip),  // top edge
-    Control("Memo2", {474, 103, 199, 72}, kText),   // the help box
+    PictureRow("Image1", {0, 0, 1000, 800}, "background.png", kOwn, kStretch),  // background strip
+    PictureRow("Image2", {0, 0, 705, 532}, "skin.jpg"),  // window skin, drags the window
+    // About glyph, cut to 14 x 10
+    PictureRow("Image5", {654, 5, 14, 10}, "glyph_about.png", kHand),
+    PictureRow("Image4", {668, 5, 14, 14}, "glyph_minimise.png", kHand),  // minimise glyph
+    PictureRow("Image3", {682, 5, 14, 14}, "glyph_close.png", kHand),     // close glyph
+    ButtonRow("glGraphicButton1", {215, 135, 86, 31},                     // Run
+              {"run_passive.png", "run_active.png", "run_pushed.png"}),
+    ButtonRow("glGraphicButton2", {305, 135, 106, 31},  // Copy
+              {"copy_passive.png", "copy_active.png", "copy_pushed.png"}),
+    PictureRow("Image6", {0, 0, 571, 75}, "banner.jpg", kHand),  // header banner, opens About
+    ControlRow("CppWebBrowser1", {223, 206, 449, 266}, ControlKind::kPreview),  // the preview page
+    ControlRow("ListView1", {18, 105, 177, 368}, kText, kHand),                 // the style chooser
+    ControlRow("Edit1", {226, 104, 177, 21}, kText),                            // the word
+    ControlRow("Panel4", {223, 204, 3, 266}, kStrip),  // left edge of the preview's frame
+    ControlRow("Panel3", {223, 468, 449, 4}, kStrip),  // bottom edge
+    ControlRow("Panel2", {670, 204, 3, 266}, kStrip),  // right edge
+    ControlRow("Panel1", {225, 206, 449, 3}, kStrip),  // top edge
+    ControlRow("Memo2", {474, 103, 199, 72}, kText),   // the help box
 }};
 
 }  // namespace

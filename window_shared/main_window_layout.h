@@ -55,6 +55,22 @@ struct ControlPlace {
   Pointer pointer = Pointer::kOwn;
 };
 
+// The rows of a picture, a picture button and any other control.
+constexpr ControlPlace PictureRow(const char* name, PixelRect place, const char* picture,
+                                  Pointer pointer = Pointer::kOwn,
+                                  PictureFit fit = PictureFit::kCutToControl) {
+  return {name, place, ControlKind::kPicture, picture, fit, {}, pointer};
+}
+
+constexpr ControlPlace ButtonRow(const char* name, PixelRect place, ButtonPictures pictures) {
+  return {name, place, ControlKind::kPictureButton, nullptr, {}, pictures, Pointer::kHand};
+}
+
+constexpr ControlPlace ControlRow(const char* name, PixelRect place, ControlKind kind,
+                                  Pointer pointer = Pointer::kOwn) {
+  return {name, place, kind, nullptr, {}, {}, pointer};
+}
+
 std::span<const ControlPlace> MainWindowLayout();
 
 // The named control's row; nullptr for an unknown name.

@@ -14,9 +14,9 @@ struct TabStop {
 };
 
 inline constexpr TabStop kTabStops[] = {
-    {"Edit1", true},     {"glGraphicButton1", false}, {"glGraphicButton2", false},
-    {"CppWebBrowser1", true}, {"SavePage", false},    {"ListView1", true},
-    {"Memo2", true},     {"Image5", false},
+    {"Edit1", true},          {"glGraphicButton1", false}, {"glGraphicButton2", false},
+    {"CppWebBrowser1", true}, {"SavePage", false},         {"ListView1", true},
+    {"Memo2", true},          {"Image5", false},
 };
 
 enum class FrontEnd { kWindow, kPage };

@@ -22,14 +22,16 @@ AboutWindow::AboutWindow(HWND owner) : owner_(owner) {
       *this, {L"InscriberAbout", WS_POPUP | WS_CLIPCHILDREN, 0, owner,
               CentredPlace(scale_.Scaled(kAboutWindowSize)), ApplicationTitle()});
   pictures_ = std::make_unique<GraphicControlHost>(window_);
-  pictures_->Add(std::make_unique<PictureControl>(kAboutBackgroundPlace, background_,
-                                                  PictureControl::Fit::kStretchToControl, false));
-  auto& aboutPicture = pictures_->Add(std::make_unique<PictureControl>(
-      kAboutPicturePlace, picture_, PictureControl::Fit::kCutToControl, false));
+  auto picture = [this](const ControlPlace& row, const EmbeddedPicture& image) -> PictureControl& {
+    return pictures_->Add(std::make_unique<PictureControl>(row.geometry, image, row.fit,
+                                                           row.pointer == Pointer::kHand));
+  };
+  picture(kAboutBackground, background_);
+  auto& aboutPicture = picture(kAboutPicture, picture_);
   aboutPicture.onClick = [this] { Close(); };
   pictures_->SetScale(scale_);
 
-  textBox_ = CreateHelpBox(window_, scale_.Scaled(kAboutTextBoxPlace), WindowBoldFont(scale_));
+  textBox_ = CreateHelpBox(window_, scale_.Scaled(kAboutTextBox.geometry), WindowBoldFont(scale_));
   SetWindowTextW(textBox_, WideLines(AboutLines()).c_str());
 }
 
@@ -37,7 +39,7 @@ void AboutWindow::SetScale(DisplayScale scale) {
   if (scale == scale_) return;
   scale_ = scale;
   pictures_->SetScale(scale);
-  const PixelRect text = scale.Scaled(kAboutTextBoxPlace);
+  const PixelRect text = scale.Scaled(kAboutTextBox.geometry);
   SetWindowPos(textBox_, nullptr, text.left, text.top, text.width, text.height,
                SWP_NOZORDER | SWP_NOACTIVATE);
   SendMessageW(textBox_, WM_SETFONT, reinterpret_cast<WPARAM>(WindowBoldFont(scale)), TRUE);

@@ -36,8 +36,8 @@ class AboutWindow : public MessageHandler {
   DisplayScale scale_;
   HWND window_ = nullptr;
   HWND textBox_ = nullptr;
-  EmbeddedPicture background_{kAboutBackgroundPicture};
-  EmbeddedPicture picture_{kAboutPicture};
+  EmbeddedPicture background_{kAboutBackground.picture};
+  EmbeddedPicture picture_{kAboutPicture.picture};
   std::unique_ptr<GraphicControlHost> pictures_;
   HBRUSH grey_ = nullptr;
   bool shown_ = false;

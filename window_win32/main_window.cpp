@@ -71,10 +71,7 @@ void MainWindow::BuildPictures() {
   for (const ControlPlace& row : MainWindowLayout()) {
     std::unique_ptr<GraphicControl> control;
     if (row.kind == ControlKind::kPicture) {
-      const auto fit = row.fit == PictureFit::kStretchToControl
-                           ? PictureControl::Fit::kStretchToControl
-                           : PictureControl::Fit::kCutToControl;
-      control = std::make_unique<PictureControl>(row.geometry, picture(row.picture), fit,
+      control = std::make_unique<PictureControl>(row.geometry, picture(row.picture), row.fit,
                                                  row.pointer == Pointer::kHand);
     } else if (row.kind == ControlKind::kPictureButton) {
       const ButtonPictures& faces = row.buttonPictures;

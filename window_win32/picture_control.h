@@ -6,12 +6,13 @@
 
 #include "embedded_picture.h"
 #include "graphic_control_host.h"
+#include "main_window_layout.h"
 
 namespace inscriber {
 
 class PictureControl : public GraphicControl {
  public:
-  enum class Fit { kCutToControl, kStretchToControl };
+  using Fit = PictureFit;
 
   PictureControl(PixelRect place, const EmbeddedPicture& picture, Fit fit, bool handCursor);
 

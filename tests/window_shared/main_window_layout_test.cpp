@@ -62,7 +62,7 @@ TEST(MainWindowLayoutTest, EveryPictureIsAnAssetOfItsKindOfControl) {
       EXPECT_EQ(control.pointer, isButton ? Pointer::kHand : Pointer::kOwn);
     }
   }
-  for (const char* picture : {kAboutBackgroundPicture, kAboutPicture}) {
+  for (const char* picture : {kAboutBackground.picture, kAboutPicture.picture}) {
     EXPECT_TRUE(isAsset(picture)) << picture;
   }
 }

@@ -111,19 +111,20 @@ function controlsCss() {
   return rules;
 }
 
-// The About window: its size and background, its picture's size and its text box, Memo1, at its
-// place in the window's bold face on the page's grey.
+// The About window: its size and background, its picture's size and pointer and its text box, at
+// its place in the window's bold face on the page's grey.
 function aboutCss() {
-  const { size, backgroundPlace, picturePlace, textBoxPlace, background } = facts.about;
-  const [left, top, width, height] = textBoxPlace;
+  const { size, background, picture, textBox } = facts.about;
+  const [left, top, width, height] = textBox.place;
   const bold = facts.faces.bold;
   return [
     `:where(#Form2) { width: ${px(size[0])}; height: ${px(size[1])}; ` +
-      `background-image: url(@picture:${background}); ` +
-      `background-size: 100% ${px(backgroundPlace[3])}; }`,
-    `:where(#Form2 .about-picture) { width: ${px(picturePlace[2])}; ` +
-      `aspect-ratio: auto ${picturePlace[2]} / ${picturePlace[3]}; }`,
-    `:where(#Memo1) { left: ${px(left)}; top: ${px(top)}; width: ${px(width)}; ` +
+      `background-image: url(@picture:${background.picture}); ` +
+      `background-size: 100% ${px(background.place[3])}; }`,
+    `:where(#Form2 .about-picture) { width: ${px(picture.place[2])}; ` +
+      `aspect-ratio: auto ${picture.place[2]} / ${picture.place[3]}; ` +
+      `cursor: ${picture.pointer === 'hand' ? 'pointer' : 'default'}; }`,
+    `:where(#${textBox.name}) { left: ${px(left)}; top: ${px(top)}; width: ${px(width)}; ` +
       `height: ${px(height)}; background-color: var(--page-grey); ` +
       `font: bold ${px(bold.pixelHeight)} ${families([bold, ...facts.faces.window])}, sans-serif; }`,
   ];
@@ -145,7 +146,7 @@ function withControlPictures(html) {
     pictures.has(name) ? `${tag} src="@picture:${pictures.get(name)}"` : tag;
   return html
     .replace(/<img id="(\w+)"/g, withPicture)
-    .replace('@about-picture@', `@picture:${facts.about.picture}`);
+    .replace('@about-picture@', `@picture:${facts.about.picture.picture}`);
 }
 
 // The Tab order: the window's stops in the order the template writes them, the first focused when

@@ -78,28 +78,27 @@ const char* KindName(inscriber::ControlKind kind) {
   return "";
 }
 
-// Each control of the layout table in its order: name, place, kind, mouse pointer and pictures.
+// A control's row: name, place, kind, mouse pointer and pictures.
+std::string ControlJson(const inscriber::ControlPlace& control) {
+  std::string json =
+      "{\"name\":" + JsonString(control.name) + ",\"place\":" + RectJson(control.geometry) +
+      ",\"kind\":" + JsonString(KindName(control.kind)) +
+      ",\"pointer\":" + JsonString(control.pointer == inscriber::Pointer::kHand ? "hand" : "own");
+  if (control.picture != nullptr) {
+    json += ",\"picture\":" + JsonString(control.picture) + ",\"stretched\":" +
+            (control.fit == inscriber::PictureFit::kStretchToControl ? "true" : "false");
+  }
+  if (const inscriber::ButtonPictures& faces = control.buttonPictures; faces.passive != nullptr) {
+    json += ",\"buttonPictures\":{\"passive\":" + JsonString(faces.passive) +
+            ",\"active\":" + JsonString(faces.active) + ",\"pushed\":" + JsonString(faces.pushed) +
+            "}";
+  }
+  return json + "}";
+}
+
+// Each control of the layout table in its order.
 std::string ControlsJson() {
-  return JsonJoined(
-      '[', inscriber::MainWindowLayout(),
-      [](const inscriber::ControlPlace& control) {
-        std::string json =
-            "{\"name\":" + JsonString(control.name) + ",\"place\":" + RectJson(control.geometry) +
-            ",\"kind\":" + JsonString(KindName(control.kind)) + ",\"pointer\":" +
-            JsonString(control.pointer == inscriber::Pointer::kHand ? "hand" : "own");
-        if (control.picture != nullptr) {
-          json += ",\"picture\":" + JsonString(control.picture) + ",\"stretched\":" +
-                  (control.fit == inscriber::PictureFit::kStretchToControl ? "true" : "false");
-        }
-        if (const inscriber::ButtonPictures& faces = control.buttonPictures;
-            faces.passive != nullptr) {
-          json += ",\"buttonPictures\":{\"passive\":" + JsonString(faces.passive) +
-                  ",\"active\":" + JsonString(faces.active) +
-                  ",\"pushed\":" + JsonString(faces.pushed) + "}";
-        }
-        return json + "}";
-      },
-      ']');
+  return JsonJoined('[', inscriber::MainWindowLayout(), ControlJson, ']');
 }
 
 std::string FaceJson(const inscriber::FontFace& face) {
@@ -118,11 +117,9 @@ std::string FacesJson() {
 
 std::string AboutJson() {
   return "{\"size\":" + SizeJson(inscriber::kAboutWindowSize) +
-         ",\"backgroundPlace\":" + RectJson(inscriber::kAboutBackgroundPlace) +
-         ",\"picturePlace\":" + RectJson(inscriber::kAboutPicturePlace) +
-         ",\"textBoxPlace\":" + RectJson(inscriber::kAboutTextBoxPlace) +
-         ",\"background\":" + JsonString(inscriber::kAboutBackgroundPicture) +
-         ",\"picture\":" + JsonString(inscriber::kAboutPicture) + "}";
+         ",\"background\":" + ControlJson(inscriber::kAboutBackground) +
+         ",\"picture\":" + ControlJson(inscriber::kAboutPicture) +
+         ",\"textBox\":" + ControlJson(inscriber::kAboutTextBox) + "}";
 }
 
 std::string PageGreyJson() {
