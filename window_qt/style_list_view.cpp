@@ -9,6 +9,7 @@
 #include "built_in_resources.h"
 #include "main_window_layout.h"
 #include "qt_conversions.h"
+#include "style_choice.h"
 
 namespace inscriber {
 namespace {
@@ -83,7 +84,9 @@ void StyleListView::SelectStyle(int index) {
 
 QItemSelectionModel::SelectionFlags StyleListView::selectionCommand(const QModelIndex& index,
                                                                     const QEvent*) const {
-  return index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
+  const int pressed = index.isValid() ? index.row() : kNoItem;
+  return StyleAfterPress(StyleIndex(), pressed) == pressed ? QItemSelectionModel::ClearAndSelect
+                                                           : QItemSelectionModel::NoUpdate;
 }
 
 }  // namespace inscriber

@@ -12,6 +12,7 @@
 #include "page_grey.h"
 #include "picture_scaling.h"
 #include "pixel_image_bitmap.h"
+#include "style_choice.h"
 #include "wide_text.h"
 
 namespace inscriber {
@@ -183,10 +184,12 @@ LRESULT CALLBACK StyleList::KeepSelection(HWND list, UINT message, WPARAM wParam
     case WM_RBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDBLCLK: {
-      // A press on the empty part of the list keeps the current style selected.
       LVHITTESTINFO hit{};
       hit.pt = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-      if (ListView_HitTest(list, &hit) < 0) {
+      const int hitItem = ListView_HitTest(list, &hit);
+      const int pressed = hitItem < 0 ? kNoItem : hitItem;
+      const int chosen = ListView_GetNextItem(list, -1, LVNI_SELECTED);
+      if (StyleAfterPress(chosen, pressed) != pressed) {
         SetFocus(list);
         return 0;
       }
