@@ -32,15 +32,17 @@ before(async () => {
 
 after(async () => chromium?.close());
 
-// The clipboards a page may meet: one that records the text written with ClipboardItem, one of an
-// older browser that has writeText only, a browser without the clipboard API, and one that refuses
-// the permission.
+// The clipboards a page may meet: one that records the text written with ClipboardItem (and the
+// event the page was handling when it asked to write), one of an older browser that has writeText
+// only, a browser without the clipboard API, and one that refuses the permission.
 const CLIPBOARDS = {
   recording: () => {
     window.clipboardWrites = [];
+    window.clipboardAskedDuring = [];
     Object.defineProperty(navigator, 'clipboard', {
       value: {
         write: async ([item]) => {
+          window.clipboardAskedDuring.push(window.event?.type ?? null);
           window.clipboardWrites.push(await (await item.getType('text/plain')).text());
         },
       },
@@ -272,6 +274,18 @@ test('Copy of a style never run and a Run of spaces leave the clipboard alone', 
     await copy();
   }
   assert.deepEqual(await clipboardWrites(), []);
+});
+
+// A browser trusts a click or a key for a few seconds only, and a long render takes longer.
+test('Run and Copy ask for the clipboard during the click or the key, the text following', async () => {
+  await typeWord('Ура');
+  await run();
+  await page.focus('#Edit1');
+  await page.keyboard.press('Enter');
+  await settled();
+  await copy();
+  assert.deepEqual(await page.evaluate(() => window.clipboardAskedDuring), ['click', 'keydown', 'click']);
+  assert.deepEqual(await clipboardWrites(), Array(3).fill(nativeText('Ура', 'standard', 'clipboard')));
 });
 
 test('the style list answers the keyboard, down to its last item', async () => {

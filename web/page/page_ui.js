@@ -96,18 +96,53 @@ async function decodedText(blob) {
   }
 }
 
+const showClipboardFailure = (error) => showError(FAILURE_TEXTS[error?.name] ?? FAILURE_TEXTS.clipboard);
+
+const writesClipboardItems = () =>
+  typeof navigator.clipboard?.write === 'function' && typeof ClipboardItem === 'function';
+
+// Run and Copy write the clipboard while the browser still trusts the click or the key that asked
+// for it, with the text to come: the write waits for the engine however long it takes. When the
+// request copies nothing (a word of spaces, a style never run, a failure, a later Run), the text
+// is withdrawn and the clipboard stays as it was. Null where the browser writes no ClipboardItem.
+function promiseClipboardText() {
+  if (!writesClipboardItems()) return null;
+  let settle = null;
+  let settled = false;
+  let withdrawn = false;
+  const text = new Promise((resolve, reject) => (settle = { resolve, reject }));
+  try {
+    navigator.clipboard.write([new ClipboardItem({ 'text/plain': text })]).catch((error) => {
+      if (!withdrawn) showClipboardFailure(error);
+    });
+  } catch (error) {
+    showClipboardFailure(error);
+  }
+  const finish = (how) => {
+    if (settled) return;
+    settled = true;
+    how();
+  };
+  return {
+    give: (blob) => finish(() => settle.resolve(blob)),
+    withdraw: () =>
+      finish(() => {
+        withdrawn = true;
+        settle.reject(new DOMException('nothing to copy', 'AbortError'));
+      }),
+  };
+}
+
+// The text written at once, for a browser that writes no ClipboardItem: decoded, then written.
 async function putOnClipboard(text) {
-  const clipboard = navigator.clipboard;
-  const canWrite = typeof clipboard?.write === 'function' && typeof ClipboardItem === 'function';
-  if (!canWrite && typeof clipboard?.writeText !== 'function') {
+  if (typeof navigator.clipboard?.writeText !== 'function') {
     showError(FAILURE_TEXTS.noClipboard);
     return;
   }
   try {
-    if (canWrite) await clipboard.write([new ClipboardItem({ 'text/plain': text })]);
-    else await clipboard.writeText(await decodedText(text));
+    await navigator.clipboard.writeText(await decodedText(text));
   } catch (error) {
-    showError(FAILURE_TEXTS[error?.name] ?? FAILURE_TEXTS.clipboard);
+    showClipboardFailure(error);
   }
 }
 
@@ -116,10 +151,12 @@ function failureText(failure) {
   return FAILURE_TEXTS[failure.name] ?? FAILURE_TEXTS.engine;
 }
 
-// Hands what the session did over to the frame and the clipboard; an error goes to the error box.
-function present(reply, { startUp = false } = {}) {
+// Hands what the session did over to the frame and the clipboard (the text promised when the
+// request was made, else written now); an error goes to the error box.
+function present(reply, { startUp = false, promisedText = null } = {}) {
   if (reply.page) showPage(reply.page, { inFrame: !startUp });
-  if (reply.clipboardText && !startUp) putOnClipboard(reply.clipboardText);
+  if (promisedText && reply.clipboardText) promisedText.give(reply.clipboardText);
+  else if (reply.clipboardText && !startUp) putOnClipboard(reply.clipboardText);
   if (reply.failure) showError(failureText(reply.failure));
 }
 
@@ -168,20 +205,22 @@ function wire(engineReady) {
     hideError();
     const ticket = ++latestRun;
     const request = { word: wordBox.value, styleIndex: styleIndex() };
+    const promisedText = promiseClipboardText();
     enqueue(async () => {
-      if (ticket !== latestRun) return;
-      const engine = await engineReady;
-      setBusy(true);
       try {
+        if (ticket !== latestRun) return;
+        const engine = await engineReady;
+        setBusy(true);
         const reply = await engine.request('run', request);
         if (ticket !== latestRun) return;
-        present(reply);
+        present(reply, { promisedText });
         // A long word laid out again costs time: the box is only written when the word changed.
         if (reply.word != null && reply.word !== wordBox.value) {
           wordBox.value = reply.word;
           refreshGallery();
         }
       } finally {
+        promisedText?.withdraw();
         if (ticket === latestRun) setBusy(false);
       }
     });
@@ -189,7 +228,14 @@ function wire(engineReady) {
   const copy = () => {
     hideError();
     const request = { styleIndex: styleIndex() };
-    enqueue(async () => present(await (await engineReady).request('copy', request)));
+    const promisedText = promiseClipboardText();
+    enqueue(async () => {
+      try {
+        present(await (await engineReady).request('copy', request), { promisedText });
+      } finally {
+        promisedText?.withdraw();
+      }
+    });
   };
   byId('glGraphicButton1').addEventListener('click', run);
   byId('glGraphicButton2').addEventListener('click', copy);
