@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <limits>
-#include <string_view>
 
 #include "about_window.h"
 #include "built_in_resources.h"
@@ -114,20 +113,20 @@ void MainWindow::BuildControls() {
         break;
       case ControlKind::kPreview:
       case ControlKind::kText:
-        Place(MakeOwnControl(row.name), row);
+        Place(MakeOwnControl(row.role), row);
         break;
     }
   }
   // The frame strips lie over the browser control's edges: the view takes only the part they leave
   // visible, so the page's first pixel and its scroll bars are never hidden under them.
   preview_->setGeometry(ToQRect(PreviewVisibleArea()));
-  skin_ = findChild<PictureControl*>(QStringLiteral("Image2"));
-  aboutGlyph_ = findChild<PictureControl*>(QStringLiteral("Image5"));
-  minimiseGlyph_ = findChild<PictureControl*>(QStringLiteral("Image4"));
-  closeGlyph_ = findChild<PictureControl*>(QStringLiteral("Image3"));
-  banner_ = findChild<PictureControl*>(QStringLiteral("Image6"));
-  runButton_ = findChild<ThreeStatePictureButton*>(QStringLiteral("glGraphicButton1"));
-  copyButton_ = findChild<ThreeStatePictureButton*>(QStringLiteral("glGraphicButton2"));
+  skin_ = ControlOf<PictureControl>(ControlRole::kSkin);
+  aboutGlyph_ = ControlOf<PictureControl>(ControlRole::kAboutGlyph);
+  minimiseGlyph_ = ControlOf<PictureControl>(ControlRole::kMinimiseGlyph);
+  closeGlyph_ = ControlOf<PictureControl>(ControlRole::kCloseGlyph);
+  banner_ = ControlOf<PictureControl>(ControlRole::kBanner);
+  runButton_ = ControlOf<ThreeStatePictureButton>(ControlRole::kRunButton);
+  copyButton_ = ControlOf<ThreeStatePictureButton>(ControlRole::kCopyButton);
 
   const std::vector<const char*> tabOrder = TabOrder(FrontEnd::kWindow);
   for (std::size_t stop = 1; stop < tabOrder.size(); ++stop) {
@@ -139,15 +138,15 @@ QWidget* MainWindow::ControlNamed(const char* name) const {
   return findChild<QWidget*>(QString::fromLatin1(name));
 }
 
-QWidget* MainWindow::MakeOwnControl(std::string_view name) {
-  if (name == "CppWebBrowser1") return preview_ = new PreviewView(this);
-  if (name == "ListView1") {
+QWidget* MainWindow::MakeOwnControl(ControlRole role) {
+  if (role == ControlRole::kPreview) return preview_ = new PreviewView(this);
+  if (role == ControlRole::kStyleList) {
     styleList_ = new StyleListView(styles_.styles, this);
     PaintPageGrey(*styleList_);
     PaintPageGrey(*styleList_->viewport());
     return styleList_;
   }
-  if (name == "Edit1") {
+  if (role == ControlRole::kWordBox) {
     wordEdit_ = new QLineEdit(this);
     wordEdit_->setFrame(false);
     // The word has no length limit of its own (a line edit stops at 32767 characters by default).

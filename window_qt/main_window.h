@@ -7,10 +7,10 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
-#include <string_view>
 
 #include "available_styles.h"
 #include "inscriber_session.h"
+#include "main_window_layout.h"
 #include "qt_clipboard_sink.h"
 #include "result_handover.h"
 
@@ -55,8 +55,14 @@ class MainWindow : public QWidget {
  private:
   void BuildControls();
   // The word box, the style list, the help box or the preview, by the control's name.
-  QWidget* MakeOwnControl(std::string_view name);
+  // The window's own control of that role: the preview, the style list, the word box, the help box.
+  QWidget* MakeOwnControl(ControlRole role);
   QWidget* ControlNamed(const char* name) const;
+  // The control of the layout table with that role.
+  template <typename Control>
+  Control* ControlOf(ControlRole role) const {
+    return findChild<Control*>(QString::fromLatin1(NameOf(role)));
+  }
   void ConnectChrome();
   void AttachHoverHelp();
   void ShowWord();

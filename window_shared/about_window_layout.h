@@ -11,13 +11,13 @@ inline constexpr PixelSize kAboutWindowSize{483, 312};
 
 // Stretched over the window, behind the rest.
 inline constexpr ControlPlace kAboutBackground =
-    PictureRow("Image2", {0, 0, 651, 500}, "about_background.png", Pointer::kOwn,
-               PictureFit::kStretchToControl);
+    PictureRow(ControlRole::kAboutWindowBackground, "Image2", {0, 0, 651, 500},
+               "about_background.png", Pointer::kOwn, PictureFit::kStretchToControl);
 // Closes the window on a click.
 inline constexpr ControlPlace kAboutPicture =
-    PictureRow("Image1", {0, 0, 480, 306}, "about_picture.jpg");
+    PictureRow(ControlRole::kAboutWindowPicture, "Image1", {0, 0, 480, 306}, "about_picture.jpg");
 // Read-only lines that can be selected and copied.
 inline constexpr ControlPlace kAboutTextBox =
-    ControlRow("Memo1", {25, 247, 417, 45}, ControlKind::kText);
+    ControlRow(ControlRole::kAboutWindowTextBox, "Memo1", {25, 247, 417, 45}, ControlKind::kText);
 
 }  // namespace inscriber

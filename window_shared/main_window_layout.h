@@ -44,6 +44,26 @@ struct ButtonPictures {
   const char* pushed = nullptr;
 };
 
+// What a control is for, which the front ends wire their handlers and their own controls to.
+enum class ControlRole {
+  kBackground,  // the background strip
+  kSkin,        // the window's skin: a press drags the window
+  kAboutGlyph,  // opens the About window
+  kMinimiseGlyph,
+  kCloseGlyph,
+  kRunButton,
+  kCopyButton,
+  kBanner,  // opens the About window
+  kPreview,
+  kStyleList,
+  kWordBox,
+  kFrameStrip,  // one of the four strips over the preview's edges
+  kHelpBox,
+  kAboutWindowBackground,
+  kAboutWindowPicture,  // closes the About window
+  kAboutWindowTextBox,
+};
+
 // Pictures are files of window_shared/assets, named without a folder.
 struct ControlPlace {
   const char* name;    // the control's object name
@@ -53,28 +73,33 @@ struct ControlPlace {
   PictureFit fit = PictureFit::kCutToControl;
   ButtonPictures buttonPictures;  // a picture button's pictures
   Pointer pointer = Pointer::kOwn;
+  ControlRole role = ControlRole::kBackground;
 };
 
 // The rows of a picture, a picture button and any other control.
-constexpr ControlPlace PictureRow(const char* name, PixelRect place, const char* picture,
-                                  Pointer pointer = Pointer::kOwn,
+constexpr ControlPlace PictureRow(ControlRole role, const char* name, PixelRect place,
+                                  const char* picture, Pointer pointer = Pointer::kOwn,
                                   PictureFit fit = PictureFit::kCutToControl) {
-  return {name, place, ControlKind::kPicture, picture, fit, {}, pointer};
+  return {name, place, ControlKind::kPicture, picture, fit, {}, pointer, role};
 }
 
-constexpr ControlPlace ButtonRow(const char* name, PixelRect place, ButtonPictures pictures) {
-  return {name, place, ControlKind::kPictureButton, nullptr, {}, pictures, Pointer::kHand};
+constexpr ControlPlace ButtonRow(ControlRole role, const char* name, PixelRect place,
+                                 ButtonPictures pictures) {
+  return {name, place, ControlKind::kPictureButton, nullptr, {}, pictures, Pointer::kHand, role};
 }
 
-constexpr ControlPlace ControlRow(const char* name, PixelRect place, ControlKind kind,
-                                  Pointer pointer = Pointer::kOwn) {
-  return {name, place, kind, nullptr, {}, {}, pointer};
+constexpr ControlPlace ControlRow(ControlRole role, const char* name, PixelRect place,
+                                  ControlKind kind, Pointer pointer = Pointer::kOwn) {
+  return {name, place, kind, nullptr, {}, {}, pointer, role};
 }
 
 std::span<const ControlPlace> MainWindowLayout();
 
 // The named control's row; nullptr for an unknown name.
 const ControlPlace* ControlNamed(const char* name);
+
+// The name of the main window's control of that role (the first one, for the frame strips).
+const char* NameOf(ControlRole role);
 
 // The geometry of the named control of the layout; an empty rectangle for an unknown name.
 PixelRect PlaceOf(const char* name);

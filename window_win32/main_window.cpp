@@ -1,8 +1,6 @@
 // Building the main window from its layout table and wiring its controls.
 #include "main_window.h"
 
-#include <string_view>
-
 #include "available_styles.h"
 #include "display_scale.h"
 #include "hover_help.h"
@@ -86,23 +84,23 @@ void MainWindow::BuildPictures() {
     // Every graphic control is found by its name, for its hover text and its handlers.
     graphicByName_[row.name] = &graphics_->Add(std::move(control));
   }
-  auto pictureNamed = [this](const char* name) {
-    return static_cast<PictureControl*>(graphicByName_.at(name));
+  auto pictureOf = [this](ControlRole role) {
+    return static_cast<PictureControl*>(graphicByName_.at(NameOf(role)));
   };
-  auto buttonNamed = [this](const char* name) {
-    return static_cast<ThreeStateButton*>(graphicByName_.at(name));
+  auto buttonOf = [this](ControlRole role) {
+    return static_cast<ThreeStateButton*>(graphicByName_.at(NameOf(role)));
   };
-  pictureNamed("Image2")->onPress = [this](MouseButton pressed) {
+  pictureOf(ControlRole::kSkin)->onPress = [this](MouseButton pressed) {
     DragWindowBySkin(window_, pressed);
   };
-  pictureNamed("Image5")->onClick = [this] { ShowAbout(); };
-  pictureNamed("Image6")->onClick = [this] { ShowAbout(); };
-  pictureNamed("Image4")->onClick = [this] {
+  pictureOf(ControlRole::kAboutGlyph)->onClick = [this] { ShowAbout(); };
+  pictureOf(ControlRole::kBanner)->onClick = [this] { ShowAbout(); };
+  pictureOf(ControlRole::kMinimiseGlyph)->onClick = [this] {
     SendMessageW(window_, WM_SYSCOMMAND, SC_MINIMIZE, 0);
   };
-  pictureNamed("Image3")->onClick = [this] { PostMessageW(window_, WM_CLOSE, 0, 0); };
-  buttonNamed("glGraphicButton1")->onClick = [this] { RunSelectedStyle(); };
-  buttonNamed("glGraphicButton2")->onClick = [this] { CopySelectedStyle(); };
+  pictureOf(ControlRole::kCloseGlyph)->onClick = [this] { PostMessageW(window_, WM_CLOSE, 0, 0); };
+  buttonOf(ControlRole::kRunButton)->onClick = [this] { RunSelectedStyle(); };
+  buttonOf(ControlRole::kCopyButton)->onClick = [this] { CopySelectedStyle(); };
 }
 
 // The windowed controls of the layout table in its order; the text controls write in the window's
@@ -112,7 +110,6 @@ void MainWindow::BuildWindowedControls(std::span<const StyleListItem> styleItems
   const HFONT font = WindowFont(scale_);
   for (const ControlPlace& row : MainWindowLayout()) {
     const PixelRect place = scale_.Scaled(row.geometry);
-    const std::string_view name = row.name;
     HWND control = nullptr;
     if (row.kind == ControlKind::kPreview) {
       preview_ = std::make_unique<PreviewView>(window_, place, scale_);
@@ -120,13 +117,13 @@ void MainWindow::BuildWindowedControls(std::span<const StyleListItem> styleItems
     } else if (row.kind == ControlKind::kFrameStrip) {
       // The frame strips lie over the preview's edges and cover them with the page's grey.
       control = frameStrips_.emplace_back(std::make_unique<FrameStrip>(window_, place))->Handle();
-    } else if (name == "ListView1") {
+    } else if (row.role == ControlRole::kStyleList) {
       styleList_ =
           std::make_unique<StyleList>(window_, place, font, styleItems, scale_, row.pointer);
       control = styleList_->Handle();
-    } else if (name == "Edit1") {
+    } else if (row.role == ControlRole::kWordBox) {
       control = wordBox_ = CreateWordBox(window_, place, font, [this] { RunSelectedStyle(); });
-    } else if (name == "Memo2") {
+    } else if (row.role == ControlRole::kHelpBox) {
       // The names of skipped style files make the opening lines longer than the help box.
       control = helpBox_ = CreateHelpBox(window_, place, font, helpBoxBar);
     } else {
