@@ -93,7 +93,15 @@ MainWindow::MainWindow(const std::filesystem::path& pageFolder, ErrorReporter& e
   new FocusMarker(*this);
   CentreOnPrimaryScreen(*this);
   about_ = std::make_unique<AboutWindow>(this);
-  rendering_.setMaxThreadCount(1);
+  runs_ = std::make_unique<BackgroundRuns>(
+      *session_, errors_, threads_,
+      BackgroundRuns::WindowSide{
+          [this] { ShowWord(); },
+          [this](bool busy) { busy ? setCursor(Qt::BusyCursor) : unsetCursor(); },
+          // The clipboard's own conversion of a long text is done on the worker too.
+          [this](const inscription::PreparedRun& prepared) {
+            clipboard_.PrepareText(prepared.clipboardText);
+          }});
 }
 
 MainWindow::~MainWindow() = default;
@@ -200,51 +208,8 @@ void MainWindow::ReportFirstPreviewPaint() {
 }
 
 void MainWindow::RunSelectedStyle() {
-  std::u32string word = inscription::DecodeUtf16(wordEdit_->text().toStdU16String());
-  const int styleIndex = styleList_->StyleIndex();
-  // A short word runs in place, unless a long one is still rendering: then it queues behind it,
-  // so that the pages are saved in the order asked.
-  const bool inPlace = word.size() <= kLongestWordRunInPlace && !Rendering();
-  const unsigned long ticket = ++runsAsked_;
-  if (inPlace) {
-    runsFinished_ = ticket;
-    RunStyle(*session_, errors_, std::move(word), styleIndex, [this] { ShowWord(); });
-    return;
-  }
-  session_->SetWord(std::move(word));
-  RunAway(styleIndex, ticket);
-}
-
-// The render, the page's bytes and its saving are done on a worker thread; showing and copying
-// follow on the window's thread. A run superseded meanwhile neither saves nor shows.
-void MainWindow::RunAway(int styleIndex, unsigned long ticket) {
-  setCursor(Qt::BusyCursor);
-  rendering_.start([this, word = session_->Word(), styleIndex, ticket] {
-    auto prepared = std::make_shared<std::optional<inscription::PreparedRun>>();
-    try {
-      *prepared = session_->PrepareRun(word, styleIndex);
-      if (*prepared && ticket == runsAsked_) {
-        session_->SavePreparedPage(**prepared);
-        clipboard_.PrepareText((*prepared)->clipboardText);
-      }
-    } catch (...) {
-      inscription::PreparedRun failed;
-      failed.styleIndex = static_cast<std::size_t>(styleIndex);
-      failed.cleanedWord = word;
-      failed.failure = std::current_exception();
-      *prepared = std::move(failed);
-    }
-    QMetaObject::invokeMethod(
-        this,
-        [this, prepared, ticket] {
-          if (ticket != runsAsked_) return;
-          runsFinished_ = ticket;
-          unsetCursor();
-          if (*prepared)
-            FinishRun(*session_, errors_, std::move(**prepared), [this] { ShowWord(); });
-        },
-        Qt::QueuedConnection);
-  });
+  runs_->Run(inscription::DecodeUtf16(wordEdit_->text().toStdU16String()),
+             styleList_->StyleIndex());
 }
 
 void MainWindow::CopySelectedStyle() {

@@ -2,16 +2,16 @@
 // Copy, the help box and the preview page; it wires the controls to the session and the chrome.
 #pragma once
 
-#include <QThreadPool>
 #include <QWidget>
-#include <atomic>
 #include <filesystem>
 #include <memory>
 
 #include "available_styles.h"
+#include "background_runs.h"
 #include "inscriber_session.h"
 #include "main_window_layout.h"
 #include "qt_clipboard_sink.h"
+#include "qt_window_threads.h"
 #include "result_handover.h"
 
 class QLineEdit;
@@ -45,7 +45,7 @@ class MainWindow : public QWidget {
   // while the window goes on answering, with a busy cursor; a later Run supersedes it.
   void RunSelectedStyle();
   // Whether a long word's render is still under way.
-  bool Rendering() const { return runsFinished_ != runsAsked_; }
+  bool Rendering() const { return runs_->Rendering(); }
   void CopySelectedStyle();
   void ShowAbout();
 
@@ -54,7 +54,6 @@ class MainWindow : public QWidget {
 
  private:
   void BuildControls();
-  // The word box, the style list, the help box or the preview, by the control's name.
   // The window's own control of that role: the preview, the style list, the word box, the help box.
   QWidget* MakeOwnControl(ControlRole role);
   QWidget* ControlNamed(const char* name) const;
@@ -66,7 +65,6 @@ class MainWindow : public QWidget {
   void ConnectChrome();
   void AttachHoverHelp();
   void ShowWord();
-  void RunAway(int styleIndex, unsigned long ticket);
 
   ErrorReporter& errors_;
   inscription::AvailableStyles styles_ = inscription::LoadAvailableStyles();
@@ -85,12 +83,9 @@ class MainWindow : public QWidget {
   std::unique_ptr<inscription::ResultHandover> handover_;
   std::unique_ptr<inscription::InscriberSession> session_;
   std::unique_ptr<AboutWindow> about_;
-  // Runs counted, so that only the last one asked saves and shows its result; the worker reads the
-  // count too.
-  std::atomic<unsigned long> runsAsked_ = 0;
-  unsigned long runsFinished_ = 0;
-  // One render at a time, so that the pages are saved in the order the runs were asked.
-  QThreadPool rendering_;
+  std::unique_ptr<BackgroundRuns> runs_;
+  // Declared last, so that it waits for a render under way before anything it uses goes.
+  QtWindowThreads threads_{*this};
 };
 
 }  // namespace inscriber

@@ -53,9 +53,15 @@ MainWindow::MainWindow(const std::filesystem::path& pageFolder, MessageBoxErrorR
   SetWindowTextW(wordBox_, WideFromUtf32(session_->Word()).c_str());
   AttachHoverHelp(openingLines);
   about_ = std::make_unique<AboutWindow>(window_);
+  threads_ = std::make_unique<Win32WindowThreads>(window_);
+  runs_ = std::make_unique<BackgroundRuns>(
+      *session_, errors_, *threads_,
+      BackgroundRuns::WindowSide{
+          [this] { ShowWord(); }, [this](bool busy) { ShowBusy(busy); }, {}});
 }
 
 MainWindow::~MainWindow() {
+  threads_.reset();
   about_.reset();
   if (window_ != nullptr) DestroyWindow(window_);
   DeleteObject(grey_);
@@ -188,8 +194,15 @@ void MainWindow::Start() {
 }
 
 void MainWindow::RunSelectedStyle() {
-  RunStyle(*session_, errors_, inscription::DecodeUtf16(Utf16FromWide(TextOf(wordBox_))),
-           styleList_->StyleIndex(), [this] { ShowWord(); });
+  runs_->Run(inscription::DecodeUtf16(Utf16FromWide(TextOf(wordBox_))), styleList_->StyleIndex());
+}
+
+void MainWindow::ShowBusy(bool busy) {
+  busy_ = busy;
+  // The cursor changes at once, not at the mouse's next move.
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  SetCursorPos(cursor.x, cursor.y);
 }
 
 void MainWindow::CopySelectedStyle() {
@@ -233,6 +246,10 @@ LRESULT MainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPAR
     case WM_ERASEBKGND:
       return 1;
     case WM_SETCURSOR:
+      if (busy_ && LOWORD(lParam) == HTCLIENT) {
+        SetCursor(LoadCursorW(nullptr, IDC_APPSTARTING));
+        return TRUE;
+      }
       if (reinterpret_cast<HWND>(wParam) == window && LOWORD(lParam) == HTCLIENT) {
         POINT cursor{};
         GetCursorPos(&cursor);
@@ -258,6 +275,9 @@ LRESULT MainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPAR
     case WM_DPICHANGED:
       TakeSuggestedPlace(window, lParam);
       SetScale(ScaleOfDpiChange(wParam));
+      return 0;
+    case Win32WindowThreads::kWorkForWindow:
+      Win32WindowThreads::RunPosted(lParam);
       return 0;
     case WM_DESTROY:
       if (endsProgramOnClose_) PostQuitMessage(0);

@@ -25,6 +25,7 @@
 #include "style_list.h"
 #include "style_list_items.h"
 #include "text_boxes.h"
+#include "win32_window_threads.h"
 #include "window_class.h"
 
 namespace inscriber {
@@ -43,7 +44,11 @@ class MainWindow : public MessageHandler {
   // then shows the window. Throws SaveError (the window is then not shown).
   void Start();
 
+  // Run: the Run button, or Enter in the word box. A long word is rendered on a worker thread
+  // while the window goes on answering, with the working cursor; a later Run supersedes it.
   void RunSelectedStyle();
+  // Whether a long word's render is still under way.
+  bool Rendering() const { return runs_->Rendering(); }
   void CopySelectedStyle();
   void ShowAbout();
 
@@ -57,6 +62,7 @@ class MainWindow : public MessageHandler {
   void SetScale(DisplayScale scale);
   void AttachHoverHelp(std::span<const std::string> openingLines);
   void ShowWord();
+  void ShowBusy(bool busy);
   void Paint(HDC target, const RECT& area) const;
 
   MessageBoxErrorReporter& errors_;
@@ -79,6 +85,10 @@ class MainWindow : public MessageHandler {
   std::unique_ptr<inscription::ResultHandover> handover_;
   std::unique_ptr<inscription::InscriberSession> session_;
   std::unique_ptr<AboutWindow> about_;
+  std::unique_ptr<BackgroundRuns> runs_;
+  // Gone first, so that it waits for a render under way before anything it uses goes.
+  std::unique_ptr<Win32WindowThreads> threads_;
+  bool busy_ = false;  // a long word is rendering: the window shows the working cursor
 };
 
 }  // namespace inscriber

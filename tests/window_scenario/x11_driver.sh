@@ -36,6 +36,7 @@ point_at() {  # <x> <y>
   sleep 0.4
 }
 clipboard_bytes() { xclip -o -selection clipboard 2>/dev/null; }
+clipboard_holds() { [[ $(clipboard_bytes) == "$1" ]]; }
 # Prints the program's visible window besides the main one (an error box, About). Searched by
 # class: a search by name misses the Qt About window.
 other_window() {
@@ -69,6 +70,20 @@ type_word() {  # <text>
   done
 }
 
+# Pastes the text into the word box with Ctrl+V once the clipboard holds it; like typing, again
+# until the box holds it, for a key the loaded machine's X server let slip.
+paste_word() {  # <text>
+  printf '%s' "$1" | xclip -i -selection clipboard
+  eventually clipboard_holds "$1"
+  for _ in 1 2 3; do
+    click ${centre[Edit1]}
+    xdotool key ctrl+a ctrl+v
+    sleep 0.3
+    [[ $(word_box_text) == "$1" ]] && return 0
+    echo "pasting \"$1\" gave \"$(word_box_text)\"; pasting again"
+  done
+}
+
 # Plays one step: act <step> <input>
 act() {
   case $1 in
@@ -81,8 +96,7 @@ act() {
     run) click ${centre[glGraphicButton1]} ;;
     copy) click ${centre[glGraphicButton2]}; sleep 0.3 ;;
     type) type_word "$2" ;;
-    paste) printf '%s' "$2" | xclip -i -selection clipboard
-      click ${centre[Edit1]}; xdotool key ctrl+a ctrl+v; sleep 0.3 ;;
+    paste) paste_word "$2" ;;
     enter) xdotool key Return; sleep 0.3 ;;
     keypad-enter) xdotool key KP_Enter; sleep 0.3 ;;
     key) xdotool key "$2"; sleep 0.3 ;;
@@ -94,7 +108,7 @@ act() {
         [[ $(focused_control) == "$2" ]] && break
         xdotool key "$key"; sleep 0.3
       done ;;
-    hover) point_at ${centre[$2]} ;;
+    hover) last_hover=$2; point_at ${centre[$2]} ;;
     click)
       if [[ $2 == about-picture ]]; then
         # The About window's picture fills it: a point inside it.
@@ -156,6 +170,20 @@ focus_is() {
   return 1
 }
 
+# The help box's text, once it says what is expected (exactly, or at its beginning) or after a few
+# looks. Reading it may move the pointer away: on a loaded machine that can come before the window
+# saw the pointer over the control, so the pointer goes back to the control hovered last and rests.
+help_box_after_hover() {  # <text> exact|beginning
+  local got
+  for _ in 1 2 3 4 5; do
+    got=$(help_box_text)
+    if [[ $2 == exact && $got == "$1" ]] || [[ $2 == beginning && $got == "$1"* ]]; then break; fi
+    [[ -n ${last_hover:-} ]] && point_at ${centre[$last_hover]}
+    sleep 0.5
+  done
+  printf '%s' "$got"
+}
+
 # Checks one expectation after the step: expect <step> <input> <kind and arguments>
 expect() {
   local step=$1 input=$2 kind=${3%% *} args=${3#* } style word
@@ -187,9 +215,9 @@ expect() {
           return
         }
       done ;;
-    help) local got; got=$(help_box_text)
+    help) local got; got=$(help_box_after_hover "$args" exact)
       [[ $got == "$args" ]] || fail "the help box says \"$got\", not \"$args\"" ;;
-    help-begins) local got; got=$(help_box_text)
+    help-begins) local got; got=$(help_box_after_hover "$args" beginning)
       [[ $got == "$args"* ]] || fail "the help box says \"$got\", not \"$args...\"" ;;
     error-box) eventually window_of_size_not_main || fail "no error box" ;;
     error-text) local got; got=$(error_box_text)

@@ -1,6 +1,7 @@
-// Measures the Windows window with one long word: how long Run keeps the window from answering
-// (Run renders on the window's thread, so that is the time to the painted result), how long the
-// preview takes to paint its first view and its last column, and the memory at the peak.
+// Measures the Windows window with one long word: how long the Run click's own work takes, the
+// longest time the window's thread does not answer until the result is shown (a long word renders
+// on the worker thread), the time to the painted result, how long the preview takes to paint its
+// last column, and the memory at the peak.
 // Usage: long_word_window.exe <standard|old> <letters>   (under wine and Xvfb, see
 // long_words_window.sh)
 #include <windows.h>
@@ -8,6 +9,7 @@
 #include <commctrl.h>
 #include <psapi.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +38,24 @@ HWND ControlOf(HWND window, const char* name) {
 
 void PaintNow(HWND control) {
   RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+// Answers the window's messages until the run is over, as the program's message loop does, and
+// gives the longest time between two looks at the queue.
+long long AnswerUntilRunDone(const inscriber::MainWindow& window) {
+  long long longestGap = 0;
+  Clock::time_point looked = Clock::now();
+  while (window.Rendering()) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+    longestGap = std::max(longestGap, MillisecondsSince(looked));
+    looked = Clock::now();
+  }
+  return longestGap;
 }
 
 long PeakMegabytes() {
@@ -76,6 +96,7 @@ int wmain(int argc, wchar_t** argv) {
   const Clock::time_point clicked = Clock::now();
   window.RunSelectedStyle();
   const long long run = MillisecondsSince(clicked);
+  const long long longestGap = std::max(run, AnswerUntilRunDone(window));
   PaintNow(preview);
   const long long result = MillisecondsSince(clicked);
 
@@ -86,8 +107,8 @@ int wmain(int argc, wchar_t** argv) {
   SCROLLINFO bar{sizeof(bar), SIF_ALL, 0, 0, 0, 0, 0};
   GetScrollInfo(preview, SB_HORZ, &bar);
 
-  std::printf("| %zu | %ls | %lld | %lld | %lld | %d | %ld |\n", letters, argv[1], run, result,
-              lastColumn, bar.nMax + 1, PeakMegabytes());
+  std::printf("| %zu | %ls | %lld | %lld | %lld | %lld | %d | %ld |\n", letters, argv[1], run,
+              longestGap, result, lastColumn, bar.nMax + 1, PeakMegabytes());
   std::filesystem::remove_all(folder);
   return 0;
 }
