@@ -33,11 +33,7 @@ fi
 "${as_user[@]}" env -i HOME="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin "$prefix/bin/inscriber" &
 pid=$!
 
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/../support/failures.sh"
 wait_for_main_window >/dev/null || fail "no main window"
 page="$home/.local/share/inscriber/main.html"
 "$inscribe" --style standard --format page "Пример" >"$work/expected"

@@ -14,11 +14,7 @@ source "$(dirname "$0")/../support/x_session.sh"
 run_inside_xvfb "$0" "$inscriber"
 unset QT_QPA_PLATFORM
 
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/../support/failures.sh"
 work=$(mktemp -d)
 pids=()
 trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$work"' EXIT

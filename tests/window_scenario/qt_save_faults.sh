@@ -17,12 +17,8 @@ run_inside_xvfb "$0" "$inscriber" "$inscribe"
 unset QT_QPA_PLATFORM
 setxkbmap ru
 
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-  import -window root "${TMPDIR:-/tmp}/inscriber-save-faults-failure-$failures.png" 2>/dev/null || true
-}
+failure_shots=inscriber-save-faults-failure
+source "$(dirname "$0")/../support/failures.sh"
 work=$(mktemp -d)
 pid=
 trap '[[ -n $pid ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT

@@ -18,12 +18,8 @@ unset QT_QPA_PLATFORM
 # remapping keys on the fly, which can drop a repeated letter.
 setxkbmap ru
 
-failures=0
-fail() {
-  echo "FAIL: ${current_step:-}: $*"
-  failures=$((failures + 1))
-  import -window root "${TMPDIR:-/tmp}/inscriber-qt-scenario-failure-$failures.png" 2>/dev/null || true
-}
+failure_shots=inscriber-qt-scenario-failure
+source "$here/../support/failures.sh"
 work=$(mktemp -d)
 pid= manager=
 trap '[[ -n $pid ]] && kill "$pid" 2>/dev/null; [[ -n $manager ]] && kill "$manager"; rm -rf "$work"' EXIT

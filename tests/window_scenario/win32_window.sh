@@ -16,12 +16,8 @@ run_inside_xvfb "$0" "$bin" "$inscribe"
 source "$here/../window_win32/wine_session.sh"
 start_wine_session "$bin/../wineprefix"
 
-failures=0
-fail() {
-  echo "FAIL: ${current_step:-}: $*"
-  failures=$((failures + 1))
-  import -window root "${TMPDIR:-/tmp}/inscriber-win32-scenario-failure-$failures.png" 2>/dev/null || true
-}
+failure_shots=inscriber-win32-scenario-failure
+source "$here/../support/failures.sh"
 work=$(mktemp -d)
 pid= manager=
 cleanup() {

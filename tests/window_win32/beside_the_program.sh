@@ -19,12 +19,8 @@ run_inside_xvfb "$0" "$bin" "$inscribe"
 source "$here/wine_session.sh"
 start_wine_session "$bin/../wineprefix"
 
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-  import -window root "${TMPDIR:-/tmp}/inscriber-win32-own-failure-$failures.png" 2>/dev/null || true
-}
+failure_shots=inscriber-win32-own-failure
+source "$here/../support/failures.sh"
 work=$(mktemp -d)
 pid=
 cleanup() {

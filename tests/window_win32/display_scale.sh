@@ -22,11 +22,7 @@ source "$here/wine_session.sh"
 # The prefix's display scale is changed here: the other scripts' prefix stays at 100 %.
 start_wine_session "$bin/../wineprefix-display-scale"
 
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$here/../support/failures.sh"
 work=$(mktemp -d)
 pid=
 cleanup() {
