@@ -14,19 +14,10 @@ require_tools wine xvfb-run xdotool xclip xwininfo openbox
 source "$here/../support/x_session.sh"
 run_inside_xvfb "$0" "$bin" "$inscribe"
 source "$here/../window_win32/wine_session.sh"
-start_wine_session "$bin/../wineprefix"
+start_wine_run "$bin/../wineprefix"
 
 failure_shots=inscriber-win32-scenario-failure
 source "$here/../support/failures.sh"
-work=$(mktemp -d)
-pid= manager=
-cleanup() {
-  [[ -n $pid ]] && kill "$pid" 2>/dev/null
-  [[ -n $manager ]] && kill "$manager" 2>/dev/null
-  stop_wine_session
-  rm -rf "$work"
-}
-trap cleanup EXIT
 source "$here/x11_driver.sh"
 
 frontend=win32

@@ -17,18 +17,10 @@ source "$here/../support/x_session.sh"
 run_inside_xvfb "$0" "$bin" "$inscribe"
 
 source "$here/wine_session.sh"
-start_wine_session "$bin/../wineprefix"
+start_wine_run "$bin/../wineprefix"
 
 failure_shots=inscriber-win32-own-failure
 source "$here/../support/failures.sh"
-work=$(mktemp -d)
-pid=
-cleanup() {
-  [[ -n $pid ]] && kill "$pid" 2>/dev/null
-  stop_wine_session
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 left=163 top=138
 click() { xdotool mousemove $((left + $1)) $((top + $2)) click "${3:-1}"; sleep 0.4; }

@@ -20,17 +20,9 @@ xvfb_screen=${screen_width}x${screen_height}x24 run_inside_xvfb "$0" "$@"
 
 source "$here/wine_session.sh"
 # The prefix's display scale is changed here: the other scripts' prefix stays at 100 %.
-start_wine_session "$bin/../wineprefix-display-scale"
+start_wine_run "$bin/../wineprefix-display-scale"
 
 source "$here/../support/failures.sh"
-work=$(mktemp -d)
-pid=
-cleanup() {
-  [[ -n $pid ]] && kill "$pid" 2>/dev/null
-  stop_wine_session
-  rm -rf "$work"
-}
-trap cleanup EXIT
 [[ -z $shots ]] || mkdir -p "$shots"
 
 dpi=96
