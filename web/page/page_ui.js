@@ -1,5 +1,7 @@
 // The page's controls, wired to the window's session in the engine's worker: Run, Copy, the style
-// list, the help box, the preview frame and the saved page. It keeps no rule of its own.
+// list, the help box, the preview frame and the saved page. The session decides what Run and Copy
+// do; the page only answers the list at once, as the windows' lists do (a click on an item chooses
+// it, a click beside the items keeps the style), because the worker may be busy with a render.
 
 const byId = (id) => document.getElementById(id);
 const wordBox = byId('Edit1');
