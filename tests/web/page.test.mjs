@@ -497,6 +497,8 @@ test('the page carries the fonts\' notices, in its head and in its footer', asyn
   const source = readFileSync(pagePath, 'utf8');
   const head = source.slice(0, source.indexOf('</head>'));
   assert.ok(head.includes(`<!--\n${notices}\n-->`), 'the head holds the notices whole');
+  // The start-up gallery fills in above the footer and moves it: click once it has.
+  await galleryShowing('Пример');
   await page.click('#Notices summary');
   const footer = await page.$eval('#Notices', (details) => ({
     open: details.open,
