@@ -4,24 +4,14 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <cwchar>
+
+#include "window_probe.h"
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc != 4) {
-    std::fputs("usage: control_scroll_bars <window class> <x> <y>\n", stderr);
-    return 2;
-  }
-  HWND window = FindWindowW(argv[1], nullptr);
-  if (window == nullptr) {
-    std::fputs("control_scroll_bars: no such window\n", stderr);
-    return 1;
-  }
-  const POINT point{std::wcstol(argv[2], nullptr, 10), std::wcstol(argv[3], nullptr, 10)};
-  HWND control = ChildWindowFromPointEx(window, point, CWP_SKIPINVISIBLE);
-  if (control == nullptr || control == window) {
-    std::fputs("control_scroll_bars: no control there\n", stderr);
-    return 1;
-  }
+  const char* probe = "control_scroll_bars";
+  HWND window = window_probe::WindowOnCommandLine(
+      probe, "control_scroll_bars <window class> <x> <y>", argc, argv, 3);
+  HWND control = window_probe::ControlAtPointOnCommandLine(probe, window, argv);
   // A window draws a scroll bar exactly when its style carries it; the style is read across
   // processes, unlike the bars' own state.
   const LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);

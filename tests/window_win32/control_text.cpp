@@ -1,28 +1,18 @@
 // Prints, in UTF-8, the text of the control that stands at a point of a running program's window,
-// as the window's own text boxes hold it: what the end-to-end script reads back from the help box.
+// as the window's own text boxes hold it: what the scenario reads back from the help box.
 // Usage: control_text.exe <window class> <x> <y>   (client coordinates of that window)
 #include <windows.h>
 
 #include <cstdio>
-#include <cwchar>
 #include <string>
 
+#include "window_probe.h"
+
 int wmain(int argc, wchar_t** argv) {
-  if (argc != 4) {
-    std::fputs("usage: control_text <window class> <x> <y>\n", stderr);
-    return 2;
-  }
-  HWND window = FindWindowW(argv[1], nullptr);
-  if (window == nullptr) {
-    std::fputs("control_text: no such window\n", stderr);
-    return 1;
-  }
-  const POINT point{std::wcstol(argv[2], nullptr, 10), std::wcstol(argv[3], nullptr, 10)};
-  HWND control = ChildWindowFromPointEx(window, point, CWP_SKIPINVISIBLE);
-  if (control == nullptr || control == window) {
-    std::fputs("control_text: no control there\n", stderr);
-    return 1;
-  }
+  const char* probe = "control_text";
+  HWND window = window_probe::WindowOnCommandLine(probe, "control_text <window class> <x> <y>",
+                                                  argc, argv, 3);
+  HWND control = window_probe::ControlAtPointOnCommandLine(probe, window, argv);
   // WM_GETTEXT is carried across processes, unlike the text boxes' other messages.
   const auto length = SendMessageW(control, WM_GETTEXTLENGTH, 0, 0);
   std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');

@@ -5,23 +5,18 @@
 
 #include <cstdio>
 
+#include "window_probe.h"
+
 int wmain(int argc, wchar_t** argv) {
-  if (argc != 2) {
-    std::fputs("usage: focused_control <window class>\n", stderr);
-    return 2;
-  }
-  HWND window = FindWindowW(argv[1], nullptr);
-  if (window == nullptr) {
-    std::fputs("focused_control: no such window\n", stderr);
-    return 1;
-  }
+  const char* probe = "focused_control";
+  HWND window =
+      window_probe::WindowOnCommandLine(probe, "focused_control <window class>", argc, argv, 1);
   // The focus belongs to the thread of the window's message loop, read across processes.
   GUITHREADINFO info{};
   info.cbSize = sizeof(info);
   if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ||
       info.hwndFocus == nullptr || !IsChild(window, info.hwndFocus)) {
-    std::fputs("focused_control: no control of the window has the focus\n", stderr);
-    return 1;
+    window_probe::GiveUp(probe, "no control of the window has the focus", 1);
   }
   RECT place{};
   GetWindowRect(info.hwndFocus, &place);
