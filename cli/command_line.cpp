@@ -38,10 +38,21 @@ std::string ParseCellString(std::string_view option, std::string_view value) {
   return std::string(value);
 }
 
+const reading::ReadingFont* ParseReadingFont(std::string_view id) {
+  if (const reading::ReadingFont* font = reading::FindReadingFont(id)) return font;
+  throw UsageError("unknown reading font '" + std::string(id) +
+                   "' (reading fonts: " + reading::ReadingFontIds() + ")");
+}
+
 void CheckCellStrings(const CommandLine& commandLine) {
-  if (commandLine.action == Action::kGallery) return;  // each style takes what it can
+  // The gallery and the check take each style's own where it has none to choose.
+  if (commandLine.action == Action::kGallery) return;
+  if (commandLine.action == Action::kCheck && !commandLine.styleChosen) return;
   const StyleDrawing& drawing = *commandLine.style->drawing;
   const std::string& name = commandLine.style->name;
+  if (commandLine.fit && !drawing.takesInk() && commandLine.action != Action::kGallery) {
+    throw UsageError("the " + name + " style is not drawn in cells: --fit is for cell styles");
+  }
   if (commandLine.options.ink && !drawing.takesInk()) {
     throw UsageError("the " + name + " style has no ink to choose: --ink is for cell styles");
   }
@@ -108,6 +119,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments,
       optionsEnded = true;
     } else if (option.name == "--style" || option.name == "-s") {
       commandLine.style = &ParseStyle(value(), styles);
+      commandLine.styleChosen = true;
     } else if (option.name == "--ink") {
       commandLine.options.ink = ParseCellString(option.name, value());
     } else if (option.name == "--blank") {
@@ -115,6 +127,11 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments,
     } else if (option.name == "--gallery") {
       noValue();
       commandLine.action = Action::kGallery;
+    } else if (option.name == "--check") {
+      noValue();
+      commandLine.action = Action::kCheck;
+    } else if (option.name == "--fit") {
+      commandLine.fit = ParseReadingFont(value());
     } else if (option.name == "--format" || option.name == "-f") {
       commandLine.format = ParseFormat(value());
     } else if (option.name == "--save") {
@@ -152,6 +169,10 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments,
     throw UsageError(
         "--gallery prints rows: it cannot be used with --lines, --save or --format page");
   }
+  if (commandLine.action == Action::kCheck &&
+      (commandLine.eachLine || commandLine.saveFolder || commandLine.fit)) {
+    throw UsageError("--check prints a report: it cannot be used with --lines, --save or --fit");
+  }
   CheckCellStrings(commandLine);
   return commandLine;
 }
@@ -175,6 +196,11 @@ std::string HelpText(std::span<const Style> styles) {
       "      --ink TEXT       what an ink cell becomes, in a style drawn in cells\n"
       "      --blank TEXT     what a blank cell becomes (in an outline: where no line runs)\n"
       "      --gallery        draw the word in every style, each under its name\n"
+      "      --check          say whether the style (every style without --style) keeps its\n"
+      "                       shape in each reading font, for the word or else the Russian\n"
+      "                       alphabet and the digits, and exit\n"
+      "      --fit FONT       choose the ink and blank that keep a cell style's grid in the\n"
+      "                       reading font FONT (see Reading fonts below)\n"
       "      --lines          draw every line of the input as a word of its own, with an\n"
       "                       empty line between two inscriptions\n"
       "      --save DIR       also write DIR/main.html, the preview page\n"
@@ -190,7 +216,9 @@ std::string HelpText(std::span<const Style> styles) {
       "~/.local/share/inscriber/styles; on Windows the styles folder beside inscribe.exe) are\n"
       "offered beside these. A file that cannot be used is skipped with a message naming it,\n"
       "its line and what is wrong. The format is in the README.\n"
-      "\nFormats:\n";
+      "\nReading fonts: a pasted inscription is read in a proportional font, where a cell's\n"
+      "width depends on its characters. --check and --fit know these:\n" +
+      ReadingFontListText() + "\nFormats:\n";
   for (const OutputFormatEntry& entry : OutputFormats()) {
     text += "  " + std::string(entry.name) + std::string(12 - entry.name.size(), ' ') +
             std::string(entry.description) + "\n";
@@ -213,6 +241,15 @@ std::string VersionText() {
   return "inscribe " INSCRIBER_VERSION
          "\n"
          "Licence: MIT\n";
+}
+
+std::string ReadingFontListText() {
+  std::string text;
+  for (const reading::ReadingFont& font : reading::ReadingFonts()) {
+    text += "  " + std::string(font.id) + std::string(20 - font.id.size(), ' ') +
+            std::string(font.name) + ": " + std::string(font.readers) + "\n";
+  }
+  return text;
 }
 
 std::string StyleListText(std::span<const Style> styles) {

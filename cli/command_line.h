@@ -11,15 +11,17 @@
 #include <vector>
 
 #include "inscription_output.h"
+#include "reading_font_list.h"
 #include "styles.h"
 
 namespace inscription::cli {
 
-enum class Action { kRender, kHelp, kVersion, kListStyles, kGallery };
+enum class Action { kRender, kHelp, kVersion, kListStyles, kGallery, kCheck };
 
 struct CommandLine {
   Action action = Action::kRender;
   const Style* style = &Styles().front();
+  bool styleChosen = false;  // --style was given
   RenderOptions options;  // the ink and blank chosen with --ink and --blank
   OutputFormat format = OutputFormats().front().format;
   std::optional<std::filesystem::path> saveFolder;
@@ -27,6 +29,8 @@ struct CommandLine {
   std::vector<std::string> words;  // the WORD arguments, joined by single spaces when rendered
   bool quiet = false;              // no notice of removed characters
   bool eachLine = false;           // every line of the input is a word of its own
+  // The reading font --fit chose the ink and blank for, or none.
+  const reading::ReadingFont* fit = nullptr;
 };
 
 // A command line that cannot be obeyed; what() says why.
@@ -42,6 +46,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments,
 
 std::string HelpText(std::span<const Style> styles = BuiltInStyles());
 std::string VersionText();
+// One line per reading font: its id, its name and who reads posts in it.
+std::string ReadingFontListText();
 // One line per style: its name, its list name, what it looks like and which characters it draws.
 std::string StyleListText(std::span<const Style> styles = BuiltInStyles());
 

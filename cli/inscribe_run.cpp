@@ -14,6 +14,8 @@
 #include "inscription_output.h"
 #include "page_file.h"
 #include "removed_characters.h"
+#include "shape_report.h"
+#include "style_shape.h"
 #include "word_input.h"
 
 namespace inscription::cli {
@@ -50,6 +52,37 @@ void ReportRemoved(const CommandLine& commandLine, std::u32string_view word,
   if (commandLine.quiet) return;
   const std::string notice = RemovedCharactersNotice(word, cleaned.text, commandLine.style->name);
   if (!notice.empty()) Report(context + notice);
+}
+
+// A word longer than this is judged on its start: the grid of a style shows in any hundred letters.
+constexpr std::size_t kJudgedLetters = 100;
+
+// The ink and blank --fit chose for the style, said on standard error; the options unchanged
+// without --fit.
+RenderOptions FittedOptions(const CommandLine& commandLine, const Style& style,
+                            std::u32string_view word) {
+  if (!commandLine.fit || !style.drawing->takesInk()) return commandLine.options;
+  const AdmittedWord cleaned = AdmitLetters(word.substr(0, kJudgedLetters), style.admits);
+  const reading::FittedCells fitted = reading::FitCells(
+      style, *commandLine.fit,
+      cleaned.text.empty() ? reading::ShapeCheckWord() : std::u32string_view(cleaned.text),
+      commandLine.options);
+  if (!commandLine.quiet) Report(FitNotice(*commandLine.fit, fitted));
+  RenderOptions options;
+  options.ink = fitted.ink;
+  options.blank = fitted.blank;
+  return options;
+}
+
+// A style of the user's that loses its grid in a reading font is drawn all the same, with a
+// warning; the built-in ones are judged by --check alone.
+void WarnOfShape(const CommandLine& commandLine, std::u32string_view word) {
+  const Style& style = *commandLine.style;
+  if (commandLine.quiet || commandLine.fit || FindStyle(style.name)) return;
+  const AdmittedWord cleaned = AdmitLetters(word.substr(0, kJudgedLetters), style.admits);
+  if (cleaned.text.empty()) return;
+  const std::string warning = ShapeWarning(style, cleaned.text, commandLine.options);
+  if (!warning.empty()) Report(warning);
 }
 
 int DrawWord(const CommandLine& commandLine, std::u32string_view word) {
@@ -104,9 +137,9 @@ int DrawGallery(const CommandLine& commandLine, std::span<const Style> styles,
   bool first = true;
   for (const Style& style : styles) {
     const AdmittedWord cleaned = AdmitLetters(word, style.admits);
-    RenderOptions options;
-    if (style.drawing->takesInk()) options.ink = commandLine.options.ink;
-    if (style.drawing->takesBlank()) options.blank = commandLine.options.blank;
+    RenderOptions options = FittedOptions(commandLine, style, word);
+    if (!style.drawing->takesInk()) options.ink.reset();
+    if (!style.drawing->takesBlank()) options.blank.reset();
     const std::string_view lineEnd = OutputLineEnd(commandLine.format);
     std::string heading = (first ? "" : std::string(lineEnd)) + style.name + " (" +
                           style.displayName + ")" + std::string(lineEnd);
@@ -122,7 +155,27 @@ int DrawGallery(const CommandLine& commandLine, std::span<const Style> styles,
   return 0;
 }
 
-int Obey(const CommandLine& commandLine, std::span<const Style> styles) {
+// The word --check judges the styles on: the one given, else the Russian alphabet and the digits.
+std::u32string CheckedWord(const CommandLine& commandLine) {
+  if (commandLine.words.empty() && !commandLine.wordFile) {
+    return std::u32string(reading::ShapeCheckWord());
+  }
+  return DecodeWord(ReadWordBytes(commandLine));
+}
+
+int CheckShapes(const CommandLine& commandLine, std::span<const Style> styles) {
+  std::vector<const Style*> checked;
+  if (commandLine.styleChosen) {
+    checked.push_back(commandLine.style);
+  } else {
+    for (const Style& style : styles) checked.push_back(&style);
+  }
+  return Print(ShapeCheckText(checked, CheckedWord(commandLine), commandLine.options));
+}
+
+int Obey(const CommandLine& given, std::span<const Style> styles) {
+  if (given.action == Action::kCheck) return CheckShapes(given, styles);
+  CommandLine commandLine = given;
   switch (commandLine.action) {
     case Action::kHelp:
       return Print(HelpText(styles));
@@ -132,10 +185,13 @@ int Obey(const CommandLine& commandLine, std::span<const Style> styles) {
       return Print(StyleListText(styles));
     case Action::kRender:
     case Action::kGallery:
+    case Action::kCheck:
       break;
   }
   const std::u32string word = DecodeWord(ReadWordBytes(commandLine));
   if (commandLine.action == Action::kGallery) return DrawGallery(commandLine, styles, word);
+  commandLine.options = FittedOptions(commandLine, *commandLine.style, word);
+  WarnOfShape(commandLine, word);
   return commandLine.eachLine ? DrawEachLine(commandLine, word) : DrawWord(commandLine, word);
 }
 

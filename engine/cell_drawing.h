@@ -25,6 +25,7 @@ class CellDrawing final : public StyleDrawing {
   bool takesInk() const override { return true; }
   bool takesBlank() const override { return true; }
   std::string_view ownInk() const override { return ink_; }
+  std::string_view ownBlank() const override { return blank_; }
 
   // Each glyph's rows in the given ink and blank.
   using Pieces = std::vector<std::vector<RowPiece>>;

@@ -25,6 +25,7 @@ class OutlineDrawing final : public StyleDrawing {
   RowsMeasure measureRows(std::u32string_view cleanedWord,
                           const RenderOptions& options) const override;
   bool takesBlank() const override { return true; }
+  std::string_view ownBlank() const override { return blank_; }
   bool drawsLines() const override { return true; }
 
  private:

@@ -43,6 +43,8 @@ class StyleDrawing {
 
   // The style's own ink, what an ink cell becomes without --ink; empty when it draws no cells.
   virtual std::string_view ownInk() const { return {}; }
+  // The style's own blank, what a blank cell becomes without --blank; empty when it takes none.
+  virtual std::string_view ownBlank() const { return {}; }
 };
 
 }  // namespace inscription

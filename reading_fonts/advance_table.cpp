@@ -1,0 +1,118 @@
+// Reads the table of advance widths: "font ID UNITS-PER-EM" lines, each followed by "U+XXXX N" or
+// "U+XXXX-U+YYYY N" lines; comments start with a semicolon.
+#include "advance_table.h"
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+
+namespace inscription::reading {
+namespace {
+
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> words;
+  std::size_t start = 0;
+  while (start < line.size()) {
+    const std::size_t space = line.find(' ', start);
+    const std::size_t end = space == std::string_view::npos ? line.size() : space;
+    if (end > start) words.push_back(line.substr(start, end - start));
+    start = end + 1;
+  }
+  return words;
+}
+
+template <typename Number>
+std::optional<Number> ParseNumber(std::string_view text, int base) {
+  Number value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return {};
+  return value;
+}
+
+std::optional<char32_t> ParseCode(std::string_view text) {
+  if (!text.starts_with("U+")) return {};
+  const auto code = ParseNumber<std::uint32_t>(text.substr(2), 16);
+  if (!code || *code > 0x10FFFF) return {};
+  return static_cast<char32_t>(*code);
+}
+
+std::optional<FontFace::Run> ParseRun(const std::vector<std::string_view>& words) {
+  if (words.size() != 2) return {};
+  const std::string_view codes = words[0];
+  const std::size_t dash = codes.find('-');
+  const auto first = ParseCode(codes.substr(0, dash));
+  const auto last = dash == std::string_view::npos ? first : ParseCode(codes.substr(dash + 1));
+  const auto advance = ParseNumber<std::uint16_t>(words[1], 10);
+  if (!first || !last || *last < *first || !advance) return {};
+  return FontFace::Run{*first, *last, *advance};
+}
+
+struct FaceInProgress {
+  std::string id;
+  int unitsPerEm = 0;
+  std::vector<FontFace::Run> runs;
+};
+
+}  // namespace
+
+FontFace::FontFace(std::string id, int unitsPerEm, std::vector<Run> runs)
+    : id_(std::move(id)), unitsPerEm_(unitsPerEm), runs_(std::move(runs)) {}
+
+std::optional<double> FontFace::advanceEm(char32_t character) const {
+  const auto run = std::upper_bound(runs_.begin(), runs_.end(), character,
+                                    [](char32_t code, const Run& r) { return code < r.first; });
+  if (run == runs_.begin()) return {};
+  const Run& found = *std::prev(run);
+  if (character > found.last) return {};
+  return found.advance / unitsPerEm_;
+}
+
+std::vector<FontFace> ReadAdvanceTable(std::string_view text) {
+  std::vector<FontFace> faces;
+  FaceInProgress face;
+  const auto finish = [&] {
+    if (face.unitsPerEm > 0) faces.emplace_back(face.id, face.unitsPerEm, face.runs);
+    face = {};
+  };
+  std::size_t lineNumber = 0;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    ++lineNumber;
+    if (line.empty() || line.starts_with(';')) continue;
+    const auto words = Words(line);
+    const auto fail = [&](const std::string& why) {
+      throw std::invalid_argument("advance table, line " + std::to_string(lineNumber) + ": " + why);
+    };
+    if (words.front() == "font") {
+      finish();
+      const auto units = words.size() == 3 ? ParseNumber<int>(words[2], 10) : std::nullopt;
+      if (!units || *units <= 0) fail("a font line is \"font ID UNITS-PER-EM\"");
+      face.id = words[1];
+      face.unitsPerEm = *units;
+      continue;
+    }
+    const auto run = ParseRun(words);
+    if (!run) fail("expected \"U+XXXX ADVANCE\" or \"U+XXXX-U+YYYY ADVANCE\"");
+    if (face.unitsPerEm == 0) fail("an advance before the first font line");
+    if (!face.runs.empty() && run->first <= face.runs.back().last) fail("codes out of order");
+    face.runs.push_back(*run);
+  }
+  finish();
+  return faces;
+}
+
+std::span<const FontFace> FontFaces() {
+  static const std::vector<FontFace> faces = ReadAdvanceTable(AdvanceWidthsText());
+  return faces;
+}
+
+const FontFace* FindFontFace(std::string_view id) {
+  for (const FontFace& face : FontFaces()) {
+    if (face.id() == id) return &face;
+  }
+  return nullptr;
+}
+
+}  // namespace inscription::reading

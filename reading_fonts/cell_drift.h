@@ -1,0 +1,61 @@
+// Where each cell of an inscription starts when its rows are read in a proportional font, and how
+// far a column's cells drift apart from row to row: 0 for a true grid, above 1 where the letters
+// fall apart.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "reading_font_list.h"
+
+namespace inscription::reading {
+
+// An inscription keeps its shape in a font when no column drifts more than this, in cells.
+inline constexpr double kKeepsShapeLimit = 0.5;
+
+struct Drift {
+  // The widest spread of one column's left edge across the rows, in cells of the rows' mean width.
+  double cells = 0;
+  // Characters that no face of the font draws: their width, and so the drift, is unknown.
+  std::u32string unknown;
+
+  bool known() const { return unknown.empty(); }
+  bool keepsShape() const { return known() && cells <= kKeepsShapeLimit; }
+};
+
+// Cuts a row into its cells: a piece equal to the ink or the blank is one cell (the longer of the
+// two tried first), and any other character is a cell of its own, as in lines of box-drawing
+// characters.
+std::vector<std::u32string_view> CutIntoCells(std::u32string_view row, std::u32string_view ink,
+                                              std::u32string_view blank);
+
+// Takes an inscription's rows one at a time and measures their drift in one reading font. A row
+// is cut into cells: a piece equal to the ink or the blank is one cell (the longer tried first),
+// and any other character is a cell of its own, as in lines of box-drawing characters.
+class DriftMeter {
+ public:
+  DriftMeter(const ReadingFont& font, std::u32string ink, std::u32string blank);
+
+  void addRow(std::u32string_view row);
+  Drift result() const;
+
+ private:
+  std::optional<double> widthOf(std::u32string_view text);
+  const ReadingFont& font_;
+  std::u32string ink_;
+  std::u32string blank_;
+  std::unordered_map<char32_t, std::optional<double>> advances_;
+  std::vector<double> leftmost_;   // per column, the least left edge seen
+  std::vector<double> rightmost_;  // per column, the greatest left edge seen
+  double totalWidth_ = 0;
+  std::size_t cellCount_ = 0;
+  std::u32string unknown_;
+};
+
+// "keeps its shape", "drifts 2.4 cells" or "unknown width of U+1F9FF".
+std::string DescribeDrift(const Drift& drift);
+
+}  // namespace inscription::reading

@@ -1,0 +1,61 @@
+// Renders a style's rows and feeds them, as they go onto the clipboard, to a drift meter per font.
+#include "style_shape.h"
+
+#include "admission.h"
+#include "unicode_text.h"
+
+namespace inscription::reading {
+namespace {
+
+std::u32string Decoded(std::string_view utf8) { return DecodeUtf8(utf8).text; }
+
+}  // namespace
+
+std::u32string_view ShapeCheckWord() {
+  return U"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя0123456789";
+}
+
+std::u32string CellInk(const Style& style, const RenderOptions& options) {
+  if (!style.drawing->takesInk()) return {};
+  return Decoded(options.ink ? *options.ink : std::string(style.drawing->ownInk()));
+}
+
+std::u32string CellBlank(const Style& style, const RenderOptions& options) {
+  if (!style.drawing->takesBlank()) return {};
+  return Decoded(options.blank ? *options.blank : std::string(style.drawing->ownBlank()));
+}
+
+Drift StyleDrift(const Style& style, const ReadingFont& font, std::u32string_view word,
+                 const RenderOptions& options) {
+  const AdmittedWord cleaned = AdmitLetters(word, style.admits);
+  if (cleaned.text.empty()) return {};
+  DriftMeter meter(font, CellInk(style, options), CellBlank(style, options));
+  RenderRows(style, cleaned, options,
+             [&](std::string_view, std::string_view clipboardRow) {
+               meter.addRow(Decoded(clipboardRow));
+             });
+  return meter.result();
+}
+
+std::vector<Drift> StyleDrifts(const Style& style, std::u32string_view word,
+                               const RenderOptions& options) {
+  std::vector<Drift> drifts;
+  for (const ReadingFont& font : ReadingFonts()) {
+    drifts.push_back(StyleDrift(style, font, word, options));
+  }
+  return drifts;
+}
+
+std::string SummariseShape(const std::vector<Drift>& drifts) {
+  std::string faults;
+  const auto fonts = ReadingFonts();
+  for (std::size_t i = 0; i < drifts.size() && i < fonts.size(); ++i) {
+    if (drifts[i].keepsShape()) continue;
+    if (!faults.empty()) faults += ", ";
+    faults += std::string(fonts[i].name) + " (" + DescribeDrift(drifts[i]) + ")";
+  }
+  if (faults.empty()) return "keeps its shape in every reading font";
+  return "does not keep its shape in " + faults;
+}
+
+}  // namespace inscription::reading

@@ -1,0 +1,125 @@
+// Writes a page that lays every built-in style's rows out in every reading font, one span per
+// cell, with the drift the engine computed beside each block; the page's script measures the same
+// drift from where Chromium put the spans and writes "ok" or "FAIL" lines into #report.
+//   usage: reading_font_layout_page WORD > page.html
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <string>
+
+#include "admission.h"
+#include "style_shape.h"
+#include "unicode_text.h"
+
+namespace {
+
+using inscription::reading::ReadingFont;
+
+// Where Debian's packages put each face of the advance table.
+const std::map<std::string_view, std::string_view> kFaceFiles = {
+    {"tahoma", "/usr/share/wine/fonts/tahoma.ttf"},
+    {"roboto", "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf"},
+    {"open-sans", "/usr/share/fonts/truetype/open-sans/OpenSans-Regular.ttf"},
+    {"liberation-sans", "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"},
+    {"dejavu-sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+    {"noto-sans", "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf"},
+    {"noto-sans-symbols-2", "/usr/share/fonts/truetype/noto/NotoSansSymbols2-Regular.ttf"},
+    {"noto-color-emoji", "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"},
+};
+
+std::string Escaped(std::u32string_view text) {
+  std::string html;
+  for (char32_t character : text) {
+    switch (character) {
+      case U'<': html += "&lt;"; break;
+      case U'>': html += "&gt;"; break;
+      case U'&': html += "&amp;"; break;
+      case U' ': html += "&#32;"; break;
+      default: inscription::AppendUtf8(html, character);
+    }
+  }
+  return html;
+}
+
+std::string FontStyle(const ReadingFont& font) {
+  std::string families;
+  for (std::string_view face : font.faces) {
+    families += (families.empty() ? "\"r-" : ", \"r-") + std::string(face) + "\"";
+  }
+  char size[96];
+  std::snprintf(size, sizeof size, "font-size:%gpx;letter-spacing:%gpx;", font.sizePx,
+                font.letterSpacingPx);
+  return "font-family:" + families + ";" + size;
+}
+
+void WriteBlock(const inscription::Style& style, const ReadingFont& font,
+                const inscription::AdmittedWord& cleaned) {
+  const auto drift = inscription::reading::StyleDrift(style, font, cleaned.text);
+  const std::u32string ink = inscription::reading::CellInk(style, {});
+  const std::u32string blank = inscription::reading::CellBlank(style, {});
+  std::cout << "<div class=block data-name=\"" << style.name << " in " << font.id
+            << "\" data-engine=\"" << drift.cells << "\" style='" << FontStyle(font) << "'>\n";
+  inscription::RenderRows(style, cleaned, {}, [&](std::string_view, std::string_view row) {
+    std::cout << "<div class=row>";
+    const std::u32string characters = inscription::DecodeUtf8(row).text;
+    for (auto cell : inscription::reading::CutIntoCells(characters, ink, blank)) {
+      std::cout << "<span>" << Escaped(cell) << "</span>";
+    }
+    std::cout << "</div>\n";
+  });
+  std::cout << "</div>\n";
+}
+
+constexpr const char* kScript = R"(<script>
+document.fonts.ready.then(() => {
+  const lines = [];
+  for (const block of document.querySelectorAll('.block')) {
+    const low = [], high = [];
+    let total = 0, count = 0;
+    for (const row of block.querySelectorAll('.row')) {
+      const origin = row.getBoundingClientRect().left;
+      [...row.children].forEach((span, column) => {
+        const box = span.getBoundingClientRect();
+        const left = box.left - origin;
+        low[column] = Math.min(low[column] ?? left, left);
+        high[column] = Math.max(high[column] ?? left, left);
+        total += box.width;
+        count += 1;
+      });
+    }
+    let widest = 0;
+    low.forEach((value, column) => { widest = Math.max(widest, high[column] - value); });
+    const chromium = widest / (total / count);
+    const engine = Number(block.dataset.engine);
+    const verdict = Math.abs(chromium - engine) <= 0.1 ? 'ok' : 'FAIL';
+    lines.push(`${verdict} ${block.dataset.name}: engine ${engine.toFixed(3)}, Chromium ${chromium.toFixed(3)}`);
+  }
+  document.getElementById('report').textContent = lines.join('\n');
+});
+</script>)";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: reading_font_layout_page WORD\n";
+    return 2;
+  }
+  const std::u32string word = inscription::DecodeUtf8(argv[1]).text;
+  std::cout << "<!doctype html><meta charset=utf-8><style>\n";
+  for (const auto& [face, file] : kFaceFiles) {
+    std::cout << "@font-face { font-family: \"r-" << face << "\"; src: url(\"file://" << file
+              << "\"); }\n";
+  }
+  std::cout << ".row { white-space: pre; line-height: 1; }\n.block { margin: 4px 0; }\n"
+               "</style>\n<pre id=report>pending</pre>\n";
+  for (const inscription::Style& style : inscription::BuiltInStyles()) {
+    const inscription::AdmittedWord cleaned = inscription::AdmitLetters(word, style.admits);
+    if (cleaned.text.empty()) continue;
+    for (const ReadingFont& font : inscription::reading::ReadingFonts()) {
+      WriteBlock(style, font, cleaned);
+    }
+  }
+  std::cout << kScript;
+  return 0;
+}
