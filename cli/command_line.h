@@ -22,7 +22,7 @@ struct CommandLine {
   Action action = Action::kRender;
   const Style* style = &Styles().front();
   bool styleChosen = false;  // --style was given
-  RenderOptions options;  // the ink and blank chosen with --ink and --blank
+  RenderOptions options;     // the ink and blank chosen with --ink and --blank
   OutputFormat format = OutputFormats().front().format;
   std::optional<std::filesystem::path> saveFolder;
   std::optional<std::filesystem::path> wordFile;

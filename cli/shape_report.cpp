@@ -23,8 +23,8 @@ std::string ShapeCheckText(std::span<const Style* const> styles, std::u32string_
     if (style->drawing->takesBlank()) own.blank = options.blank;
     const AdmittedWord cleaned = AdmitLetters(word, style->admits);
     if (!text.empty()) text += '\n';
-    text += style->name + " (" + style->displayName + "), on \"" + EncodeUtf8(cleaned.text) +
-            "\":\n";
+    text +=
+        style->name + " (" + style->displayName + "), on \"" + EncodeUtf8(cleaned.text) + "\":\n";
     if (cleaned.text.empty()) {
       text += "  draws none of these characters\n";
       continue;

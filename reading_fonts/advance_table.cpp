@@ -1,5 +1,5 @@
 // Reads the table of advance widths: "font ID UNITS-PER-EM" lines, each followed by "U+XXXX N" or
-// "U+XXXX-U+YYYY N" lines; comments start with a semicolon.
+// "U+XXXX-U+YYYY N" lines and "kern U+XXXX U+YYYY N" lines; comments start with a semicolon.
 #include "advance_table.h"
 
 #include <algorithm>
@@ -47,16 +47,43 @@ std::optional<FontFace::Run> ParseRun(const std::vector<std::string_view>& words
   return FontFace::Run{*first, *last, *advance};
 }
 
+std::optional<FontFace::KernedPair> ParseKernedPair(const std::vector<std::string_view>& words) {
+  if (words.size() != 4) return {};
+  const auto left = ParseCode(words[1]);
+  const auto right = ParseCode(words[2]);
+  const auto adjustment = ParseNumber<std::int16_t>(words[3], 10);
+  if (!left || !right || !adjustment) return {};
+  return FontFace::KernedPair{*left, *right, *adjustment};
+}
+
+bool Before(const FontFace::KernedPair& a, const FontFace::KernedPair& b) {
+  return a.left != b.left ? a.left < b.left : a.right < b.right;
+}
+
 struct FaceInProgress {
   std::string id;
   int unitsPerEm = 0;
   std::vector<FontFace::Run> runs;
+  std::vector<FontFace::KernedPair> pairs;
 };
 
 }  // namespace
 
-FontFace::FontFace(std::string id, int unitsPerEm, std::vector<Run> runs)
-    : id_(std::move(id)), unitsPerEm_(unitsPerEm), runs_(std::move(runs)) {}
+FontFace::FontFace(std::string id, int unitsPerEm, std::vector<Run> runs,
+                   std::vector<KernedPair> pairs)
+    : id_(std::move(id)),
+      unitsPerEm_(unitsPerEm),
+      runs_(std::move(runs)),
+      pairs_(std::move(pairs)) {
+  std::sort(pairs_.begin(), pairs_.end(), Before);
+}
+
+double FontFace::kerningEm(char32_t left, char32_t right) const {
+  const KernedPair wanted{left, right, 0};
+  const auto found = std::lower_bound(pairs_.begin(), pairs_.end(), wanted, Before);
+  if (found == pairs_.end() || found->left != left || found->right != right) return 0;
+  return found->adjustment / unitsPerEm_;
+}
 
 std::optional<double> FontFace::advanceEm(char32_t character) const {
   const auto run = std::upper_bound(runs_.begin(), runs_.end(), character,
@@ -71,7 +98,7 @@ std::vector<FontFace> ReadAdvanceTable(std::string_view text) {
   std::vector<FontFace> faces;
   FaceInProgress face;
   const auto finish = [&] {
-    if (face.unitsPerEm > 0) faces.emplace_back(face.id, face.unitsPerEm, face.runs);
+    if (face.unitsPerEm > 0) faces.emplace_back(face.id, face.unitsPerEm, face.runs, face.pairs);
     face = {};
   };
   std::size_t lineNumber = 0;
@@ -91,6 +118,13 @@ std::vector<FontFace> ReadAdvanceTable(std::string_view text) {
       if (!units || *units <= 0) fail("a font line is \"font ID UNITS-PER-EM\"");
       face.id = words[1];
       face.unitsPerEm = *units;
+      continue;
+    }
+    if (words.front() == "kern") {
+      const auto pair = ParseKernedPair(words);
+      if (!pair) fail("a kerning line is \"kern U+XXXX U+YYYY ADJUSTMENT\"");
+      if (face.unitsPerEm == 0) fail("a kerning pair before the first font line");
+      face.pairs.push_back(*pair);
       continue;
     }
     const auto run = ParseRun(words);

@@ -21,16 +21,27 @@ class FontFace {
     std::uint16_t advance;
   };
 
-  FontFace(std::string id, int unitsPerEm, std::vector<Run> runs);
+  // A pair whose advance the font adjusts: the left character's advance changes by `adjustment`
+  // font units when the right one follows it.
+  struct KernedPair {
+    char32_t left;
+    char32_t right;
+    std::int16_t adjustment;
+  };
+
+  FontFace(std::string id, int unitsPerEm, std::vector<Run> runs, std::vector<KernedPair> pairs);
 
   const std::string& id() const { return id_; }
   // The character's advance in ems, or nothing when the font has no glyph for it.
   std::optional<double> advanceEm(char32_t character) const;
+  // How much the font moves `right` when it follows `left`, in ems (0 for most pairs).
+  double kerningEm(char32_t left, char32_t right) const;
 
  private:
   std::string id_;
   double unitsPerEm_;
-  std::vector<Run> runs_;  // in code order, not overlapping
+  std::vector<Run> runs_;          // in code order, not overlapping
+  std::vector<KernedPair> pairs_;  // in order of left, then right
 };
 
 // The text of advance_widths.txt, built into the program.

@@ -1,5 +1,5 @@
-// Lays each row out cell by cell, adding up the advances of the characters in the reading font,
-// and keeps the least and greatest left edge of every column.
+// Lays each row out cell by cell with a pen in the reading font, and keeps the least and greatest
+// left edge of every column.
 #include "cell_drift.h"
 
 #include <algorithm>
@@ -26,45 +26,31 @@ std::vector<std::u32string_view> CutIntoCells(std::u32string_view row, std::u32s
 }
 
 DriftMeter::DriftMeter(const ReadingFont& font, std::u32string ink, std::u32string blank)
-    : font_(font), ink_(std::move(ink)), blank_(std::move(blank)) {}
-
-std::optional<double> DriftMeter::widthOf(std::u32string_view text) {
-  double width = 0;
-  bool known = true;
-  for (char32_t character : text) {
-    auto found = advances_.find(character);
-    if (found == advances_.end()) {
-      found = advances_.emplace(character, CharacterAdvancePx(font_, character)).first;
-      if (!found->second) unknown_ += character;
-    }
-    if (found->second) {
-      width += *found->second;
-    } else {
-      known = false;
-    }
-  }
-  if (!known) return {};
-  return width;
-}
+    : ink_(std::move(ink)), blank_(std::move(blank)), pen_(font) {}
 
 void DriftMeter::addRow(std::u32string_view row) {
-  double left = 0;
+  pen_.startLine();
   std::size_t column = 0;
   for (const std::u32string_view cell : CutIntoCells(row, ink_, blank_)) {
-    const auto width = widthOf(cell);
+    // A cell starts where its first character does, after any kerning with the cell before it.
+    std::optional<double> left;
+    for (char32_t character : cell) {
+      const auto start = pen_.place(character);
+      if (!start && unknown_.find(character) == std::u32string::npos) unknown_ += character;
+      if (!left) left = start;
+    }
+    const double edge = left.value_or(pen_.position());
     if (column == leftmost_.size()) {
-      leftmost_.push_back(left);
-      rightmost_.push_back(left);
+      leftmost_.push_back(edge);
+      rightmost_.push_back(edge);
     } else {
-      leftmost_[column] = std::min(leftmost_[column], left);
-      rightmost_[column] = std::max(rightmost_[column], left);
+      leftmost_[column] = std::min(leftmost_[column], edge);
+      rightmost_[column] = std::max(rightmost_[column], edge);
     }
     ++column;
-    // A character of unknown width counts as nothing; the result says the drift is unknown.
-    left += width.value_or(0);
-    totalWidth_ += width.value_or(0);
-    ++cellCount_;
   }
+  totalWidth_ += pen_.position();
+  cellCount_ += column;
 }
 
 Drift DriftMeter::result() const {

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "reading_font_list.h"
+#include "text_pen.h"
 
 namespace inscription::reading {
 
@@ -32,9 +32,8 @@ struct Drift {
 std::vector<std::u32string_view> CutIntoCells(std::u32string_view row, std::u32string_view ink,
                                               std::u32string_view blank);
 
-// Takes an inscription's rows one at a time and measures their drift in one reading font. A row
-// is cut into cells: a piece equal to the ink or the blank is one cell (the longer tried first),
-// and any other character is a cell of its own, as in lines of box-drawing characters.
+// Takes an inscription's rows one at a time, cut into cells as CutIntoCells cuts them, and
+// measures their drift in one reading font.
 class DriftMeter {
  public:
   DriftMeter(const ReadingFont& font, std::u32string ink, std::u32string blank);
@@ -43,11 +42,9 @@ class DriftMeter {
   Drift result() const;
 
  private:
-  std::optional<double> widthOf(std::u32string_view text);
-  const ReadingFont& font_;
   std::u32string ink_;
   std::u32string blank_;
-  std::unordered_map<char32_t, std::optional<double>> advances_;
+  TextPen pen_;
   std::vector<double> leftmost_;   // per column, the least left edge seen
   std::vector<double> rightmost_;  // per column, the greatest left edge seen
   double totalWidth_ = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "style_shape.h"
+#include "text_pen.h"
 #include "unicode_text.h"
 
 namespace inscription::reading {
@@ -15,7 +16,7 @@ namespace {
 
 // Characters that read as ink and as blank, drawn by every reading font or its fallbacks, and
 // neither folded nor trimmed by a site as spaces are.
-constexpr std::u32string_view kDark = U"lI|#█■●▮◆⣿@WM8";
+constexpr std::u32string_view kDark = U"█■●▮◆⣿lI|#@WM8";
 constexpr std::u32string_view kLight = U"`'.,-_:·░□○▯◇\u2800⠂";
 
 struct Candidate {
@@ -24,14 +25,14 @@ struct Candidate {
   int cost = 0;  // 0 for the style's own, else more for longer sequences
 };
 
+// The width of a sequence set alone, its own kerning included; the kerning with the cells around
+// it shows in the drift the fit reports.
 std::optional<double> WidthIn(const ReadingFont& font, std::u32string_view text) {
-  double width = 0;
+  TextPen pen(font);
   for (char32_t character : text) {
-    const auto advance = CharacterAdvancePx(font, character);
-    if (!advance) return {};
-    width += *advance;
+    if (!pen.place(character)) return {};
   }
-  return width;
+  return pen.position();
 }
 
 void AddCandidate(std::vector<Candidate>& candidates, const ReadingFont& font, std::u32string text,
@@ -77,7 +78,9 @@ std::vector<Candidate> BlankCandidates(const ReadingFont& font, const std::u32st
 // How far apart two widths are, in cells of their mean width, in steps of 1/10000 so that pairs
 // that differ only by rounding count as equally good. A long word adds up the mismatch of hundreds
 // of cells, so only a pair of (nearly) equal widths keeps its grid everywhere.
-long Mismatch(double a, double b) { return std::lround(std::abs(a - b) / ((a + b) / 2) * 10000); }
+long Mismatch(double a, double b) {
+  return std::lround(std::abs(a - b) / ((a + b) / 2) * 10000);
+}
 
 }  // namespace
 
@@ -85,7 +88,8 @@ FittedCells FitCells(const Style& style, const ReadingFont& font, std::u32string
                      const RenderOptions& options) {
   const auto inks = InkCandidates(font, CellInk(style, options), options.ink.has_value());
   const auto blanks = BlankCandidates(font, CellBlank(style, options), options.blank.has_value());
-  FittedCells fitted{EncodeUtf8(CellInk(style, options)), EncodeUtf8(CellBlank(style, options)), {}};
+  FittedCells fitted{
+      EncodeUtf8(CellInk(style, options)), EncodeUtf8(CellBlank(style, options)), {}};
   std::optional<std::tuple<long, int, int>> best;
   for (const Candidate& ink : inks) {
     for (const Candidate& blank : blanks) {

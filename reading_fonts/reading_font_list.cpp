@@ -21,8 +21,8 @@ constexpr std::array<std::string_view, 4> kLiberationFaces = {
     "liberation-sans", "dejavu-sans", "noto-color-emoji", "noto-sans-symbols-2"};
 constexpr std::array<std::string_view, 3> kDejaVuFaces = {"dejavu-sans", "noto-color-emoji",
                                                           "noto-sans-symbols-2"};
-constexpr std::array<std::string_view, 4> kNotoFaces = {
-    "noto-sans", "dejavu-sans", "noto-color-emoji", "noto-sans-symbols-2"};
+constexpr std::array<std::string_view, 4> kNotoFaces = {"noto-sans", "dejavu-sans",
+                                                        "noto-color-emoji", "noto-sans-symbols-2"};
 
 constexpr double kTodaysSpacing = -0.1;
 
@@ -48,7 +48,9 @@ const std::array<ReadingFont, 11> kReadingFonts = {{
 
 }  // namespace
 
-std::span<const ReadingFont> ReadingFonts() { return kReadingFonts; }
+std::span<const ReadingFont> ReadingFonts() {
+  return kReadingFonts;
+}
 
 const ReadingFont* FindReadingFont(std::string_view id) {
   for (const ReadingFont& font : kReadingFonts) {
@@ -66,15 +68,18 @@ std::string ReadingFontIds() {
   return ids;
 }
 
-std::optional<double> CharacterAdvancePx(const ReadingFont& font, char32_t character) {
+const FontFace* DrawingFace(const ReadingFont& font, char32_t character) {
   for (std::string_view faceId : font.faces) {
     const FontFace* face = FindFontFace(faceId);
-    if (!face) continue;
-    if (const auto em = face->advanceEm(character)) {
-      return *em * font.sizePx + font.letterSpacingPx;
-    }
+    if (face && face->advanceEm(character)) return face;
   }
-  return {};
+  return nullptr;
+}
+
+std::optional<double> CharacterAdvancePx(const ReadingFont& font, char32_t character) {
+  const FontFace* face = DrawingFace(font, character);
+  if (!face) return {};
+  return *face->advanceEm(character) * font.sizePx + font.letterSpacingPx;
 }
 
 }  // namespace inscription::reading

@@ -11,8 +11,8 @@
 namespace inscription::reading {
 
 struct ReadingFont {
-  std::string_view id;      // "roboto-13", the name --fit and --check take
-  std::string_view name;    // "Roboto 13 px"
+  std::string_view id;       // "roboto-13", the name --fit and --check take
+  std::string_view name;     // "Roboto 13 px"
   std::string_view readers;  // who reads posts in it
   double sizePx = 0;
   double letterSpacingPx = 0;
@@ -29,6 +29,11 @@ const ReadingFont* FindReadingFont(std::string_view id);
 
 // "tahoma-11, roboto-13, ...": the ids, for messages.
 std::string ReadingFontIds();
+
+class FontFace;
+
+// The face of the font's chain that draws a character: the first that has it, or nullptr.
+const FontFace* DrawingFace(const ReadingFont& font, char32_t character);
 
 // How far the pen moves for one character: its advance in the first face of the chain that has
 // it, at the font's size, plus the letter spacing; nothing when no face has it.

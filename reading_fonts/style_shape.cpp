@@ -7,7 +7,9 @@
 namespace inscription::reading {
 namespace {
 
-std::u32string Decoded(std::string_view utf8) { return DecodeUtf8(utf8).text; }
+std::u32string Decoded(std::string_view utf8) {
+  return DecodeUtf8(utf8).text;
+}
 
 }  // namespace
 
@@ -30,10 +32,9 @@ Drift StyleDrift(const Style& style, const ReadingFont& font, std::u32string_vie
   const AdmittedWord cleaned = AdmitLetters(word, style.admits);
   if (cleaned.text.empty()) return {};
   DriftMeter meter(font, CellInk(style, options), CellBlank(style, options));
-  RenderRows(style, cleaned, options,
-             [&](std::string_view, std::string_view clipboardRow) {
-               meter.addRow(Decoded(clipboardRow));
-             });
+  RenderRows(style, cleaned, options, [&](std::string_view, std::string_view clipboardRow) {
+    meter.addRow(Decoded(clipboardRow));
+  });
   return meter.result();
 }
 

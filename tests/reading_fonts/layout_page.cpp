@@ -1,6 +1,7 @@
-// Writes a page that lays every built-in style's rows out in every reading font, one span per
-// cell, with the drift the engine computed beside each block; the page's script measures the same
-// drift from where Chromium put the spans and writes "ok" or "FAIL" lines into #report.
+// Writes a page that lays every built-in style's rows out in every reading font, each row one text
+// as a post holds it, with the lengths of its cells and the drift the engine computed beside it;
+// the page's script measures the same drift from where Chromium put each cell's characters and
+// writes "ok" or "FAIL" lines into #report.
 //   usage: reading_font_layout_page WORD > page.html
 #include <cstdio>
 #include <iostream>
@@ -31,14 +32,29 @@ std::string Escaped(std::u32string_view text) {
   std::string html;
   for (char32_t character : text) {
     switch (character) {
-      case U'<': html += "&lt;"; break;
-      case U'>': html += "&gt;"; break;
-      case U'&': html += "&amp;"; break;
-      case U' ': html += "&#32;"; break;
-      default: inscription::AppendUtf8(html, character);
+      case U'<':
+        html += "&lt;";
+        break;
+      case U'>':
+        html += "&gt;";
+        break;
+      case U'&':
+        html += "&amp;";
+        break;
+      case U' ':
+        html += "&#32;";
+        break;
+      default:
+        inscription::AppendUtf8(html, character);
     }
   }
   return html;
+}
+
+std::size_t Utf16Length(std::u32string_view text) {
+  std::size_t units = 0;
+  for (char32_t character : text) units += character > 0xFFFF ? 2 : 1;
+  return units;
 }
 
 std::string FontStyle(const ReadingFont& font) {
@@ -60,12 +76,14 @@ void WriteBlock(const inscription::Style& style, const ReadingFont& font,
   std::cout << "<div class=block data-name=\"" << style.name << " in " << font.id
             << "\" data-engine=\"" << drift.cells << "\" style='" << FontStyle(font) << "'>\n";
   inscription::RenderRows(style, cleaned, {}, [&](std::string_view, std::string_view row) {
-    std::cout << "<div class=row>";
     const std::u32string characters = inscription::DecodeUtf8(row).text;
+    std::string lengths;
     for (auto cell : inscription::reading::CutIntoCells(characters, ink, blank)) {
-      std::cout << "<span>" << Escaped(cell) << "</span>";
+      if (!lengths.empty()) lengths += ',';
+      lengths += std::to_string(Utf16Length(cell));
     }
-    std::cout << "</div>\n";
+    std::cout << "<div class=row data-cells=\"" << lengths << "\">" << Escaped(characters)
+              << "</div>\n";
   });
   std::cout << "</div>\n";
 }
@@ -77,15 +95,22 @@ document.fonts.ready.then(() => {
     const low = [], high = [];
     let total = 0, count = 0;
     for (const row of block.querySelectorAll('.row')) {
+      const text = row.firstChild;
       const origin = row.getBoundingClientRect().left;
-      [...row.children].forEach((span, column) => {
-        const box = span.getBoundingClientRect();
-        const left = box.left - origin;
+      const range = document.createRange();
+      let start = 0;
+      row.dataset.cells.split(',').map(Number).forEach((length, column) => {
+        range.setStart(text, start);
+        range.setEnd(text, start + length);
+        start += length;
+        const left = range.getBoundingClientRect().left - origin;
         low[column] = Math.min(low[column] ?? left, left);
         high[column] = Math.max(high[column] ?? left, left);
-        total += box.width;
         count += 1;
       });
+      range.setStart(text, 0);
+      range.setEnd(text, start);
+      total += range.getBoundingClientRect().width;
     }
     let widest = 0;
     low.forEach((value, column) => { widest = Math.max(widest, high[column] - value); });

@@ -125,8 +125,8 @@ TEST(InkFit, KeepsTheGridOfEveryCellStyleInEveryReadingFont) {
     for (const ReadingFont& font : ReadingFonts()) {
       SCOPED_TRACE(style.name + " fitted to " + std::string(font.id));
       const FittedCells fitted = FitCells(style, font, ShapeCheckWord());
-      EXPECT_TRUE(fitted.drift.keepsShape()) << fitted.ink << " " << fitted.blank << ": "
-                                             << DescribeDrift(fitted.drift);
+      EXPECT_TRUE(fitted.drift.keepsShape())
+          << fitted.ink << " " << fitted.blank << ": " << DescribeDrift(fitted.drift);
     }
   }
 }

@@ -1,0 +1,40 @@
+// A pen that sets text in a reading font character by character, as a browser's shaper does:
+// each character's advance from the face that draws it, the letter spacing after it, and the
+// kerning of a pair of characters that one face draws side by side.
+#pragma once
+
+#include <optional>
+#include <unordered_map>
+
+#include "advance_table.h"
+#include "reading_font_list.h"
+
+namespace inscription::reading {
+
+class TextPen {
+ public:
+  explicit TextPen(const ReadingFont& font) : font_(font) {}
+
+  // Sets one character and says where it starts; nothing when no face draws it, and the pen then
+  // stays where it was.
+  std::optional<double> place(char32_t character);
+  // Where the next character would start, before any kerning with it.
+  double position() const { return position_; }
+  // Starts a new line at 0.
+  void startLine();
+
+ private:
+  struct Drawn {
+    const FontFace* face = nullptr;
+    double advance = 0;
+  };
+  const Drawn& drawn(char32_t character);
+
+  const ReadingFont& font_;
+  std::unordered_map<char32_t, Drawn> drawn_;
+  double position_ = 0;
+  const FontFace* previousFace_ = nullptr;
+  char32_t previous_ = 0;
+};
+
+}  // namespace inscription::reading
