@@ -76,6 +76,9 @@ FontFace::FontFace(std::string id, int unitsPerEm, std::vector<Run> runs,
       runs_(std::move(runs)),
       pairs_(std::move(pairs)) {
   std::sort(pairs_.begin(), pairs_.end(), Before);
+  for (const KernedPair& pair : pairs_) {
+    if (pair.left < kKernIndexed) kernedLeft_[pair.left] = true;
+  }
 }
 
 double FontFace::kerningEm(char32_t left, char32_t right) const {

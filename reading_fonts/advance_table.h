@@ -36,12 +36,18 @@ class FontFace {
   std::optional<double> advanceEm(char32_t character) const;
   // How much the font moves `right` when it follows `left`, in ems (0 for most pairs).
   double kerningEm(char32_t left, char32_t right) const;
+  // Whether any pair starts with the character, a quick test before kerningEm.
+  bool kernsAfter(char32_t left) const {
+    return left < kKernIndexed ? kernedLeft_[left] : !pairs_.empty();
+  }
 
  private:
   std::string id_;
   double unitsPerEm_;
   std::vector<Run> runs_;          // in code order, not overlapping
   std::vector<KernedPair> pairs_;  // in order of left, then right
+  static constexpr char32_t kKernIndexed = 0x3000;
+  std::vector<bool> kernedLeft_ = std::vector<bool>(kKernIndexed);
 };
 
 // The text of advance_widths.txt, built into the program.

@@ -8,17 +8,19 @@
 
 namespace inscription::reading {
 
+std::size_t FirstCellLength(std::u32string_view rest, std::u32string_view ink,
+                            std::u32string_view blank) {
+  if (ink.size() < blank.size()) std::swap(ink, blank);
+  if (!ink.empty() && rest.starts_with(ink)) return ink.size();
+  if (!blank.empty() && rest.starts_with(blank)) return blank.size();
+  return 1;
+}
+
 std::vector<std::u32string_view> CutIntoCells(std::u32string_view row, std::u32string_view ink,
                                               std::u32string_view blank) {
-  if (ink.size() < blank.size()) std::swap(ink, blank);
   std::vector<std::u32string_view> cells;
   while (!row.empty()) {
-    std::size_t length = 1;
-    if (!ink.empty() && row.starts_with(ink)) {
-      length = ink.size();
-    } else if (!blank.empty() && row.starts_with(blank)) {
-      length = blank.size();
-    }
+    const std::size_t length = FirstCellLength(row, ink, blank);
     cells.push_back(row.substr(0, length));
     row.remove_prefix(length);
   }
@@ -28,28 +30,82 @@ std::vector<std::u32string_view> CutIntoCells(std::u32string_view row, std::u32s
 DriftMeter::DriftMeter(const ReadingFont& font, std::u32string ink, std::u32string blank)
     : ink_(std::move(ink)), blank_(std::move(blank)), pen_(font) {}
 
+std::u32string_view DriftMeter::text(CellKind kind) const {
+  return kind == kInk ? std::u32string_view(ink_) : std::u32string_view(blank_);
+}
+
+const DriftMeter::CellMeasure& DriftMeter::measure(CellKind before, CellKind kind) {
+  CellMeasure& slot = measures_[before][kind];
+  if (!measured_[before][kind]) {
+    measured_[before][kind] = true;
+    pen_.startLine();
+    if (before == kInk || before == kBlank) {
+      for (char32_t character : text(before)) pen_.place(character);
+    }
+    const double after = pen_.position();
+    CellMeasure cell;
+    cell.known = true;
+    std::optional<double> first;
+    for (char32_t character : text(kind)) {
+      const auto start = pen_.place(character);
+      cell.known = cell.known && start.has_value();
+      if (!first) first = start;
+    }
+    cell.start = first.value_or(after) - after;
+    cell.width = pen_.position() - after - cell.start;
+    slot = cell;
+  }
+  return slot;
+}
+
 void DriftMeter::addRow(std::u32string_view row) {
   pen_.startLine();
+  double position = 0;
+  CellKind before = kNone;
+  char32_t last = 0;  // the previous cell's last character
   std::size_t column = 0;
-  for (const std::u32string_view cell : CutIntoCells(row, ink_, blank_)) {
+  while (!row.empty()) {
+    const std::size_t length = FirstCellLength(row, ink_, blank_);
+    const std::u32string_view cell = row.substr(0, length);
+    row.remove_prefix(length);
+    CellKind kind = kOther;
+    if (length == ink_.size() && cell == ink_) {
+      kind = kInk;
+    } else if (length == blank_.size() && cell == blank_) {
+      kind = kBlank;
+    }
     // A cell starts where its first character does, after any kerning with the cell before it.
-    std::optional<double> left;
-    for (char32_t character : cell) {
-      const auto start = pen_.place(character);
-      if (!start && unknown_.find(character) == std::u32string::npos) unknown_ += character;
-      if (!left) left = start;
-    }
-    const double edge = left.value_or(pen_.position());
-    if (column == leftmost_.size()) {
-      leftmost_.push_back(edge);
-      rightmost_.push_back(edge);
+    double edge = position;
+    const CellMeasure* measured = kind == kOther ? nullptr : &measure(before, kind);
+    if (measured && measured->known) {
+      edge = position + measured->start;
+      position = edge + measured->width;
     } else {
-      leftmost_[column] = std::min(leftmost_[column], edge);
-      rightmost_[column] = std::max(rightmost_[column], edge);
+      if (before == kNone) {
+        pen_.startLine();
+      } else {
+        pen_.moveTo(position, last);
+      }
+      std::optional<double> left;
+      for (char32_t character : cell) {
+        const auto start = pen_.place(character);
+        if (!start && unknown_.find(character) == std::u32string::npos) unknown_ += character;
+        if (!left) left = start;
+      }
+      edge = left.value_or(position);
+      position = pen_.position();
     }
+    if (column == columns_.size()) {
+      columns_.push_back({edge, edge});
+    } else {
+      columns_[column].least = std::min(columns_[column].least, edge);
+      columns_[column].greatest = std::max(columns_[column].greatest, edge);
+    }
+    before = kind;
+    last = cell.back();
     ++column;
   }
-  totalWidth_ += pen_.position();
+  totalWidth_ += position;
   cellCount_ += column;
 }
 
@@ -59,9 +115,7 @@ Drift DriftMeter::result() const {
   if (cellCount_ == 0 || totalWidth_ <= 0) return drift;
   const double cellWidth = totalWidth_ / static_cast<double>(cellCount_);
   double widest = 0;
-  for (std::size_t column = 0; column < leftmost_.size(); ++column) {
-    widest = std::max(widest, rightmost_[column] - leftmost_[column]);
-  }
+  for (const EdgeSpan& column : columns_) widest = std::max(widest, column.greatest - column.least);
   drift.cells = widest / cellWidth;
   return drift;
 }

@@ -31,6 +31,9 @@ struct Drift {
 // characters.
 std::vector<std::u32string_view> CutIntoCells(std::u32string_view row, std::u32string_view ink,
                                               std::u32string_view blank);
+// The length of the cell a row's rest starts with, by the same rule.
+std::size_t FirstCellLength(std::u32string_view rest, std::u32string_view ink,
+                            std::u32string_view blank);
 
 // Takes an inscription's rows one at a time, cut into cells as CutIntoCells cuts them, and
 // measures their drift in one reading font.
@@ -42,11 +45,27 @@ class DriftMeter {
   Drift result() const;
 
  private:
+  // The ink and the blank are measured once against each kind of cell before them: where the
+  // cell starts after the pen (its kerning with the cell before) and how wide it is.
+  enum CellKind { kInk, kBlank, kOther, kNone };
+  struct CellMeasure {
+    double start = 0;
+    double width = 0;
+    bool known = false;
+  };
+  const CellMeasure& measure(CellKind before, CellKind kind);
+  std::u32string_view text(CellKind kind) const;
+
   std::u32string ink_;
   std::u32string blank_;
   TextPen pen_;
-  std::vector<double> leftmost_;   // per column, the least left edge seen
-  std::vector<double> rightmost_;  // per column, the greatest left edge seen
+  CellMeasure measures_[4][2];
+  bool measured_[4][2] = {};
+  struct EdgeSpan {
+    double least;     // the least left edge the column's cells had
+    double greatest;  // the greatest
+  };
+  std::vector<EdgeSpan> columns_;
   double totalWidth_ = 0;
   std::size_t cellCount_ = 0;
   std::u32string unknown_;

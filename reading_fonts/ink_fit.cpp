@@ -27,38 +27,35 @@ struct Candidate {
 
 // The width of a sequence set alone, its own kerning included; the kerning with the cells around
 // it shows in the drift the fit reports.
-std::optional<double> WidthIn(const ReadingFont& font, std::u32string_view text) {
-  TextPen pen(font);
+std::optional<double> WidthIn(TextPen& pen, std::u32string_view text) {
+  pen.startLine();
   for (char32_t character : text) {
     if (!pen.place(character)) return {};
   }
   return pen.position();
 }
 
-void AddCandidate(std::vector<Candidate>& candidates, const ReadingFont& font, std::u32string text,
-                  int cost) {
-  if (const auto width = WidthIn(font, text); width && *width > 0) {
+void AddCandidate(std::vector<Candidate>& candidates, TextPen& pen, std::u32string text, int cost) {
+  if (const auto width = WidthIn(pen, text); width && *width > 0) {
     candidates.push_back({std::move(text), *width, cost});
   }
 }
 
-std::vector<Candidate> InkCandidates(const ReadingFont& font, const std::u32string& own,
-                                     bool fixed) {
+std::vector<Candidate> InkCandidates(TextPen& pen, const std::u32string& own, bool fixed) {
   std::vector<Candidate> inks;
-  AddCandidate(inks, font, own, 0);
+  AddCandidate(inks, pen, own, 0);
   if (fixed) return inks;
   for (char32_t dark : kDark) {
     for (std::size_t repeat = 1; repeat <= 3; ++repeat) {
-      AddCandidate(inks, font, std::u32string(repeat, dark), static_cast<int>(repeat));
+      AddCandidate(inks, pen, std::u32string(repeat, dark), static_cast<int>(repeat));
     }
   }
   return inks;
 }
 
-std::vector<Candidate> BlankCandidates(const ReadingFont& font, const std::u32string& own,
-                                       bool fixed) {
+std::vector<Candidate> BlankCandidates(TextPen& pen, const std::u32string& own, bool fixed) {
   std::vector<Candidate> blanks;
-  AddCandidate(blanks, font, own, 0);
+  AddCandidate(blanks, pen, own, 0);
   if (!fixed) {
     std::vector<std::u32string> sequences = {U""};
     for (int length = 1; length <= 3; ++length) {
@@ -66,7 +63,7 @@ std::vector<Candidate> BlankCandidates(const ReadingFont& font, const std::u32st
       for (const std::u32string& start : sequences) {
         for (char32_t light : kLight) {
           longer.push_back(start + light);
-          AddCandidate(blanks, font, longer.back(), length);
+          AddCandidate(blanks, pen, longer.back(), length);
         }
       }
       sequences = std::move(longer);
@@ -86,8 +83,9 @@ long Mismatch(double a, double b) {
 
 FittedCells FitCells(const Style& style, const ReadingFont& font, std::u32string_view word,
                      const RenderOptions& options) {
-  const auto inks = InkCandidates(font, CellInk(style, options), options.ink.has_value());
-  const auto blanks = BlankCandidates(font, CellBlank(style, options), options.blank.has_value());
+  TextPen pen(font);
+  const auto inks = InkCandidates(pen, CellInk(style, options), options.ink.has_value());
+  const auto blanks = BlankCandidates(pen, CellBlank(style, options), options.blank.has_value());
   FittedCells fitted{
       EncodeUtf8(CellInk(style, options)), EncodeUtf8(CellBlank(style, options)), {}};
   std::optional<std::tuple<long, int, int>> best;

@@ -40,10 +40,21 @@ Drift StyleDrift(const Style& style, const ReadingFont& font, std::u32string_vie
 
 std::vector<Drift> StyleDrifts(const Style& style, std::u32string_view word,
                                const RenderOptions& options) {
-  std::vector<Drift> drifts;
-  for (const ReadingFont& font : ReadingFonts()) {
-    drifts.push_back(StyleDrift(style, font, word, options));
+  const auto fonts = ReadingFonts();
+  const AdmittedWord cleaned = AdmitLetters(word, style.admits);
+  if (cleaned.text.empty()) return std::vector<Drift>(fonts.size());
+  // The rows are made once and laid out in every font.
+  std::vector<DriftMeter> meters;
+  meters.reserve(fonts.size());
+  for (const ReadingFont& font : fonts) {
+    meters.emplace_back(font, CellInk(style, options), CellBlank(style, options));
   }
+  RenderRows(style, cleaned, options, [&](std::string_view, std::string_view clipboardRow) {
+    const std::u32string row = Decoded(clipboardRow);
+    for (DriftMeter& meter : meters) meter.addRow(row);
+  });
+  std::vector<Drift> drifts;
+  for (const DriftMeter& meter : meters) drifts.push_back(meter.result());
   return drifts;
 }
 

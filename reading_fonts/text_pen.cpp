@@ -4,15 +4,23 @@
 namespace inscription::reading {
 
 const TextPen::Drawn& TextPen::drawn(char32_t character) {
-  auto found = drawn_.find(character);
-  if (found == drawn_.end()) {
+  const auto lookUp = [&] {
     Drawn entry;
     entry.face = DrawingFace(font_, character);
     if (entry.face) {
       entry.advance = *entry.face->advanceEm(character) * font_.sizePx + font_.letterSpacingPx;
     }
-    found = drawn_.emplace(character, entry).first;
+    return entry;
+  };
+  if (character < kIndexed) {
+    if (!known_[character]) {
+      indexed_[character] = lookUp();
+      known_[character] = true;
+    }
+    return indexed_[character];
   }
+  auto found = others_.find(character);
+  if (found == others_.end()) found = others_.emplace(character, lookUp()).first;
   return found->second;
 }
 
@@ -22,7 +30,7 @@ std::optional<double> TextPen::place(char32_t character) {
     previousFace_ = nullptr;
     return {};
   }
-  if (previousFace_ == entry.face) {
+  if (previousFace_ == entry.face && entry.face->kernsAfter(previous_)) {
     position_ += entry.face->kerningEm(previous_, character) * font_.sizePx;
   }
   const double start = position_;
@@ -30,6 +38,12 @@ std::optional<double> TextPen::place(char32_t character) {
   previousFace_ = entry.face;
   previous_ = character;
   return start;
+}
+
+void TextPen::moveTo(double position, char32_t previous) {
+  position_ = position;
+  previous_ = previous;
+  previousFace_ = drawn(previous).face;
 }
 
 void TextPen::startLine() {

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "advance_table.h"
 #include "reading_font_list.h"
@@ -22,6 +23,8 @@ class TextPen {
   double position() const { return position_; }
   // Starts a new line at 0.
   void startLine();
+  // Goes on from a place another pen reached, after the character it set last.
+  void moveTo(double position, char32_t previous);
 
  private:
   struct Drawn {
@@ -31,7 +34,12 @@ class TextPen {
   const Drawn& drawn(char32_t character);
 
   const ReadingFont& font_;
-  std::unordered_map<char32_t, Drawn> drawn_;
+  // Latin and Cyrillic letters, digits and punctuation are looked up by index, the rest (box
+  // drawing, blocks, braille, emoji) by hash.
+  static constexpr char32_t kIndexed = 0x500;
+  std::vector<Drawn> indexed_ = std::vector<Drawn>(kIndexed);
+  std::vector<bool> known_ = std::vector<bool>(kIndexed);
+  std::unordered_map<char32_t, Drawn> others_;
   double position_ = 0;
   const FontFace* previousFace_ = nullptr;
   char32_t previous_ = 0;
