@@ -26,7 +26,8 @@ const LineCharacters& CharactersOf(LineKind kind) {
       {"─", "│", "┌", "┐", "└", "┘", "┼"},
       {"═", "║", "╔", "╗", "╚", "╝", "╬"},
       {"━", "┃", "┏", "┓", "┗", "┛", "╋"},
-      {"─", "│", "╭", "╮", "╰", "╯", "┼"},
+      // Dashed, so that every character comes from the one font that has round corners.
+      {"╌", "╎", "╭", "╮", "╰", "╯", "╳"},
   }};
   return kKinds[static_cast<std::size_t>(kind)];
 }

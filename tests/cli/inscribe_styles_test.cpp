@@ -146,5 +146,101 @@ TEST_F(InscribeStyles, RefusesWhatItCannotDoWithStatusTwo) {
   }
 }
 
+
+namespace shape {
+
+// inscribe --check, --fit and the warning for a style of the user's that loses its grid in the
+// fonts posts are read in.
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end - start));
+    start = end == std::string::npos ? text.size() : end + 1;
+  }
+  return lines;
+}
+
+TEST_F(InscribeStyles, ChecksAStyleInEveryReadingFont) {
+  const ProcessResult standard = Inscribe({"--check", "-s", "standard", "Привет"});
+  EXPECT_EQ(standard.exitCode, 0) << standard.err;
+  const auto lines = Lines(standard.out);
+  ASSERT_EQ(lines.size(), 12u) << standard.out;
+  EXPECT_EQ(lines[0], "standard (Стандартный), on \"Привет\":");
+  EXPECT_EQ(lines[1].substr(0, 24), "  tahoma-11           Ta");
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    EXPECT_NE(lines[i].find("drifts "), std::string::npos) << lines[i];
+  }
+  const ProcessResult old = Inscribe({"--check", "--style=old"});
+  EXPECT_EQ(old.exitCode, 0);
+  for (const std::string& line : Lines(old.out)) {
+    if (line.starts_with("  ")) EXPECT_TRUE(line.ends_with("keeps its shape")) << line;
+  }
+  // Without --style every style is checked, the user's own among them.
+  WriteStyle("mine.style", kOwnStyle);
+  const ProcessResult all = Inscribe({"--check", "а"});
+  EXPECT_NE(all.out.find("\nmine (Мой), on \"а\":\n"), std::string::npos) << all.out;
+}
+
+TEST_F(InscribeStyles, FitsACellStyleToAReadingFont) {
+  const ProcessResult fitted = Inscribe({"--fit", "roboto-13", "-s", "standard", "Да"});
+  ASSERT_EQ(fitted.exitCode, 0) << fitted.err;
+  // The notice names the ink and blank chosen, and the rows are drawn with exactly them.
+  const std::string prefix = "inscribe: fitted to Roboto 13 px: ink \"";
+  ASSERT_TRUE(fitted.err.starts_with(prefix)) << fitted.err;
+  const std::size_t inkEnd = fitted.err.find('"', prefix.size());
+  const std::size_t blankStart = fitted.err.find("blank \"", inkEnd) + 7;
+  const std::size_t blankEnd = fitted.err.find('"', blankStart);
+  RenderOptions chosen;
+  chosen.ink = fitted.err.substr(prefix.size(), inkEnd - prefix.size());
+  chosen.blank = fitted.err.substr(blankStart, blankEnd - blankStart);
+  EXPECT_TRUE(fitted.err.ends_with("\": keeps its shape\n")) << fitted.err;
+  EXPECT_EQ(fitted.out, Drawn(*FindStyle("standard"), U"Да", chosen));
+
+  // An ink given beside it is kept; only the blank is chosen.
+  const ProcessResult keptInk = Inscribe({"--fit", "tahoma-11", "--ink", "lll", "-q", "Да"});
+  EXPECT_EQ(keptInk.exitCode, 0);
+  EXPECT_NE(keptInk.out.find("lll"), std::string::npos);
+  EXPECT_EQ(keptInk.err, "");
+}
+
+TEST_F(InscribeStyles, RefusesAnUnknownReadingFontAndAStyleWithoutCells) {
+  const ProcessResult unknown = Inscribe({"--fit", "comic-sans", "Да"});
+  EXPECT_EQ(unknown.exitCode, 2);
+  EXPECT_EQ(unknown.out, "");
+  EXPECT_TRUE(unknown.err.starts_with("inscribe: unknown reading font 'comic-sans' (reading fonts: "
+                                      "tahoma-11, roboto-13, "))
+      << unknown.err;
+  const ProcessResult old = Inscribe({"--fit", "roboto-13", "-s", "old", "Да"});
+  EXPECT_EQ(old.exitCode, 2);
+  EXPECT_EQ(old.err, "inscribe: the old style is not drawn in cells: --fit is for cell styles\n");
+}
+
+TEST_F(InscribeStyles, WarnsOfAUserStyleThatLosesItsGridAndDrawsItAllTheSame) {
+  // "lll" and a grave accent differ in width in every reading font; a private-use ink has no
+  // width any font knows.
+  WriteStyle("mine.style", kOwnStyle);
+  WriteStyle("private.style",
+             "inscriber style 1\nid: private\nname: Своя\ndescription: unknown ink\ndraw: cells\n"
+             "ink: U+E000\nheight: 1\nglyph а\n#.#\n");
+  const ProcessResult warned = Inscribe({"-s", "mine", "аа"});
+  EXPECT_EQ(warned.exitCode, 0);
+  EXPECT_EQ(warned.out, "lll`lll\n");
+  EXPECT_TRUE(warned.err.starts_with(
+      "inscribe: the mine style does not keep its shape in Tahoma 11 px (drifts "))
+      << warned.err;
+  EXPECT_TRUE(warned.err.ends_with("; see inscribe --check\n"));
+  EXPECT_EQ(Inscribe({"-q", "-s", "mine", "аа"}).err, "");
+
+  const ProcessResult unknown = Inscribe({"--check", "-s", "private", "а"});
+  EXPECT_NE(unknown.out.find("  roboto-13           Roboto 13 px           unknown width of U+E000"),
+            std::string::npos)
+      << unknown.out;
+}
+
+}  // namespace shape
+
 }  // namespace
 }  // namespace inscription
