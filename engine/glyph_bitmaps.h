@@ -14,7 +14,7 @@ namespace inscription {
 
 class GlyphBitmaps {
  public:
-  // The glyphs of a file drawn in cells or outline (rows of '#' and '.').
+  // The glyphs of a file drawn in cells, outline or braille (rows of '#' and '.').
   explicit GlyphBitmaps(const StyleFile& file);
   // The glyphs of a built-in font style.
   explicit GlyphBitmaps(const CompiledStyle& style);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "braille_drawing.h"
 #include "cell_drawing.h"
 #include "glyph_bitmaps.h"
 #include "outline_drawing.h"
@@ -31,6 +32,8 @@ Style MakeStyle(std::string id, std::string name, std::string description,
     drawing = std::make_shared<OutlineDrawing>(
         std::move(glyphs), settings.lineKind, settings.stretch,
         settings.blank.value_or(std::string(kDefaultOutlineBlank)));
+  } else if (settings.draw == DrawMode::kBraille) {
+    drawing = std::make_shared<BrailleDrawing>(std::move(glyphs));
   } else {
     drawing = std::make_shared<CellDrawing>(
         std::move(glyphs), settings.ink.value_or(std::string(kDefaultInk)),
@@ -94,7 +97,7 @@ StyleBuilding BuildStyle(const StyleFile& file) {
   if (file.draw == DrawMode::kText) {
     building.error = StyleFileError{1,
                                     "draw: text is kept for the Old style's own glyph tables; "
-                                    "draw a style in cells or as an outline"};
+                                    "draw a style in cells, as an outline or in braille"};
     return building;
   }
   building.style = MakeStyle(file.id, file.name, file.description,

@@ -165,6 +165,9 @@ class Reader {
     if (style_.draw == DrawMode::kOutline && style_.ink) {
       throw Failure{inkLine, "an outline style has no ink: its lines are the ink"};
     }
+    if (style_.draw == DrawMode::kBraille && (style_.ink || style_.blank)) {
+      throw Failure{inkLine, "a braille style has no ink or blank: its dots are the ink"};
+    }
   }
 
   void setHeaderValue(std::string_view key, std::string_view value, std::size_t line) {
@@ -212,8 +215,9 @@ class Reader {
   static DrawMode ParseDrawMode(std::string_view value, std::size_t line) {
     if (value == "cells") return DrawMode::kCells;
     if (value == "outline") return DrawMode::kOutline;
+    if (value == "braille") return DrawMode::kBraille;
     if (value == "text") return DrawMode::kText;
-    throw Failure{line, "draw must be cells, outline or text"};
+    throw Failure{line, "draw must be cells, outline, braille or text"};
   }
 
   static LineKind ParseLineKind(std::string_view value, std::size_t line) {

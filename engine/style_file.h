@@ -14,6 +14,7 @@ namespace inscription {
 enum class DrawMode {
   kCells,    // every cell becomes the ink or the blank string
   kOutline,  // the contour of the ink, drawn with box-drawing characters
+  kBraille,  // braille patterns, each 2 cells across and 4 down
   kText,     // the rows are the characters themselves (the Old style's glyph tables)
 };
 

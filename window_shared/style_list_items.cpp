@@ -21,9 +21,9 @@ constexpr std::uint32_t kTitleBar = 0xE9EEF3;
 constexpr std::uint32_t kTitleRule = 0xD5DDE6;
 constexpr std::uint32_t kInk = 0x2F5A86;
 
-// Ink cells take the look of the style's own ink: strokes for "lll", the colour of a coloured
-// square, a solid square otherwise.
-enum class InkLook { kSolid, kStrokes };
+// Ink cells take the look of the style's own ink: strokes for "lll", the colour and shape of a
+// coloured square or circle, a solid square otherwise.
+enum class InkLook { kSolid, kStrokes, kRound };
 struct CellInk {
   InkLook look = InkLook::kSolid;
   std::uint32_t colour = kInk;
@@ -32,8 +32,9 @@ struct CellInk {
 struct ColouredInk {
   std::u32string_view character;
   std::uint32_t colour;
+  InkLook look = InkLook::kSolid;
 };
-constexpr std::array<ColouredInk, 7> kColouredInks = {{
+constexpr std::array<ColouredInk, 9> kColouredInks = {{
     {U"🟥", 0xDD2E44},
     {U"🟧", 0xF4900C},
     {U"🟨", 0xFDCB58},
@@ -41,13 +42,15 @@ constexpr std::array<ColouredInk, 7> kColouredInks = {{
     {U"🟦", 0x55ACEE},
     {U"🟪", 0xAA8ED6},
     {U"⬛", 0x31373D},
+    {U"⚫", 0x31373D, InkLook::kRound},
+    {U"🔴", 0xDD2E44, InkLook::kRound},
 }};
 
 CellInk InkOf(const inscription::Style& style) {
   const std::u32string ink = inscription::DecodeUtf8(style.drawing->ownInk()).text;
   if (ink == U"lll") return {InkLook::kStrokes, kInk};
   for (const ColouredInk& coloured : kColouredInks) {
-    if (ink == coloured.character) return {InkLook::kSolid, coloured.colour};
+    if (ink == coloured.character) return {coloured.look, coloured.colour};
   }
   return {};
 }
@@ -61,6 +64,7 @@ enum class LineWeight { kSingle, kHeavy, kDouble };
 
 struct CellMark {
   bool ink = false;
+  bool dot = false;  // a braille pattern's dot, drawn round whatever the style's ink
   LineWeight weight = LineWeight::kSingle;
   bool up = false;
   bool down = false;
@@ -122,6 +126,23 @@ std::u32string SampleWord(const inscription::Style& style) {
 
 using MarkGrid = std::vector<std::vector<CellMark>>;
 
+bool IsBraillePattern(char32_t character) {
+  return character >= U'\u2800' && character <= U'\u28FF';
+}
+
+// A row of braille patterns as the four rows of dots it stands for, two dots across each pattern;
+// the pattern's bits in the standard numbering, top row first.
+void AddBrailleRows(MarkGrid& grid, std::u32string_view row) {
+  constexpr std::array<std::array<unsigned, 2>, 4> kDotBits = {
+      {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}}};
+  for (const auto& bits : kDotBits) {
+    std::vector<CellMark>& marks = grid.emplace_back();
+    for (const char32_t pattern : row) {
+      for (const unsigned bit : bits) marks.push_back({((pattern - U'\u2800') & bit) != 0, true});
+    }
+  }
+}
+
 MarkGrid SampleMarks(const inscription::Style& style, std::u32string_view sample) {
   MarkGrid grid;
   if (sample.empty()) return grid;
@@ -130,11 +151,14 @@ MarkGrid SampleMarks(const inscription::Style& style, std::u32string_view sample
   if (style.drawing->takesBlank()) options.blank.emplace(1, kSampleBlank);
   const inscription::AdmittedWord word = inscription::AdmitLetters(sample, style.admits);
   const inscription::Inscription drawn = inscription::Render(style, word, options);
-  for (const std::string& row : drawn.clipboardLines()) {
-    std::vector<CellMark>& marks = grid.emplace_back();
-    for (const char32_t character : inscription::DecodeUtf8(row).text) {
-      marks.push_back(MarkOf(character));
+  for (const std::string& line : drawn.clipboardLines()) {
+    const std::u32string row = inscription::DecodeUtf8(line).text;
+    if (!row.empty() && std::all_of(row.begin(), row.end(), IsBraillePattern)) {
+      AddBrailleRows(grid, row);
+      continue;
     }
+    std::vector<CellMark>& marks = grid.emplace_back();
+    for (const char32_t character : row) marks.push_back(MarkOf(character));
   }
   return grid;
 }
@@ -203,7 +227,26 @@ void DrawArm(Canvas& canvas, LineWeight weight, bool across, int left, int top, 
   }
 }
 
+// A round dot three quarters of the cell across, in the middle of the cell.
+void DrawDot(Canvas& canvas, std::uint32_t colour, int left, int top, int cell) {
+  const int diameter = std::max(1, (3 * cell) / 4);
+  const int offset = (cell - diameter) / 2;
+  for (int y = 0; y < diameter; ++y) {
+    for (int x = 0; x < diameter; ++x) {
+      const int dx = 2 * x + 1 - diameter;
+      const int dy = 2 * y + 1 - diameter;
+      if (dx * dx + dy * dy <= diameter * diameter) {
+        canvas.Fill(left + offset + x, top + offset + y, 1, 1, colour);
+      }
+    }
+  }
+}
+
 void DrawInkCell(Canvas& canvas, const CellInk& ink, int left, int top, int cell) {
+  if (ink.look == InkLook::kRound) {
+    DrawDot(canvas, ink.colour, left, top, cell);
+    return;
+  }
   if (ink.look == InkLook::kSolid || cell < 5) {
     canvas.Fill(left, top, cell, cell, ink.colour);
     return;
@@ -229,7 +272,8 @@ void DrawMarks(Canvas& canvas, const MarkGrid& grid, const CellInk& ink) {
       const CellMark& mark = grid[y][x];
       const int cellLeft = left + static_cast<int>(x) * cell;
       const int cellTop = top + static_cast<int>(y) * cell;
-      if (mark.ink) DrawInkCell(canvas, ink, cellLeft, cellTop, cell);
+      if (mark.ink)
+        DrawInkCell(canvas, mark.dot ? CellInk{InkLook::kRound} : ink, cellLeft, cellTop, cell);
       // Each arm runs from the edge to just past the middle, so that two arms meet.
       if (mark.up) DrawArm(canvas, mark.weight, false, cellLeft, cellTop, half + 1, cell);
       if (mark.down)

@@ -34,7 +34,8 @@ struct StyleListItem {
 };
 
 // A made picture of the style: a white card with the sample drawn in the middle, ink cells as
-// squares and box-drawing characters as lines.
+// squares (or circles, for a round ink), braille patterns as their dots and box-drawing characters
+// as lines.
 PixelImage StylePicture(const inscription::Style& style);
 
 // When the made pictures are drawn: with the items, or later by the front end (StylePicture), so

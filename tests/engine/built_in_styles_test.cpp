@@ -1,7 +1,8 @@
 // Every built-in style against the rules a style keeps: the two classic styles admit what their
 // admission tests admit, and every font style is its file in engine/styles/ glyph for glyph and
 // keeps its height, its gap column and a set of characters within the repertoire that holds the
-// whole Russian alphabet; no style draws two Russian letters that differ by a mark alike.
+// whole Russian alphabet; no style draws two Russian letters that differ by a mark alike, and a
+// braille style writes nothing but braille patterns.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -86,7 +87,7 @@ TEST(BuiltInStyles, EveryFontStyleKeepsTheRulesAndIsItsFile) {
     const GlyphBitmaps fromFile(file);
     const GlyphBitmaps builtIn(compiled[i]);
     ASSERT_EQ(fromFile.height(), builtIn.height());
-    bool inkInFirstRow = false;
+    std::size_t firstInkRow = fromFile.height();
     bool inkInLastRow = false;
     for (char32_t c = 0; c < 0x3000; ++c) {
       const auto glyph = fromFile.find(c);
@@ -100,14 +101,40 @@ TEST(BuiltInStyles, EveryFontStyleKeepsTheRulesAndIsItsFile) {
         EXPECT_EQ(builtIn.row(*builtIn.find(c), y), fromFile.row(*glyph, y));
         EXPECT_FALSE(fromFile.ink(*glyph, width - 1, y)) << "the last column is the gap";
       }
-      inkInFirstRow |= fromFile.row(*glyph, 0) != 0;
+      for (std::size_t y = 0; y < firstInkRow; ++y) {
+        if (fromFile.row(*glyph, y) != 0) firstInkRow = y;
+      }
       inkInLastRow |= fromFile.row(*glyph, fromFile.height() - 1) != 0;
     }
-    EXPECT_TRUE(inkInFirstRow && inkInLastRow) << "no row is blank in every glyph";
+    // A braille style's letters are lowered to sit on the bottom of a band of four rows.
+    const std::size_t blankRowsAbove = file.draw == DrawMode::kBraille ? 3 : 0;
+    EXPECT_LE(firstInkRow, blankRowsAbove) << "no row is blank in every glyph";
+    EXPECT_TRUE(inkInLastRow) << "no row is blank in every glyph";
     for (const char32_t c : RussianAlphabetAndDigits()) {
       EXPECT_TRUE(style.admits(c)) << static_cast<unsigned>(c);
     }
   }
+}
+
+TEST(BuiltInStyles, BrailleStylesWriteOnlyBraillePatterns) {
+  // Every pattern, the blank U+2800 too, has one advance in a font, so the columns stay aligned in
+  // a proportional font only while nothing else is written.
+  std::u32string everything;
+  for (char32_t c = 0x20; c < 0x3000; ++c) everything.push_back(c);
+  std::size_t brailleStyles = 0;
+  for (const CompiledStyle& compiled : CompiledFontStyles()) {
+    if (compiled.draw != DrawMode::kBraille) continue;
+    ++brailleStyles;
+    SCOPED_TRACE(compiled.id);
+    const Inscription drawn = RenderWord(*FindStyle(compiled.id), everything).inscription;
+    EXPECT_FALSE(drawn.characterRows.has_value()) << "the page gets the clipboard's rows";
+    for (const std::string& row : drawn.pageRows) {
+      for (const char32_t c : DecodeUtf8(row).text) {
+        EXPECT_TRUE(c >= 0x2800 && c <= 0x28FF) << static_cast<unsigned>(c);
+      }
+    }
+  }
+  EXPECT_GE(brailleStyles, 3u);
 }
 
 TEST(BuiltInStyles, NoTwoStylesDrawTheAlphabetAlike) {

@@ -1,11 +1,13 @@
-// The cells and outline drawings on small hand-drawn glyphs: the rows they give, the ink and blank
-// a user chooses, trimming, dropped rows, contours between glyphs, and rows written for the page.
+// The cells, outline and braille drawings on small hand-drawn glyphs: the rows they give, the ink
+// and blank a user chooses, trimming, dropped rows, contours between glyphs, braille dots across
+// letters and bands, and rows written for the page.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "style_catalog.h"
+#include "styles.h"
 
 namespace inscription {
 namespace {
@@ -65,6 +67,15 @@ TEST(StyleDrawing, DrawsCellsAndOutlines) {
        U"oi",
        {std::nullopt, "."},
        {"┏━┓", "┃.┃┏┓", "┗━┛┗┛"}},
+      // Dots 1, 2, 4 and 5 are the block's four cells; the third row fills the band up as blank.
+      {"braille: a block, the blank pattern after it cut", "draw: braille\n", U"o", {}, {"⠛"}},
+      {"braille: a letter on an odd column shares its first pattern",
+       "draw: braille\n",
+       U"oi",
+       {},
+       {"⠛⠐"}},
+      {"braille: a letter on an even column", "draw: braille\n", U"io", {}, {"⠂⠛"}},
+      {"braille: a word of blanks has no rows", "draw: braille\n", U"--", {}, {}},
   };
   for (const DrawCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -78,6 +89,38 @@ TEST(StyleDrawing, DrawsCellsAndOutlines) {
       }
     }
     EXPECT_EQ(rows.page, page);
+  }
+}
+
+TEST(StyleDrawing, BrailleTakesBandsOfFourRowsAndDropsBandsWithoutDots) {
+  // Nine rows make three bands, the last filled up with three blank rows; the middle band has no
+  // dot and is dropped. "x" is three columns wide, so "xx" pairs its columns across the letters.
+  const std::string text =
+      "inscriber style 1\nid: b\nname: B\ndraw: braille\nheight: 9\n"
+      "glyph x\n#..\n.#.\n#..\n.#.\n...\n...\n...\n...\n##.\n";
+  StyleBuilding building = BuildStyle(text);
+  ASSERT_TRUE(building.style) << building.error->message;
+  const Style& style = *building.style;
+  EXPECT_FALSE(style.drawing->takesInk());
+  EXPECT_FALSE(style.drawing->takesBlank());
+  // Band one: dots 1, 3, 5 and 8 in the first pattern; the second "x" starts on a right half, its
+  // first column dots 4 and 6, its second dots 2 and 7. Band three: dots 1 and 4, then 4, then 1.
+  const Rows rows = Draw(style, U"xx");
+  EXPECT_EQ(rows.clipboard, (std::vector<std::string>{"\u2895\u2828\u2842", "\u2809\u2808\u2801"}));
+  EXPECT_EQ(rows.page, rows.clipboard);
+  const RowsMeasure measure = MeasureRows(style, AdmitLetters(U"xx", style.admits));
+  EXPECT_EQ(measure.rowCount, 2u);
+  EXPECT_EQ(measure.pageUnits, 6u);
+  EXPECT_EQ(measure.clipboardUnits, 6u);
+}
+
+TEST(StyleDrawing, BrailleStyleTakesNoInkOrBlank) {
+  for (const char* header : {"ink: #\n", "blank: U+2800\n"}) {
+    const StyleBuilding building =
+        BuildStyle(std::string("inscriber style 1\nid: b\nname: B\ndraw: braille\nheight: 1\n") +
+                   header + "glyph x\n#.\n");
+    ASSERT_FALSE(building.style);
+    EXPECT_NE(building.error->message.find("no ink or blank"), std::string::npos);
   }
 }
 

@@ -78,6 +78,7 @@ TEST(StyleFile, RefusesBadFilesWithLineAndReason) {
       {"character twice", Replaced(good, "glyph U+0020", "glyph а"), 14, "has a glyph already"},
       {"bad glyph item", Replaced(good, "glyph U+0020", "glyph ab"), 14, "neither one character"},
       {"outline with ink", Replaced(good, "draw: cells", "draw: outline"), 8, "no ink"},
+      {"braille with ink", Replaced(good, "draw: cells", "draw: braille"), 8, "no ink or blank"},
   };
   for (const BadFile& c : cases) {
     SCOPED_TRACE(c.name);

@@ -96,8 +96,8 @@ describe('render matches inscribe byte for byte', () => {
 
   test('a word of 100,000 letters', () => {
     const word = 'Пример5ёЖ'.repeat(100000 / 10) + 'Щ'.repeat(100000 % 10) + 'Ъ'.repeat(10000);
-    // The classic styles, a style of cells, one of many-byte cells and an outline.
-    for (const style of ['standard', 'old', 'poster', 'mosaic', 'heavy-outline']) {
+    // The classic styles, a style of cells, one of many-byte cells, an outline and braille.
+    for (const style of ['standard', 'old', 'poster', 'mosaic', 'heavy-outline', 'braille']) {
       for (const format of ['rows', 'page']) {
         assert.ok(
           rendered(word, style, format).equals(inscribeText(word, style, format)),

@@ -13,7 +13,8 @@ import re
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 STYLES = os.path.join(ROOT, 'engine', 'styles')
 OUTPUT = os.path.join(ROOT, 'engine', 'font_styles_data.cpp')
-DRAW = {'cells': 'DrawMode::kCells', 'outline': 'DrawMode::kOutline'}
+DRAW = {'cells': 'DrawMode::kCells', 'outline': 'DrawMode::kOutline',
+        'braille': 'DrawMode::kBraille'}
 LINE = {'single': 'LineKind::kSingle', 'double': 'LineKind::kDouble',
         'heavy': 'LineKind::kHeavy', 'rounded': 'LineKind::kRounded'}
 
@@ -24,7 +25,8 @@ def style_files():
 
 
 def read_style(path):
-    """The header and the glyphs of a cells or outline style file as make_styles.py writes it."""
+    """The header and the glyphs of a cells, outline or braille style file as make_styles.py writes
+    it."""
     header, glyphs = {}, []
     with open(path, encoding='utf-8') as source:
         lines = source.read().split('\n')[1:]

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Makes the font styles' files in engine/styles/ from Debian's free pixel fonts.
 
-    python3 tools/style_generator/make_styles.py    # needs xfonts-terminus, xfonts-base, xfonts-unifont
+    python3 tools/style_generator/make_styles.py         # needs xfonts-terminus, xfonts-base, xfonts-unifont
+    python3 tools/style_generator/make_styles.py ID...  # only those styles' files, then the list
 
 Each style takes from its font every character it has among the Russian alphabet, the other
 Cyrillic letters of living languages, the Latin letters, the digits, common punctuation and the
 space, cut to the rows the whole set uses and to each glyph's own ink, with one blank column after
 it as the gap before the next letter. Where a font's own glyph does not read in an inscription,
-the hand-drawn glyph in corrections/FONT.txt stands in its place (see glyph_corrections.py). The
+the hand-drawn glyph in corrections/FONT.txt stands in its place (see glyph_corrections.py). A
+braille style's glyphs get blank rows above them so that the baseline ends a band of four rows. The
 list of files goes to engine/styles/font_styles.list, and compile_styles.py then writes the
 compact form the program carries.
 """
@@ -37,6 +39,7 @@ PUNCTUATION = ([c for c in range(0x21, 0x7F) if chr(c) not in
                 0x201E])
 REPERTOIRE = RUSSIAN + OTHER_CYRILLIC + LATIN + DIGITS + PUNCTUATION
 SPACE = 0x20
+BRAILLE_BAND = 4
 
 
 def crop(cell):
@@ -63,6 +66,8 @@ def cells_of(font, corrections):
 
 
 def glyphs_of(font, corrections):
+    """The glyphs cut to the rows the whole set uses, their height, and the row of the baseline
+    (the lowest row of a capital letter) counted from the top of the cut."""
     cells, total = cells_of(font, corrections)
     glyphs = []
     for code in REPERTOIRE:
@@ -74,7 +79,16 @@ def glyphs_of(font, corrections):
     glyphs = [(code, rows[top:bottom]) for code, rows in glyphs]
     space_width = max(2, (font.cell(SPACE) and len(font.cell(SPACE)[0]) or 4) // 2)
     glyphs.insert(0, (SPACE, [[False] * space_width for _ in range(bottom - top)]))
-    return glyphs, bottom - top
+    baseline = total - (font.ascent + font.descent) + font.ascent - 1 - top
+    return glyphs, bottom - top, baseline
+
+
+def on_braille_bands(glyphs, height, baseline):
+    """The glyphs with blank rows above them so that the baseline is the last row of a band of
+    four: the letters sit on the bottom edge of a band and only descenders reach the next one."""
+    extra = (BRAILLE_BAND - (baseline + 1) % BRAILLE_BAND) % BRAILLE_BAND
+    padded = [(code, [[False] * len(rows[0]) for _ in range(extra)] + rows) for code, rows in glyphs]
+    return padded, height + extra
 
 
 def item(code):
@@ -85,7 +99,9 @@ def write_style(style):
     font_file, font_note = FONTS[style['font']]
     font = PcfFont(os.path.join(FONT_DIR, font_file))
     corrections = glyph_corrections.read_corrections(style['font'], font.ascent + font.descent)
-    glyphs, height = glyphs_of(font, corrections)
+    glyphs, height, baseline = glyphs_of(font, corrections)
+    if style['draw'] == 'braille':
+        glyphs, height = on_braille_bands(glyphs, height, baseline)
     lines = ['inscriber style 1',
              '; Made by tools/style_generator/make_styles.py from %s:' % font_file,
              '; %s' % font_note]
@@ -109,8 +125,13 @@ def write_style(style):
     return len(glyphs), height
 
 
-def main():
+def main(ids):
+    unknown = set(ids) - {style['id'] for style in STYLES}
+    if unknown:
+        sys.exit('make_styles.py: no such style: ' + ' '.join(sorted(unknown)))
     for style in STYLES:
+        if ids and style['id'] not in ids:
+            continue
         count, height = write_style(style)
         print('%-16s %3d glyphs, %2d rows' % (style['id'], count, height))
     with open(os.path.join(OUT, 'font_styles.list'), 'w', encoding='utf-8') as out:
@@ -121,4 +142,4 @@ def main():
 
 
 if __name__ == '__main__':
-    main()
+    main(sys.argv[1:])

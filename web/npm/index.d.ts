@@ -28,11 +28,17 @@ export type StyleName =
   | 'typewriter'
   | 'unicode'
   | 'mosaic'
+  | 'blue-mosaic'
+  | 'black-mosaic'
+  | 'polka-dots'
   | 'shade'
   | 'outline'
   | 'thin-outline'
   | 'rounded'
-  | 'heavy-outline';
+  | 'heavy-outline'
+  | 'braille'
+  | 'thin-braille'
+  | 'large-braille';
 
 /**
  * What render returns, as `inscribe --format` prints it: "rows" the rows in characters, "refs"

@@ -1,0 +1,50 @@
+// Braille: every character is a braille pattern (U+2800 to U+28FF) that covers 2 columns by 4 rows
+// of the word's cells, so that ink and blank share one advance in any font that has the patterns.
+// The rows are taken in bands of four from the glyphs' top, the last band filled up with blank
+// rows; the columns are paired from the word's first column on, across the letters, so a letter
+// that starts on an odd column shares its first character with the letter before it. The blank is
+// U+2800, the pattern of no dots; trailing blanks are cut and bands without ink are dropped.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "glyph_bitmaps.h"
+#include "style_drawing.h"
+
+namespace inscription {
+
+class BrailleDrawing final : public StyleDrawing {
+ public:
+  explicit BrailleDrawing(std::shared_ptr<const GlyphBitmaps> glyphs);
+
+  bool admits(char32_t character) const override { return glyphs_->find(character).has_value(); }
+  void renderRows(std::u32string_view cleanedWord, const RenderOptions& options,
+                  const RowSink& sink) const override;
+  RowsMeasure measureRows(std::u32string_view cleanedWord,
+                          const RenderOptions& options) const override;
+
+ private:
+  // A glyph's share of one band: the dots it puts into the characters it reaches when its first
+  // column falls on a character's left half (index 0) or right half (index 1), and its ink
+  // columns in the band as one mask.
+  struct BandPart {
+    std::array<std::vector<std::uint8_t>, 2> dots;
+    std::uint64_t inkColumns = 0;
+  };
+
+  std::size_t bandCount() const { return bandCount_; }
+  const BandPart& part(std::size_t glyph, std::size_t band) const {
+    return parts_[glyph * bandCount_ + band];
+  }
+  static BandPart MakePart(const GlyphBitmaps& glyphs, std::size_t glyph, std::size_t band);
+  std::vector<std::size_t> glyphsOf(std::u32string_view cleanedWord) const;
+
+  std::shared_ptr<const GlyphBitmaps> glyphs_;
+  std::size_t bandCount_;
+  std::vector<BandPart> parts_;
+};
+
+}  // namespace inscription
