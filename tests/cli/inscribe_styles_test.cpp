@@ -146,7 +146,6 @@ TEST_F(InscribeStyles, RefusesWhatItCannotDoWithStatusTwo) {
   }
 }
 
-
 namespace shape {
 
 // inscribe --check, --fit and the warning for a style of the user's that loses its grid in the
@@ -176,7 +175,9 @@ TEST_F(InscribeStyles, ChecksAStyleInEveryReadingFont) {
   const ProcessResult old = Inscribe({"--check", "--style=old"});
   EXPECT_EQ(old.exitCode, 0);
   for (const std::string& line : Lines(old.out)) {
-    if (line.starts_with("  ")) EXPECT_TRUE(line.ends_with("keeps its shape")) << line;
+    if (line.starts_with("  ")) {
+      EXPECT_TRUE(line.ends_with("keeps its shape")) << line;
+    }
   }
   // Without --style every style is checked, the user's own among them.
   WriteStyle("mine.style", kOwnStyle);
@@ -210,8 +211,9 @@ TEST_F(InscribeStyles, RefusesAnUnknownReadingFontAndAStyleWithoutCells) {
   const ProcessResult unknown = Inscribe({"--fit", "comic-sans", "Да"});
   EXPECT_EQ(unknown.exitCode, 2);
   EXPECT_EQ(unknown.out, "");
-  EXPECT_TRUE(unknown.err.starts_with("inscribe: unknown reading font 'comic-sans' (reading fonts: "
-                                      "tahoma-11, roboto-13, "))
+  EXPECT_TRUE(
+      unknown.err.starts_with("inscribe: unknown reading font 'comic-sans' (reading fonts: "
+                              "tahoma-11, roboto-13, "))
       << unknown.err;
   const ProcessResult old = Inscribe({"--fit", "roboto-13", "-s", "old", "Да"});
   EXPECT_EQ(old.exitCode, 2);
@@ -235,8 +237,9 @@ TEST_F(InscribeStyles, WarnsOfAUserStyleThatLosesItsGridAndDrawsItAllTheSame) {
   EXPECT_EQ(Inscribe({"-q", "-s", "mine", "аа"}).err, "");
 
   const ProcessResult unknown = Inscribe({"--check", "-s", "private", "а"});
-  EXPECT_NE(unknown.out.find("  roboto-13           Roboto 13 px           unknown width of U+E000"),
-            std::string::npos)
+  EXPECT_NE(
+      unknown.out.find("  roboto-13           Roboto 13 px           unknown width of U+E000"),
+      std::string::npos)
       << unknown.out;
 }
 
