@@ -44,7 +44,7 @@ def shortcut(data):
             count = struct.unpack_from("<H", data, at)[0]
             width = 2 if flags & IS_UNICODE else 1
             raw = data[at + 2:at + 2 + count * width]
-            strings[flag] = raw.decode("utf-16-le" if width == 2 else "cp1252")
+            strings[flag] = raw.decode("utf-16-le" if width == 2 else "cp1252").rstrip("\0")
             at += 2 + count * width
     if not target:
         raise ValueError("the link names no local target")
