@@ -17,10 +17,12 @@ shortcut="$start_menu/Inscriber.lnk"
 default_folder_windows="$(windows_path '%LOCALAPPDATA%')\\Programs\\Inscriber"
 default_folder=$(unix_path "$default_folder_windows")
 
-# A registry value's data, empty when it is missing: reg_value <key> <name>
+# A registry value's data, a DWORD in decimal, empty when it is missing: reg_value <key> <name>
 reg_value() {
-  wine reg query "$1" /v "$2" 2>/dev/null </dev/null | tr -d '\r' |
-    sed -nE "s/^ +$2 +REG_[A-Z_]+ +//p"
+  local export="$WINEPREFIX/drive_c/windows/temp/value.reg"
+  rm -f "$export"
+  wine reg export "$1" 'C:\windows\temp\value.reg' /y >/dev/null 2>&1 </dev/null || return 0
+  python3 "$(dirname "${BASH_SOURCE[0]}")/reg_value.py" "$export" "$2"
 }
 installed_version() { reg_value "$uninstall_key" DisplayVersion; }
 user_path() { reg_value "$environment_key" Path; }

@@ -8,6 +8,8 @@
 #   (the window's picture is saved in the folder <shots> when one is named)
 # Needs wine, xvfb-run, xdotool, xclip, python3 and unzip; skipped without, a failure under CI.
 set -uo pipefail
+# Cyrillic arguments and registry data pass between wine and the scripts as UTF-8.
+export LC_ALL=C.UTF-8
 setup=$(realpath "$1")
 zip=$(realpath "$2")
 inscribe=$(realpath "$3")
@@ -51,9 +53,9 @@ for name in DisplayName:Inscriber Publisher:'the inscriber developers' \
   value=$(reg_value "$uninstall_key" "${name%%:*}")
   [[ $value == "${name#*:}" ]] || fail "the uninstall entry's ${name%%:*} is \"$value\""
 done
-size=$(($(reg_value "$uninstall_key" EstimatedSize)))
+size=$(reg_value "$uninstall_key" EstimatedSize)
 installed_size=$(du -sk --apparent-size "$folder" | cut -f1)
-((size > 0 && size >= installed_size - 8 && size <= installed_size + 8)) ||
+((${size:-0} > 0 && size >= installed_size - 8 && size <= installed_size + 8)) ||
   fail "the uninstall entry's size is $size KiB, the folder's $installed_size KiB"
 [[ $(user_path) == "$own_path;$folder_windows" ]] || fail "the user's PATH is $(user_path)"
 read -r -d '' target working < <(python3 "$here/shortcut_target.py" "$shortcut")
@@ -87,8 +89,8 @@ if [[ -n $window ]]; then
 fi
 
 current_step="inscribe from the PATH"
-LC_ALL=C.UTF-8 "$inscribe" --style old Пример >"$work/expected"
-(cd "$work" && LC_ALL=C.UTF-8 wine cmd /c 'inscribe --style old Пример' </dev/null >"$work/printed" 2>&1)
+"$inscribe" --style old Пример >"$work/expected"
+(cd "$work" && wine cmd /c 'inscribe --style old Пример' </dev/null >"$work/printed" 2>&1)
 cmp -s "$work/expected" "$work/printed" || fail "inscribe by name printed $(head -c 300 "$work/printed")"
 
 current_step="silent uninstall"
