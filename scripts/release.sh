@@ -27,6 +27,9 @@ cmake --build --preset web
 
 rm -rf "$out"
 mkdir -p "$out"
+# The same files make the same bytes: every package's times are the last commit's (or those of
+# SOURCE_DATE_EPOCH), and the zip's order is fixed and it holds no extra fields.
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}
 
 echo "== the Debian package"
 cpack --config build/CPackConfig.cmake -G DEB -B "$work/deb"
@@ -37,18 +40,16 @@ cpack --config build-windows/CPackConfig.cmake -G NSIS -B "$work/nsis"
 mv "$work/nsis/inscriber-$version-windows-x64-setup.exe" "$out/"
 
 echo "== the Windows zip"
-# The same bytes from the same files: fixed times (the last commit's, or SOURCE_DATE_EPOCH), a
-# fixed order and no extra fields.
 folder=inscriber-$version
-epoch=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}
 cp -r build-windows/release-files "$work/$folder"
-find "$work/$folder" -exec touch -d "@$epoch" {} +
+find "$work/$folder" -exec touch -d "@$SOURCE_DATE_EPOCH" {} +
 (cd "$work" && find "$folder" | LC_ALL=C sort | TZ=UTC zip -X -9 -q -@ "$out/$folder-windows-x64.zip")
 
 echo "== the web page and the npm package"
 cp build-web/inscriber.html "$out/inscriber-$version.html"
 cp "build-web/npm/inscriber-$version.tgz" "$out/"
 
-(cd "$out" && find . -maxdepth 1 -type f -printf '%P\n' | LC_ALL=C sort | xargs sha256sum >SHA256SUMS)
+(cd "$out" && find . -maxdepth 1 -type f -printf '%P\n' | LC_ALL=C sort | xargs sha256sum >"$work/SHA256SUMS")
+mv "$work/SHA256SUMS" "$out/"
 echo "== release/"
 (cd "$out" && ls -l && cat SHA256SUMS)
