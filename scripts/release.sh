@@ -36,7 +36,8 @@ cpack --config build/CPackConfig.cmake -G DEB -B "$work/deb"
 mv "$work/deb/inscriber_${version}_amd64.deb" "$out/"
 
 echo "== the Windows installer"
-cpack --config build-windows/CPackConfig.cmake -G NSIS -B "$work/nsis"
+cpack --config build-windows/CPackConfig.cmake -G NSIS -B "$work/nsis" ||
+  { cat "$work"/nsis/_CPack_Packages/*/NSIS/NSISOutput.log; exit 1; }
 mv "$work/nsis/inscriber-$version-windows-x64-setup.exe" "$out/"
 
 echo "== the Windows zip"

@@ -3,7 +3,8 @@
 # user (its files, the Start-menu shortcut, the "Apps and features" entry, inscribe added to the
 # user's own PATH), the window started from the shortcut's target doing a Run with its page beside
 # it, inscribe run by name from another folder, the installer and the uninstaller refusing while
-# the window runs, and a silent uninstall that leaves nothing but the user's styles and page.
+# the window runs, and a silent uninstall that leaves nothing but the user's styles and page; a
+# PATH too long to change safely, or one naming the folder already, is left as it was.
 # Usage: installer_under_wine.sh <setup.exe> <the release's zip> <inscribe> <wine prefix> [<shots>]
 #   (the window's picture is saved in the folder <shots> when one is named)
 # Needs wine, xvfb-run, xdotool, xclip, python3 and unzip; skipped without, a failure under CI.
@@ -105,6 +106,18 @@ user_files="${folder#"$WINEPREFIX/drive_c"}"
 after=$(prefix_state | grep -vxF -e ".${user_files%/*}" -e ".$user_files" \
   -e ".$user_files/main.html" -e ".$user_files/styles" -e ".$user_files/styles/mine.style")
 diff <(echo "$before") <(echo "$after") || fail "the uninstall left the prefix changed as above"
+
+# A PATH the installer's strings cannot hold whole, and one that already names the folder (in
+# other letter case), stay exactly as they were through an install and an uninstall.
+long_path="C:\Tools$(printf ';C:\Program Files\Some Tool %03d' $(seq 40))"
+for case in "long:$long_path" "named:C:\Tools;${folder_windows,,}"; do
+  current_step="a ${case%%:*} PATH"
+  wine reg add "$environment_key" /v Path /t REG_EXPAND_SZ /d "${case#*:}" /f >/dev/null 2>&1 </dev/null
+  timed "silent install" "$setup" /S || fail "the install ended with status $?"
+  [[ $(user_path) == "${case#*:}" ]] || fail "the install made the user's PATH $(user_path)"
+  uninstall_silently "$folder"
+  [[ $(user_path) == "${case#*:}" ]] || fail "the uninstall made the user's PATH $(user_path)"
+done
 
 if ((failures)); then exit 1; fi
 echo "the installer under wine: all passed"
