@@ -1,6 +1,7 @@
 // Where the window keeps main.html: beside the program, as a program copied anywhere expects. On
 // Linux a program started from where it was installed keeps it in the user's own data folder
-// instead (installed_page_folder.h); Windows keeps it beside the program always.
+// instead (installed_page_folder.h); on Windows a program whose folder the user may not write
+// keeps it in the user's local application data.
 #pragma once
 
 #include <filesystem>

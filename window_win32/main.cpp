@@ -9,6 +9,7 @@
 #include "bundled_fonts.h"
 #include "error_reporting.h"
 #include "main_window.h"
+#include "page_folder.h"
 #include "program_folder.h"
 #include "tab_navigation.h"
 
@@ -33,7 +34,7 @@ int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*comm
   inscriber::RegisterBundledFonts();
   inscriber::MessageBoxErrorReporter errors;
   try {
-    inscriber::MainWindow window(inscriber::ProgramFolder(), errors);
+    inscriber::MainWindow window(inscriber::PreparePageFolder(inscriber::ProgramFolder()), errors);
     window.Start();
     return RunMessageLoop();
   } catch (...) {

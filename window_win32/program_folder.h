@@ -1,4 +1,4 @@
-// The folder that holds the running program, where main.html is written.
+// The folder that holds the running program, where main.html is written when the user may.
 #pragma once
 
 #include <filesystem>
