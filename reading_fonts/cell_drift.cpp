@@ -131,8 +131,9 @@ std::string DescribeDrift(const Drift& drift) {
     return "unknown width of" + codes;
   }
   if (drift.keepsShape()) return "keeps its shape";
+  // Rounded up, so that a drift just over the limit never reads as the limit itself.
   char text[48];
-  std::snprintf(text, sizeof text, "drifts %.1f cells", drift.cells);
+  std::snprintf(text, sizeof text, "drifts %.1f cells", std::ceil(drift.cells * 10) / 10);
   return text;
 }
 

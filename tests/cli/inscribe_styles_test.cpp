@@ -221,18 +221,20 @@ TEST_F(InscribeStyles, RefusesAnUnknownReadingFontAndAStyleWithoutCells) {
 }
 
 TEST_F(InscribeStyles, WarnsOfAUserStyleThatLosesItsGridAndDrawsItAllTheSame) {
-  // "lll" and a grave accent differ in width in every reading font; a private-use ink has no
-  // width any font knows.
-  WriteStyle("mine.style", kOwnStyle);
+  // "lll" and a grave accent differ in width in every reading font, so two rows that start with
+  // different cells lose their columns; a private-use ink has no width any font knows.
+  WriteStyle("mine.style",
+             "inscriber style 1\nid: mine\nname: Мой\ndescription: two rows\ndraw: cells\n"
+             "height: 2\nglyph а\n#..\n.#.\n");
   WriteStyle("private.style",
              "inscriber style 1\nid: private\nname: Своя\ndescription: unknown ink\ndraw: cells\n"
              "ink: U+E000\nheight: 1\nglyph а\n#.#\n");
   const ProcessResult warned = Inscribe({"-s", "mine", "аа"});
   EXPECT_EQ(warned.exitCode, 0);
-  EXPECT_EQ(warned.out, "lll`lll\n");
-  EXPECT_TRUE(warned.err.starts_with(
-      "inscribe: the mine style does not keep its shape in Tahoma 11 px (drifts "))
+  EXPECT_EQ(warned.out, "lll``lll\n`lll``lll\n");
+  EXPECT_TRUE(warned.err.starts_with("inscribe: the mine style does not keep its shape in "))
       << warned.err;
+  EXPECT_NE(warned.err.find("Roboto 13 px (drifts "), std::string::npos);
   EXPECT_TRUE(warned.err.ends_with("; see inscribe --check\n"));
   EXPECT_EQ(Inscribe({"-q", "-s", "mine", "аа"}).err, "");
 
