@@ -19,7 +19,8 @@ struct StyleBuilding {
   std::optional<StyleFileError> error;
 };
 
-// The style a file describes, drawn in cells, as an outline or in braille; the first thing wrong otherwise.
+// The style a file describes, drawn in cells, as an outline or in braille; the first thing wrong
+// otherwise.
 StyleBuilding BuildStyle(std::string_view bytes);
 StyleBuilding BuildStyle(const StyleFile& file);
 

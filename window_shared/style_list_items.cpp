@@ -64,12 +64,12 @@ enum class LineWeight { kSingle, kHeavy, kDouble };
 
 struct CellMark {
   bool ink = false;
-  bool dot = false;  // a braille pattern's dot, drawn round whatever the style's ink
   LineWeight weight = LineWeight::kSingle;
   bool up = false;
   bool down = false;
   bool left = false;
   bool right = false;
+  bool dot = false;  // a braille pattern's dot, drawn round whatever the style's ink
 };
 
 struct LineShape {
@@ -138,7 +138,8 @@ void AddBrailleRows(MarkGrid& grid, std::u32string_view row) {
   for (const auto& bits : kDotBits) {
     std::vector<CellMark>& marks = grid.emplace_back();
     for (const char32_t pattern : row) {
-      for (const unsigned bit : bits) marks.push_back({((pattern - U'\u2800') & bit) != 0, true});
+      for (const unsigned bit : bits)
+        marks.push_back({.ink = ((pattern - U'\u2800') & bit) != 0, .dot = true});
     }
   }
 }

@@ -73,7 +73,8 @@ focused_control() {
 
 as_clipboard_holds() { cat; }
 
-declare -A style_places=([standard]="80 180" [old]="80 320" [tiny]="80 430" [rounded]="80 200")
+# With the list scrolled to its end, the item before the last is near (80, 200).
+declare -A style_places=([standard]="80 180" [old]="80 320" [tiny]="80 430" [thin-braille]="80 200")
 pick_style() {
   [[ $1 == standard || $1 == old || $1 == tiny ]] || scroll_list_to_end
   click ${style_places[$1]}

@@ -52,13 +52,14 @@ as_clipboard_holds() { tr -d '\r'; }
 
 # With the list at its top (Home), the Standard item's picture is near (100, 170) and the Old
 # item's near (100, 340); the third item lies below the list's bottom, and the Down key brings it;
-# "Округлый" is near (100, 200) once the list's scroll bar is dragged to its end.
+# "Тонкий Брайль", the item before the last, is near (100, 200) once the list's scroll bar is
+# dragged to its end.
 pick_style() {
   case $1 in
     standard) click 100 170; xdotool key Home; sleep 0.3 ;;
     old) click 100 170; xdotool key Home; sleep 0.3; click 100 340 ;;
     tiny) click 100 170; xdotool key Home; sleep 0.3; click 100 340; xdotool key Down; sleep 0.3 ;;
-    rounded) scroll_list_to_end; click 100 200 ;;
+    thin-braille) scroll_list_to_end; click 100 200 ;;
     *) fail "no way to pick $1 here" ;;
   esac
 }
