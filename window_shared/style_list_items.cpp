@@ -104,7 +104,7 @@ CellMark MarkOf(char32_t character) {
   for (const LineShape& shape : kLineShapes) {
     const std::size_t place = shape.characters.find(character);
     if (place != std::u32string_view::npos) {
-      return {false, false, kWeightByPlace[place], shape.up, shape.down, shape.left, shape.right};
+      return {false, kWeightByPlace[place], shape.up, shape.down, shape.left, shape.right};
     }
   }
   const bool blank = character == U'.' || character == U' ' || character == U'`' ||
