@@ -73,14 +73,14 @@ struct CellMark {
 };
 
 struct LineShape {
-  std::u32string_view characters;  // single, heavy, double and (for corners) rounded
+  std::u32string_view characters;  // single, heavy, double and rounded (dashed, round corners)
   bool up, down, left, right;
 };
 
 // The box-drawing characters an outline or the Old style writes, by the arms they draw.
 constexpr std::array<LineShape, 11> kLineShapes = {{
-    {U"─━═", false, false, true, true},
-    {U"│┃║", true, true, false, false},
+    {U"─━═╌", false, false, true, true},
+    {U"│┃║╎", true, true, false, false},
     {U"┌┏╔╭", false, true, false, true},
     {U"┐┓╗╮", false, true, true, false},
     {U"└┗╚╰", true, false, false, true},
@@ -89,7 +89,7 @@ constexpr std::array<LineShape, 11> kLineShapes = {{
     {U"┤┫╣", true, true, true, false},
     {U"┬┳╦", false, true, true, true},
     {U"┴┻╩", true, false, true, true},
-    {U"┼╋╬", true, true, true, true},
+    {U"┼╋╬╳", true, true, true, true},
 }};
 
 constexpr std::array<LineWeight, 4> kWeightByPlace = {LineWeight::kSingle, LineWeight::kHeavy,
