@@ -146,7 +146,8 @@ class Reader {
     if (required < kAsciiCount) {
       throw Failure{lines_.size(), "the file ends before the glyph of " +
                                        Described(RequiredCode(required)) +
-                                       ": a font draws at least the characters 32 to 126"};
+                                       ": a font draws at least the characters 32 to 126 (is the "
+                                       "height in the header right?)"};
     }
     while (!atEnd()) readTaggedGlyph();
     font_.finish();

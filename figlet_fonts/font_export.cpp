@@ -76,9 +76,8 @@ class Writer {
 
  private:
   static bool IsRequired(char32_t c) {
-    return (c >= 32 && c < 127) ||
-           std::find(kGermanCharacters.begin(), kGermanCharacters.end(), c) !=
-               kGermanCharacters.end();
+    return (c >= 32 && c < 127) || std::find(kGermanCharacters.begin(), kGermanCharacters.end(),
+                                             c) != kGermanCharacters.end();
   }
 
   // A space in the ink or blank is a hardblank, so that no layout ever closes it up.
@@ -106,8 +105,8 @@ class Writer {
   std::vector<std::string> commentLines(std::string_view generator) const {
     std::vector<std::string> lines = {
         Concat({style_.name, " (", style_.id, "): ", style_.description}),
-        Concat({"Made by ", generator, " (Inscriber, MIT licence) from its style '", style_.id,
-                "':"}),
+        Concat(
+            {"Made by ", generator, " (Inscriber, MIT licence) from its style '", style_.id, "':"}),
         Concat({"  inscribe --export-font ", style_.id,
                 format_ == ExportFormat::kFlf ? " --format flf" : " --format tlf"}),
         Concat({"Each cell of a glyph is the ink \"", style_.ink, "\" or the blank \"",
@@ -154,9 +153,10 @@ ExportFormat DefaultExportFormat(const CellStyleSource& style) {
 ExportedFont ExportFont(const CellStyleSource& style, ExportFormat format,
                         std::string_view generator) {
   if (format == ExportFormat::kFlf && DefaultExportFormat(style) != ExportFormat::kFlf) {
-    return {{}, Concat({"the ", style.id,
-                        " style's ink or blank is not ASCII, which a FIGlet font cannot hold; "
-                        "export it with --format tlf"})};
+    return {{},
+            Concat({"the ", style.id,
+                    " style's ink or blank is not ASCII, which a FIGlet font cannot hold; "
+                    "export it with --format tlf"})};
   }
   return {Writer(style, format).write(generator), {}};
 }
