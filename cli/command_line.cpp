@@ -59,7 +59,7 @@ std::size_t NameColumnWidth(std::span<const Style> styles) {
 OutputFormat ParseFormat(std::string_view name) {
   if (const OutputFormatEntry* entry = FindOutputFormat(name)) return entry->format;
   throw UsageError("unknown format '" + std::string(name) +
-                   "' (formats: " + Names(OutputFormats()) + ", and flf|tlf with --export-font)");
+                   "' (formats: " + Names(OutputFormats()) + ")");
 }
 
 figlet::LayoutOverride ParseLayout(std::string_view name) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "figlet_font.h"
 #include "style_drawing.h"
@@ -25,6 +26,10 @@ class FigletDrawing final : public StyleDrawing {
   const std::shared_ptr<const FigletFont>& font() const { return font_; }
 
  private:
+  // The glyphs of the word's characters, in order. Throws RenderError for an empty word.
+  std::vector<std::size_t> glyphsOf(std::u32string_view cleanedWord) const;
+  void renderFullWidth(std::vector<std::size_t> glyphs, const RowSink& sink) const;
+
   std::shared_ptr<const FigletFont> font_;
   int layout_;
 };

@@ -22,9 +22,9 @@ std::optional<std::size_t> FigletFont::find(long code) const {
   return found->second;
 }
 
-void FigletFont::addGlyph(long code, const std::vector<std::u32string>& rows) {
+void FigletFont::addGlyph(long code, std::span<const std::u32string_view> rows) {
   codes_.emplace_back(code, rows_.size() / height);
-  for (const std::u32string& row : rows) {
+  for (const std::u32string_view row : rows) {
     rows_.emplace_back(cells_.size(), row.size());
     cells_ += row;
   }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -53,7 +54,7 @@ class FigletFont {
   const std::vector<std::pair<long, std::size_t>>& codes() const { return codes_; }
 
   // Used by the reader: a glyph's rows, added after the previous ones.
-  void addGlyph(long code, const std::vector<std::u32string>& rows);
+  void addGlyph(long code, std::span<const std::u32string_view> rows);
   // Used by the reader once every glyph is in.
   void finish();
 

@@ -45,15 +45,45 @@ std::size_t LineOfOffset(std::string_view bytes, std::size_t offset) {
                  bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
 }
 
+// Strict UTF-8 (no overlong forms, surrogates or values above U+10FFFF) into `out`; the offset of
+// the first invalid sequence, or nothing. ASCII, most of a font, takes the short way.
+std::optional<std::size_t> DecodeStrictUtf8(std::string_view bytes, std::u32string& out) {
+  out.resize(bytes.size());
+  std::size_t count = 0;
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    if (lead < 0x80) {
+      out[count++] = lead;
+      ++i;
+      continue;
+    }
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    if (lead < 0xC2 || lead > 0xF4 || i + length > bytes.size()) return i;
+    char32_t c = lead & (0x7Fu >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(bytes[i + k]);
+      if ((next & 0xC0u) != 0x80u) return i;
+      c = c << 6 | (next & 0x3Fu);
+    }
+    const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return i;
+    out[count++] = c;
+    i += length;
+  }
+  out.resize(count);
+  return std::nullopt;
+}
+
 // A .tlf file is UTF-8; a .flf file is UTF-8 when it reads as such and otherwise one character
 // per byte (ISO 8859-1), as the older fonts are written.
 std::u32string DecodeFont(std::string_view bytes, FontKind kind) {
-  Utf8Decoding decoding = DecodeUtf8(bytes);
-  if (!decoding.errorOffset) return std::move(decoding.text);
+  std::u32string text;
+  const std::optional<std::size_t> errorOffset = DecodeStrictUtf8(bytes, text);
+  if (!errorOffset) return text;
   if (kind == FontKind::kToilet) {
-    throw Failure{LineOfOffset(bytes, *decoding.errorOffset),
-                  "a TOIlet font is UTF-8 text, and byte " + std::to_string(*decoding.errorOffset) +
-                      " is not"};
+    throw Failure{LineOfOffset(bytes, *errorOffset), "a TOIlet font is UTF-8 text, and byte " +
+                                                         std::to_string(*errorOffset) + " is not"};
   }
   std::u32string latin1(bytes.size(), U'\0');
   std::transform(bytes.begin(), bytes.end(), latin1.begin(),
@@ -259,7 +289,7 @@ class Reader {
       while (!row.empty() && row.back() == endmark) row.remove_suffix(1);
       // A glyph that would print control characters is left out; the rest of the font is usable.
       if (HoldsControl(row, font_.hardblank)) usable = false;
-      rows_.emplace_back(row);
+      rows_.push_back(row);
     }
     if (usable) font_.addGlyph(code, rows_);
   }
@@ -269,7 +299,7 @@ class Reader {
   std::size_t contentEnd_ = 0;  // after the last line that is not empty
   std::size_t commentLines_ = 0;
   FigletFont font_;
-  std::vector<std::u32string> rows_;
+  std::vector<std::u32string_view> rows_;
 };
 
 FontKind KindOfSignature(std::string_view bytes) {

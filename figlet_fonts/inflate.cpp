@@ -130,7 +130,8 @@ class Decoder {
       : reader_(compressed), maxOutput_(maxOutput) {}
 
   std::string run() {
-    out_.reserve(maxOutput_);
+    // The output is written in place up to the ceiling, and cut to its length at the end.
+    out_.resize(maxOutput_);
     bool last = false;
     while (!last) {
       last = reader_.take(1) == 1;
@@ -150,25 +151,29 @@ class Decoder {
           throw Damaged{"a block has the reserved type 3"};
       }
     }
+    out_.resize(size_);
     return std::move(out_);
   }
 
  private:
   void grow(std::size_t count) {
-    if (count > maxOutput_ - out_.size()) throw Damaged{"it unpacks to more than the limit"};
+    if (count > maxOutput_ - size_) throw Damaged{"it unpacks to more than the limit"};
   }
 
   void stored() {
     const std::size_t start = reader_.alignToByte();
     const std::string_view bytes = reader_.bytes();
     if (start + 4 > bytes.size()) throw Damaged{"the compressed data ends too early"};
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[start + i]); };
+    const auto byte = [&](std::size_t i) -> unsigned {
+      return static_cast<unsigned char>(bytes[start + i]);
+    };
     const unsigned length = byte(0) | byte(1) << 8;
     const unsigned complement = byte(2) | byte(3) << 8;
     if ((length ^ 0xFFFFu) != complement) throw Damaged{"a stored block's length is damaged"};
     if (start + 4 + length > bytes.size()) throw Damaged{"the compressed data ends too early"};
     grow(length);
-    out_.append(bytes.substr(start + 4, length));
+    bytes.copy(out_.data() + size_, length, start + 4);
+    size_ += length;
     reader_.jumpTo(start + 4 + length);
   }
 
@@ -219,7 +224,7 @@ class Decoder {
       const unsigned symbol = literals_.decode(reader_);
       if (symbol < 256) {
         grow(1);
-        out_.push_back(static_cast<char>(symbol));
+        out_[size_++] = static_cast<char>(symbol);
         continue;
       }
       if (symbol == 256) return;
@@ -230,16 +235,20 @@ class Decoder {
       if (distanceSymbol > 29) throw Damaged{"a distance code is out of range"};
       const std::size_t distance =
           kDistanceBase[distanceSymbol] + reader_.take(kDistanceExtra[distanceSymbol]);
-      if (distance > out_.size()) throw Damaged{"a distance reaches before the start"};
+      if (distance > size_) throw Damaged{"a distance reaches before the start"};
       grow(length);
-      const std::size_t from = out_.size() - distance;
-      for (std::size_t k = 0; k < length; ++k) out_.push_back(out_[from + k]);
+      // Byte by byte: a copy may overlap what it writes, repeating a short run.
+      char* to = out_.data() + size_;
+      const char* from = to - distance;
+      for (std::size_t k = 0; k < length; ++k) to[k] = from[k];
+      size_ += length;
     }
   }
 
   BitReader reader_;
   std::size_t maxOutput_;
   std::string out_;
+  std::size_t size_ = 0;
   HuffmanTable literals_;
   HuffmanTable distances_;
 };

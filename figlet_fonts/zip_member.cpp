@@ -34,19 +34,31 @@ std::uint64_t Little(std::string_view bytes, std::size_t at, std::size_t width) 
   return value;
 }
 
+// The CRC-32 of zip archives, four bytes at a time (slicing by four).
 std::uint32_t Crc32(std::string_view bytes) {
-  static const std::array<std::uint32_t, 256> table = [] {
-    std::array<std::uint32_t, 256> entries{};
+  static const std::array<std::array<std::uint32_t, 256>, 4> tables = [] {
+    std::array<std::array<std::uint32_t, 256>, 4> t{};
     for (std::uint32_t n = 0; n < 256; ++n) {
       std::uint32_t c = n;
       for (int k = 0; k < 8; ++k) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      entries[n] = c;
+      t[0][n] = c;
     }
-    return entries;
+    for (std::uint32_t n = 0; n < 256; ++n) {
+      for (std::size_t k = 1; k < 4; ++k) t[k][n] = (t[k - 1][n] >> 8) ^ t[0][t[k - 1][n] & 0xFFu];
+    }
+    return t;
   }();
+  const auto byte = [&bytes](std::size_t i) -> std::uint32_t {
+    return static_cast<unsigned char>(bytes[i]);
+  };
   std::uint32_t crc = 0xFFFFFFFFu;
-  for (const char byte : bytes)
-    crc = table[(crc ^ static_cast<unsigned char>(byte)) & 0xFFu] ^ (crc >> 8);
+  std::size_t i = 0;
+  for (; i + 4 <= bytes.size(); i += 4) {
+    crc ^= byte(i) | byte(i + 1) << 8 | byte(i + 2) << 16 | byte(i + 3) << 24;
+    crc = tables[3][crc & 0xFFu] ^ tables[2][(crc >> 8) & 0xFFu] ^ tables[1][(crc >> 16) & 0xFFu] ^
+          tables[0][crc >> 24];
+  }
+  for (; i < bytes.size(); ++i) crc = tables[0][(crc ^ byte(i)) & 0xFFu] ^ (crc >> 8);
   return crc ^ 0xFFFFFFFFu;
 }
 
@@ -131,7 +143,8 @@ ZipMember ReadOnlyZipMember(std::string_view archive, std::size_t maxBytes) {
     if (dataStart > archive.size() || entry.packedSize > archive.size() - dataStart) {
       throw Failure{"the archive is cut short"};
     }
-    const std::string_view packed = archive.substr(dataStart, entry.packedSize);
+    const std::string_view packed =
+        archive.substr(dataStart, static_cast<std::size_t>(entry.packedSize));
     if (entry.method == kStored) {
       member.bytes = packed;
     } else if (entry.method == kDeflated) {
