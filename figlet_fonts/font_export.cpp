@@ -140,6 +140,11 @@ class Writer {
 
 }  // namespace
 
+std::span<const std::string_view> ExportFormatNames() {
+  static constexpr std::string_view kNames[] = {"flf", "tlf"};
+  return kNames;
+}
+
 std::optional<ExportFormat> ParseExportFormat(std::string_view name) {
   if (name == "flf") return ExportFormat::kFlf;
   if (name == "tlf") return ExportFormat::kTlf;

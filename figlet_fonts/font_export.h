@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,9 @@
 namespace inscription::figlet {
 
 enum class ExportFormat { kFlf, kTlf };
+
+// "flf" and "tlf", the names --format takes with --export-font.
+std::span<const std::string_view> ExportFormatNames();
 
 // "flf" or "tlf"; nothing for another name.
 std::optional<ExportFormat> ParseExportFormat(std::string_view name);
