@@ -73,6 +73,23 @@ OutputFormat ParseFormat(std::string_view name) {
                    "' (formats: " + Names(OutputFormats()) + ")");
 }
 
+figlet::LayoutOverride ParseLayout(std::string_view name) {
+  if (const auto layout = figlet::ParseLayoutOverride(name)) return *layout;
+  throw UsageError("unknown layout '" + std::string(name) + "' (layouts: full|fit|smush)");
+}
+
+// A font written with --export-font takes no word, the file to write at most.
+void CheckExport(const CommandLine& commandLine) {
+  if (commandLine.exportFormat && commandLine.action != Action::kExportFont) {
+    throw UsageError("--format flf and --format tlf are for --export-font");
+  }
+  if (commandLine.action != Action::kExportFont) return;
+  if (commandLine.words.size() > 1 || commandLine.wordFile || commandLine.saveFolder ||
+      commandLine.eachLine) {
+    throw UsageError("--export-font takes a style and at most the name of the file to write");
+  }
+}
+
 // Splits "--name=value" into its two halves; other arguments have no inline value.
 struct Option {
   std::string_view name;
@@ -89,8 +106,18 @@ Option SplitOption(std::string_view argument) {
 
 }  // namespace
 
+std::optional<std::string_view> StyleFileArgument(std::span<const std::string_view> arguments) {
+  for (std::size_t i = 0; i < arguments.size() && arguments[i] != "--"; ++i) {
+    const Option option = SplitOption(arguments[i]);
+    if (option.name != "--style-file") continue;
+    if (option.inlineValue) return option.inlineValue;
+    if (i + 1 < arguments.size()) return arguments[i + 1];
+  }
+  return std::nullopt;
+}
+
 CommandLine ParseCommandLine(std::span<const std::string_view> arguments,
-                             std::span<const Style> styles) {
+                             std::span<const Style> styles, const Style* fileStyle) {
   CommandLine commandLine;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -120,6 +147,18 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments,
     } else if (option.name == "--style" || option.name == "-s") {
       commandLine.style = &ParseStyle(value(), styles);
       commandLine.styleChosen = true;
+    } else if (option.name == "--style-file") {
+      value();
+      // A file that could not be used was reported and skipped; the style stays as it was.
+      if (fileStyle != nullptr) {
+        commandLine.style = fileStyle;
+        commandLine.styleChosen = true;
+      }
+    } else if (option.name == "--layout") {
+      commandLine.layout = ParseLayout(value());
+    } else if (option.name == "--export-font") {
+      commandLine.action = Action::kExportFont;
+      commandLine.exportedStyle = value();
     } else if (option.name == "--ink") {
       commandLine.options.ink = ParseCellString(option.name, value());
     } else if (option.name == "--blank") {
@@ -133,7 +172,12 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments,
     } else if (option.name == "--fit") {
       commandLine.fit = ParseReadingFont(value());
     } else if (option.name == "--format" || option.name == "-f") {
-      commandLine.format = ParseFormat(value());
+      const std::string_view name = value();
+      if (const auto exportFormat = figlet::ParseExportFormat(name)) {
+        commandLine.exportFormat = exportFormat;
+      } else {
+        commandLine.format = ParseFormat(name);
+      }
     } else if (option.name == "--save") {
       commandLine.saveFolder = PathFromUtf8(value());
     } else if (option.name == "--word-file") {
@@ -173,6 +217,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments,
       (commandLine.eachLine || commandLine.saveFolder || commandLine.fit)) {
     throw UsageError("--check prints a report: it cannot be used with --lines, --save or --fit");
   }
+  CheckExport(commandLine);
   CheckCellStrings(commandLine);
   return commandLine;
 }
@@ -205,6 +250,13 @@ std::string HelpText(std::span<const Style> styles) {
       "                       empty line between two inscriptions\n"
       "      --save DIR       also write DIR/main.html, the preview page\n"
       "      --word-file FILE read the word from FILE\n"
+      "      --style-file FILE  draw with the style file, FIGlet font (.flf) or TOIlet font\n"
+      "                       (.tlf) FILE, plain or zipped\n"
+      "      --layout NAME    lay a font's letters out full (full width), fit (touching) or\n"
+      "                       smush (merged), instead of as the font asks\n"
+      "      --export-font STYLE  write a built-in style drawn in cells as a font, to standard\n"
+      "                       output or to the one FILE given; --format flf or tlf (default:\n"
+      "                       flf when its ink and blank are ASCII)\n"
       "  -q, --quiet          say nothing about removed characters\n"
       "      --list-styles    list the styles and exit\n"
       "  -h, --help           show this help and exit\n"
@@ -215,7 +267,8 @@ std::string HelpText(std::span<const Style> styles) {
       "\nYour own styles: style files (*.style) in $XDG_DATA_HOME/inscriber/styles (by default\n"
       "~/.local/share/inscriber/styles; on Windows the styles folder beside inscribe.exe) are\n"
       "offered beside these. A file that cannot be used is skipped with a message naming it,\n"
-      "its line and what is wrong. The format is in the README.\n"
+      "its line and what is wrong. FIGlet (*.flf) and TOIlet (*.tlf) fonts there are styles\n"
+      "too, named after their files. The format is in the README.\n"
       "\nReading fonts: a pasted inscription is read in a proportional font, where a cell's\n"
       "width depends on its characters. --check and --fit know these:\n" +
       ReadingFontListText() + "\nFormats:\n";
@@ -223,6 +276,9 @@ std::string HelpText(std::span<const Style> styles) {
     text += "  " + std::string(entry.name) + std::string(12 - entry.name.size(), ' ') +
             std::string(entry.description) + "\n";
   }
+  text +=
+      "  flf         with --export-font: a FIGlet font\n"
+      "  tlf         with --export-font: a TOIlet font\n";
   text +=
       "\nSaving: the page goes to a new file beside main.html, flushed to the disk and then\n"
       "renamed over it, so a failed save leaves the previous page whole. The new page keeps the\n"

@@ -10,13 +10,15 @@
 #include <string_view>
 #include <vector>
 
+#include "figlet_layout.h"
+#include "font_export.h"
 #include "inscription_output.h"
 #include "reading_font_list.h"
 #include "styles.h"
 
 namespace inscription::cli {
 
-enum class Action { kRender, kHelp, kVersion, kListStyles, kGallery, kCheck };
+enum class Action { kRender, kHelp, kVersion, kListStyles, kGallery, kCheck, kExportFont };
 
 struct CommandLine {
   Action action = Action::kRender;
@@ -31,6 +33,9 @@ struct CommandLine {
   bool eachLine = false;           // every line of the input is a word of its own
   // The reading font --fit chose the ink and blank for, or none.
   const reading::ReadingFont* fit = nullptr;
+  std::optional<figlet::LayoutOverride> layout;      // --layout: how a font's glyphs are laid out
+  std::string exportedStyle;                         // --export-font STYLE
+  std::optional<figlet::ExportFormat> exportFormat;  // --format flf|tlf with --export-font
 };
 
 // A command line that cannot be obeyed; what() says why.
@@ -39,10 +44,15 @@ class UsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Parses the arguments after the program name, UTF-8, choosing among the given styles. Throws
+// Parses the arguments after the program name, UTF-8, choosing among the given styles; the style
+// of --style-file is `fileStyle`, read beforehand (nullptr when it could not be used). Throws
 // UsageError.
 CommandLine ParseCommandLine(std::span<const std::string_view> arguments,
-                             std::span<const Style> styles = BuiltInStyles());
+                             std::span<const Style> styles = BuiltInStyles(),
+                             const Style* fileStyle = nullptr);
+
+// The FILE of --style-file FILE, found before the styles are read; nothing without one.
+std::optional<std::string_view> StyleFileArgument(std::span<const std::string_view> arguments);
 
 std::string HelpText(std::span<const Style> styles = BuiltInStyles());
 std::string VersionText();

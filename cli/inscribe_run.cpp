@@ -10,12 +10,15 @@
 #include "available_styles.h"
 #include "command_line.h"
 #include "failure_kind.h"
+#include "font_export_run.h"
+#include "font_styles.h"
 #include "input_lines.h"
 #include "inscription_output.h"
 #include "page_file.h"
 #include "removed_characters.h"
 #include "shape_report.h"
 #include "style_shape.h"
+#include "utf8_path.h"
 #include "word_input.h"
 
 namespace inscription::cli {
@@ -173,10 +176,22 @@ int CheckShapes(const CommandLine& commandLine, std::span<const Style> styles) {
   return Print(ShapeCheckText(checked, CheckedWord(commandLine), commandLine.options));
 }
 
+// The font on standard output, or in the one file named.
+int ExportFont(const CommandLine& commandLine) {
+  const std::string text = ExportedFontText(commandLine);
+  if (commandLine.words.empty()) return Print(text);
+  const std::string& file = commandLine.words.front();
+  if (!WriteFontFile(PathFromUtf8(file), text))
+    return Fail(kExitFailure, "Cannot create file " + file);
+  return 0;
+}
+
 int Obey(const CommandLine& given, std::span<const Style> styles) {
   if (given.action == Action::kCheck) return CheckShapes(given, styles);
   CommandLine commandLine = given;
   switch (commandLine.action) {
+    case Action::kExportFont:
+      return ExportFont(commandLine);
     case Action::kHelp:
       return Print(HelpText(styles));
     case Action::kVersion:
@@ -205,12 +220,43 @@ std::vector<Style> OfferedStyles() {
   return std::move(available.styles);
 }
 
+// The style of --style-file, added after the others; a file that cannot be used is reported and
+// skipped like one in the style folder. The style is chosen by the option, so a name it shares
+// with another style only tells the two apart in the list.
+const Style* AddStyleFile(std::span<const std::string_view> arguments, std::vector<Style>& styles) {
+  const std::optional<std::string_view> file = StyleFileArgument(arguments);
+  if (!file) return nullptr;
+  StyleFileProblem problem;
+  std::optional<Style> style =
+      LoadStyleFile(PathFromUtf8(*file), figlet::StyleAndFontFileKinds(), problem);
+  if (!style) {
+    Report("skipped style file " + DescribeProblem(problem));
+    return nullptr;
+  }
+  styles.push_back(std::move(*style));
+  return &styles.back();
+}
+
+// --layout lays out every font style the other way; a style of another kind refuses it.
+void ApplyLayout(const CommandLine& commandLine, std::vector<Style>& styles) {
+  if (!commandLine.layout) return;
+  if (commandLine.action == Action::kRender && !figlet::IsFontStyle(*commandLine.style)) {
+    throw UsageError("the " + commandLine.style->name +
+                     " style is not drawn with a font: --layout is for FIGlet and TOIlet fonts");
+  }
+  for (Style& style : styles) style = figlet::WithLayout(style, *commandLine.layout);
+}
+
 }  // namespace
 
 int RunInscribe(std::span<const std::string_view> arguments) {
   try {
-    const std::vector<Style> styles = OfferedStyles();
-    return Obey(ParseCommandLine(arguments, styles), styles);
+    std::vector<Style> styles = OfferedStyles();
+    styles.reserve(styles.size() + 1);
+    const Style* fileStyle = AddStyleFile(arguments, styles);
+    const CommandLine commandLine = ParseCommandLine(arguments, styles, fileStyle);
+    ApplyLayout(commandLine, styles);
+    return Obey(commandLine, styles);
   } catch (const UsageError& error) {
     return Fail(kExitUsage, error.what());
   } catch (const InputError& error) {

@@ -24,6 +24,7 @@ struct CompiledStyle {
   std::span<const std::uint16_t> glyphs;  // the glyph of each character
   std::span<const std::uint8_t> widths;   // per glyph
   std::span<const std::uint16_t> rows;    // height per glyph; bit x is column x, set for ink
+  std::string_view notice;  // the file's comment lines: where its glyphs come from, their licence
 };
 
 // In list order, as engine/styles/font_styles.list names them.

@@ -20,15 +20,15 @@ std::string Utf8(const std::filesystem::path& path) {
 
 // The file's bytes, or the problem that kept them from being read.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path,
-                                         StyleFileProblem& problem) {
+                                         const StyleFileKind& kind, StyleFileProblem& problem) {
   std::error_code error;
   const auto size = std::filesystem::file_size(path, error);
   if (error) {
     problem.message = "cannot read the file: " + error.message();
     return std::nullopt;
   }
-  if (size > kMaxStyleFileBytes) {
-    problem.message = "the file is larger than 1 MiB";
+  if (size > kind.maxBytes) {
+    problem.message = "the file is larger than " + std::string(kind.maxBytesText);
     return std::nullopt;
   }
   std::ifstream stream(path, std::ios::binary);
@@ -40,7 +40,39 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path,
   return bytes;
 }
 
+const StyleFileKind* KindOf(const std::filesystem::path& path,
+                            std::span<const StyleFileKind> kinds) {
+  for (const StyleFileKind& kind : kinds) {
+    if (path.extension() == kind.extension) return &kind;
+  }
+  return nullptr;
+}
+
 }  // namespace
+
+std::span<const StyleFileKind> StyleFileKinds() {
+  static const StyleFileKind kinds[] = {
+      {".style", kMaxStyleFileBytes, "1 MiB",
+       [](std::string_view bytes, const std::filesystem::path&) { return BuildStyle(bytes); }}};
+  return kinds;
+}
+
+std::optional<Style> LoadStyleFile(const std::filesystem::path& path,
+                                   std::span<const StyleFileKind> kinds,
+                                   StyleFileProblem& problem) {
+  problem = {Utf8(path), 0, {}};
+  const StyleFileKind* kind = KindOf(path, kinds);
+  if (kind == nullptr) kind = &kinds.front();
+  const std::optional<std::string> bytes = ReadFileBytes(path, *kind, problem);
+  if (!bytes) return std::nullopt;
+  StyleBuilding building = kind->build(*bytes, path);
+  if (!building.style) {
+    problem.line = building.error->line;
+    problem.message = building.error->message;
+    return std::nullopt;
+  }
+  return std::move(building.style);
+}
 
 std::string DescribeProblem(const StyleFileProblem& problem) {
   std::string text = problem.file;
@@ -48,13 +80,14 @@ std::string DescribeProblem(const StyleFileProblem& problem) {
   return text + ": " + problem.message;
 }
 
-FolderStyles LoadStyleFolder(const std::filesystem::path& folder, std::span<const Style> taken) {
+FolderStyles LoadStyleFolder(const std::filesystem::path& folder, std::span<const Style> taken,
+                             std::span<const StyleFileKind> kinds) {
   FolderStyles loaded;
   std::error_code error;
   std::vector<std::filesystem::path> files;
   for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
        entry.increment(error)) {
-    if (entry->path().extension() == ".style") files.push_back(entry->path());
+    if (KindOf(entry->path(), kinds) != nullptr) files.push_back(entry->path());
   }
   std::sort(files.begin(), files.end());
   const auto isTaken = [&](const std::string& id) {
@@ -63,22 +96,15 @@ FolderStyles LoadStyleFolder(const std::filesystem::path& folder, std::span<cons
            std::any_of(loaded.styles.begin(), loaded.styles.end(), same);
   };
   for (const std::filesystem::path& path : files) {
-    StyleFileProblem problem{Utf8(path), 0, {}};
-    const std::optional<std::string> bytes = ReadFileBytes(path, problem);
-    if (!bytes) {
+    StyleFileProblem problem;
+    std::optional<Style> style = LoadStyleFile(path, kinds, problem);
+    if (!style) {
       loaded.problems.push_back(problem);
-      continue;
-    }
-    StyleBuilding building = BuildStyle(*bytes);
-    if (!building.style) {
-      problem.line = building.error->line;
-      problem.message = building.error->message;
-      loaded.problems.push_back(problem);
-    } else if (isTaken(building.style->name)) {
-      problem.message = "the style id '" + building.style->name + "' is taken by another style";
+    } else if (isTaken(style->name)) {
+      problem.message = "the style id '" + style->name + "' is taken by another style";
       loaded.problems.push_back(problem);
     } else {
-      loaded.styles.push_back(std::move(*building.style));
+      loaded.styles.push_back(std::move(*style));
     }
   }
   return loaded;

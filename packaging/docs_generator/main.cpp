@@ -13,6 +13,7 @@
 
 #include "command_line.h"
 #include "completion_writer.h"
+#include "font_export.h"
 #include "help_document.h"
 #include "inscription_output.h"
 #include "roff_writer.h"
@@ -43,6 +44,8 @@ std::vector<NamedValues> OptionValueNames() {
   for (const Style& style : BuiltInStyles()) styleNames.push_back(style.name);
   std::vector<std::string_view> formatNames;
   for (const OutputFormatEntry& format : OutputFormats()) formatNames.push_back(format.name);
+  // --format also names the font formats of --export-font.
+  for (const std::string_view name : figlet::ExportFormatNames()) formatNames.push_back(name);
   return {{"--style", styleNames}, {"--format", formatNames}};
 }
 

@@ -25,15 +25,17 @@ def style_files():
 
 
 def read_style(path):
-    """The header and the glyphs of a cells, outline or braille style file as make_styles.py writes
-    it."""
-    header, glyphs = {}, []
+    """The header, the glyphs and the comment lines of a cells, outline or braille style file as
+    make_styles.py writes it."""
+    header, glyphs, comments = {}, [], []
     with open(path, encoding='utf-8') as source:
         lines = source.read().split('\n')[1:]
     i = 0
     while i < len(lines):
         line = lines[i]
         i += 1
+        if line.startswith(';') and not glyphs:
+            comments.append(line[1:].strip())
         if not line.strip() or line.startswith(';'):
             continue
         if line.startswith('glyph '):
@@ -45,6 +47,7 @@ def read_style(path):
         else:
             key, value = line.split(':', 1)
             header[key] = cell_string(value.strip()) if key in ('ink', 'blank') else value.strip()
+    header['notice'] = '\n'.join(comments)
     return header, glyphs
 
 
@@ -75,12 +78,13 @@ def compile_style(number, header, glyphs):
            'constexpr std::uint8_t %sWidths[] = {%s};' % (name, ', '.join(map(str, widths))),
            'constexpr std::uint16_t %sRows[] = {%s};' % (
                name, ', '.join('0x%X' % mask for mask in masks))]
-    entry = ('    {%s, %s, %s, %s, %s, %s, %s, %s, %s, %sCharacters, %sGlyphs, %sWidths, %sRows},' % (
+    entry = ('    {%s, %s, %s, %s, %s, %s, %s, %s, %s, %sCharacters, %sGlyphs, %sWidths, %sRows,\n'
+             '     %s},' % (
         cpp_string(header['id']), cpp_string(header['name']),
         cpp_string(header.get('description', '')), DRAW[header['draw']],
         cpp_string(header.get('ink', '')), cpp_string(header.get('blank', '')),
         LINE[header.get('line', 'single')], header.get('stretch', '1'), header['height'],
-        name, name, name, name))
+        name, name, name, name, cpp_string(header['notice'])))
     return out, entry
 
 

@@ -1,0 +1,37 @@
+// A style drawn with a FIGlet or TOIlet font: the word's glyphs laid out as the font (or the
+// chosen layout) asks, hardblanks printed as spaces, trailing blanks cut and rows without ink
+// dropped, as inscribe treats its own styles.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "figlet_font.h"
+#include "style_drawing.h"
+
+namespace inscription::figlet {
+
+class FigletDrawing final : public StyleDrawing {
+ public:
+  FigletDrawing(std::shared_ptr<const FigletFont> font, int layout)
+      : font_(std::move(font)), layout_(layout) {}
+
+  // Every character the font has a glyph for, but the controls, which FIGlet never draws.
+  bool admits(char32_t character) const override;
+  void renderRows(std::u32string_view cleanedWord, const RenderOptions& options,
+                  const RowSink& sink) const override;
+  RowsMeasure measureRows(std::u32string_view cleanedWord,
+                          const RenderOptions& options) const override;
+
+  const std::shared_ptr<const FigletFont>& font() const { return font_; }
+
+ private:
+  // The glyphs of the word's characters, in order. Throws RenderError for an empty word.
+  std::vector<std::size_t> glyphsOf(std::u32string_view cleanedWord) const;
+  void renderFullWidth(std::vector<std::size_t> glyphs, const RowSink& sink) const;
+
+  std::shared_ptr<const FigletFont> font_;
+  int layout_;
+};
+
+}  // namespace inscription::figlet

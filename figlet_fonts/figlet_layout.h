@@ -1,0 +1,30 @@
+// Lays glyphs side by side as FIGlet does: at full width, fitted until they touch, or smushed
+// into each other by the rules the font or the user chooses.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "figlet_font.h"
+
+namespace inscription::figlet {
+
+// A layout that overrides the font's own: full width, fitting (kerning) or smushing.
+enum class LayoutOverride { kFull, kFit, kSmush };
+
+// "full", "fit" or "smush"; nothing for another name.
+std::optional<LayoutOverride> ParseLayoutOverride(std::string_view name);
+
+// The layout bits to use: the font's own, or the override's (smushing keeps the font's rules, and
+// without rules smushes every pair, as "figlet -S" does).
+int ChosenLayout(const FigletFont& font, std::optional<LayoutOverride> override);
+
+// The rows of the glyphs laid out in order (right to left for a font that prints that way), one
+// row per font row, with the hardblanks still in them.
+std::vector<std::u32string> LayOut(const FigletFont& font, std::span<const std::size_t> glyphs,
+                                   int layout);
+
+}  // namespace inscription::figlet

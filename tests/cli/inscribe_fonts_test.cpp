@@ -1,0 +1,125 @@
+// inscribe with FIGlet and TOIlet fonts: --style-file, fonts in the user's folder, --layout, and
+// --export-font writing our styles as fonts; a bad font is named and the command goes on.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "file_bytes.h"
+#include "process_runner.h"
+
+namespace inscription {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ProcessOptions;
+using testing::ProcessResult;
+
+const fs::path kTinyFont = FIGLET_FIXTURES_DIR "/tiny.flf";
+
+class InscribeFonts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dataHome_ = fs::temp_directory_path() /
+                ("inscribe-fonts-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dataHome_);
+    fs::create_directories(styleFolder());
+  }
+  void TearDown() override { fs::remove_all(dataHome_); }
+
+  fs::path styleFolder() const { return dataHome_ / "inscriber" / "styles"; }
+  fs::path dataHome() const { return dataHome_; }
+
+  ProcessResult Inscribe(const std::vector<std::string>& arguments) const {
+    ProcessOptions options;
+    options.beforeExec = [home = dataHome_.string()] {
+      ::setenv("XDG_DATA_HOME", home.c_str(), 1);
+    };
+    return testing::RunProcess(INSCRIBE_PATH, arguments, options);
+  }
+
+ private:
+  fs::path dataHome_;
+};
+
+TEST_F(InscribeFonts, StyleFileDrawsWithTheFontInItsLayoutOrTheOneChosen) {
+  // The tiny font fits its glyphs: a hardblank column stays, a blank one closes up.
+  const struct {
+    std::vector<std::string> layout;
+    const char* rows;
+  } cases[] = {
+      {{}, "AA bbBBaabb\nAA bbBBaabb\n     ......\n"},
+      {{"--layout", "full"}, "AA bbBBaabb\nAA bbBBaabb\n     ......\n"},
+      {{"--layout=smush"}, "AA bBabb\nAA bBabb\n    ....\n"},
+  };
+  for (const auto& [layout, rows] : cases) {
+    std::vector<std::string> arguments = {"--style-file", kTinyFont.string(), "A bБРб"};
+    arguments.insert(arguments.begin(), layout.begin(), layout.end());
+    const ProcessResult result = Inscribe(arguments);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, rows) << (layout.empty() ? "own layout" : layout.back());
+    EXPECT_EQ(result.err, "");
+  }
+}
+
+TEST_F(InscribeFonts, FontsInTheFolderAreListedWithTheRussianLettersTheyDraw) {
+  fs::copy_file(kTinyFont, styleFolder() / "boxes.flf");
+  const ProcessResult list = Inscribe({"--list-styles"});
+  EXPECT_NE(list.out.find("  boxes          boxes.flf: FIGlet font boxes.flf, 3 rows high; Russian "
+                          "letters Б Р б; draws Russian letters, Latin letters, digits, "
+                          "punctuation, space\n"),
+            std::string::npos)
+      << list.out;
+  const ProcessResult drawn = Inscribe({"--style", "boxes", "-q", "Бб"});
+  EXPECT_EQ(drawn.out, "BBbb\nBBbb\n....\n");
+}
+
+TEST_F(InscribeFonts, ABadFontIsNamedWithItsLineAndTheCommandGoesOn) {
+  const fs::path bad = dataHome() / "bad.flf";
+  std::ofstream(bad, std::ios::binary) << "flf2a$ 2 1 4 0 0\nx@\n\x1B[1m@@\n";
+  const ProcessResult result = Inscribe({"--style-file", bad.string(), "-q", "Да"});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.err, "inscribe: skipped style file " + bad.string() +
+                            ", line 3: the file ends before the glyph of code 33 '!': a font "
+                            "draws at least the characters 32 to 126 (is the height in the "
+                            "header right?)\n");
+  EXPECT_EQ(result.out, Inscribe({"-q", "Да"}).out);  // the default style draws the word
+}
+
+TEST_F(InscribeFonts, ExportsAStyleAsTheFontThePackagesShip) {
+  const ProcessResult neat = Inscribe({"--export-font", "neat"});
+  EXPECT_EQ(neat.exitCode, 0) << neat.err;
+  EXPECT_EQ(neat.out, testing::ReadFileBytes(SHIPPED_FONTS_DIR "/inscriber-neat.flf"));
+
+  const fs::path file = dataHome() / "mosaic.tlf";
+  const ProcessResult mosaic = Inscribe({"--export-font", "mosaic", file.string()});
+  EXPECT_EQ(mosaic.exitCode, 0) << mosaic.err;
+  EXPECT_EQ(mosaic.out, "");
+  EXPECT_EQ(testing::ReadFileBytes(file),
+            testing::ReadFileBytes(SHIPPED_FONTS_DIR "/inscriber-mosaic.tlf"));
+}
+
+TEST_F(InscribeFonts, RefusesWhatItCannotDoWithStatusTwo) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* message;
+  } cases[] = {
+      {{"--export-font", "old"}, "the old style's letters change with their place"},
+      {{"--export-font", "outline"}, "drawn as an outline"},
+      {{"--export-font", "mosaic", "--format", "flf"}, "export it with --format tlf"},
+      {{"--format", "tlf", "Да"}, "--format flf and --format tlf are for --export-font"},
+      {{"--layout", "fit", "Да"}, "the standard style is not drawn with a font"},
+      {{"--layout", "tight", "Да"}, "unknown layout 'tight' (layouts: full|fit|smush)"},
+  };
+  for (const auto& [arguments, message] : cases) {
+    const ProcessResult result = Inscribe(arguments);
+    EXPECT_EQ(result.exitCode, 2) << message;
+    EXPECT_NE(result.err.find(message), std::string::npos) << result.err;
+    EXPECT_EQ(result.out, "");
+  }
+}
+
+}  // namespace
+}  // namespace inscription
