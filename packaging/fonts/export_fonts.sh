@@ -7,7 +7,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 inscribe=${1:-$here/../../build/bin/inscribe}
 rm -f "$here"/inscriber-*.flf "$here"/inscriber-*.tlf
-for style in standard tiny neat bold terminal poster typewriter unicode mosaic shade; do
+for style in standard tiny neat bold terminal poster typewriter unicode mosaic blue-mosaic black-mosaic \
+  polka-dots shade; do
   font=$("$inscribe" --export-font "$style")
   case $font in
     flf2a*) extension=flf ;;
