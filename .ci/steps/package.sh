@@ -45,11 +45,11 @@ apt-get install -y "$(realpath "$deb")"
 check "both programs in /usr/bin" test -x /usr/bin/inscribe -a -x /usr/bin/inscriber
 same_rows() { cmp <(/usr/bin/inscribe Пример) <("$build/bin/inscribe" Пример); }
 check "inscribe Пример prints what $build/bin/inscribe prints" same_rows
-figlet_prints_neat() {
-  cmp <(figlet -f inscriber-neat -w 10000 -C utf8 Пример | sed -E 's/`+$//' | grep -v '^$') \
-    <(/usr/bin/inscribe --style neat Пример)
+figlet_prints_standard() {
+  cmp <(figlet -f inscriber-standard -w 10000 -C utf8 Пример | sed -E 's/`+$//' | grep -v '^$') \
+    <(/usr/bin/inscribe Пример)
 }
-check "figlet -f inscriber-neat prints what inscribe --style neat prints" figlet_prints_neat
+check "figlet -f inscriber-standard prints what inscribe prints" figlet_prints_standard
 check "man -w inscribe" man -w inscribe
 check "man -w inscriber" man -w inscriber
 check "the man pages render without warnings" bash -c \

@@ -89,9 +89,9 @@ TEST_F(InscribeFonts, ABadFontIsNamedWithItsLineAndTheCommandGoesOn) {
 }
 
 TEST_F(InscribeFonts, ExportsAStyleAsTheFontThePackagesShip) {
-  const ProcessResult neat = Inscribe({"--export-font", "neat"});
-  EXPECT_EQ(neat.exitCode, 0) << neat.err;
-  EXPECT_EQ(neat.out, testing::ReadFileBytes(SHIPPED_FONTS_DIR "/inscriber-neat.flf"));
+  const ProcessResult standard = Inscribe({"--export-font", "standard"});
+  EXPECT_EQ(standard.exitCode, 0) << standard.err;
+  EXPECT_EQ(standard.out, testing::ReadFileBytes(SHIPPED_FONTS_DIR "/inscriber-standard.flf"));
 
   const fs::path file = dataHome() / "mosaic.tlf";
   const ProcessResult mosaic = Inscribe({"--export-font", "mosaic", file.string()});

@@ -139,7 +139,7 @@ TEST(FontExport, TheShippedFontsAreUpToDate) {
     const std::filesystem::path& path = entry.path();
     if (path.extension() != ".flf" && path.extension() != ".tlf") continue;
     SCOPED_TRACE(path.filename().string());
-    // "inscriber-neat.flf": the prefix keeps them apart from figlet's own fonts.
+    // "inscriber-standard.flf": the prefix keeps them apart from figlet's own fonts.
     const std::string stem = path.stem().string();
     const CellStyleLookup lookup = BuiltInCellStyle(stem.substr(stem.find('-') + 1));
     ASSERT_TRUE(lookup.source) << lookup.error;

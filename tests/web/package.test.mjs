@@ -356,7 +356,7 @@ describe('styles and cleanWord', () => {
     assert.equal(listing.status, 0, listing.stderr);
     const files = listing.stdout.split('\n');
     for (const file of ['package/LICENSE', 'package/THIRD-PARTY-NOTICES',
-      'package/fonts/inscriber-neat.flf', 'package/fonts/inscriber-mosaic.tlf']) {
+      'package/fonts/inscriber-standard.flf', 'package/fonts/inscriber-mosaic.tlf']) {
       assert.ok(files.includes(file), `${file} is not in the tarball`);
     }
     const notices = spawnSync('tar', ['-xzOf', packageTarball(), 'package/THIRD-PARTY-NOTICES'], {
