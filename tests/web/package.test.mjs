@@ -381,10 +381,15 @@ describe('styles and cleanWord', () => {
       STYLES,
     );
     assert.deepEqual(STYLES.slice(0, 2), ['standard', 'old']);
+    // A style that drifts in some reading font on the alphabet is marked with how many.
+    const alphabet = 'АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя0123456789';
     styles.forEach(({ name, displayName, description, draws }, index) => {
       const [listedName, ...rest] = lines[index].trim().split(/\s+/);
       assert.equal(listedName, name);
-      assert.equal(rest.join(' '), `${displayName}: ${description}; draws ${draws}`.split(/\s+/).join(' '));
+      const drifting = inscriber.check(alphabet, name).filter((drift) => !drift.keepsShape).length;
+      const mark = drifting === 0 ? '' :
+        `; does not keep its shape in ${drifting} reading font${drifting === 1 ? '' : 's'}`;
+      assert.equal(rest.join(' '), `${displayName}: ${description}; draws ${draws}${mark}`.split(/\s+/).join(' '));
     });
     assert.ok(Object.isFrozen(styles) && styles.every(Object.isFrozen));
     assert.throws(() => inscriber.styles().push({}), TypeError);
