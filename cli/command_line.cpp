@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "cell_string.h"
+#include "fitted_options.h"
 #include "style_catalog.h"
 #include "style_file.h"
 #include "utf8_path.h"
@@ -308,12 +309,19 @@ std::string ReadingFontListText() {
   return text;
 }
 
-std::string StyleListText(std::span<const Style> styles) {
+std::string StyleListText(std::span<const Style> styles, ShapeMarks marks) {
   const std::size_t column = NameColumnWidth(styles);
   std::string text;
   for (const Style& style : styles) {
     text += "  " + style.name + std::string(column - style.name.size(), ' ') + style.displayName +
-            ": " + style.description + "; draws " + DrawnRepertoire(style) + "\n";
+            ": " + style.description + "; draws " + DrawnRepertoire(style);
+    const std::size_t drifting =
+        marks == ShapeMarks::kShown ? reading::FontsLosingShape(style) : std::size_t{0};
+    if (drifting == 1) text += "; does not keep its shape in 1 reading font";
+    if (drifting > 1) {
+      text += "; does not keep its shape in " + std::to_string(drifting) + " reading fonts";
+    }
+    text += "\n";
   }
   return text;
 }

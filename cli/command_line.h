@@ -58,7 +58,12 @@ std::string HelpText(std::span<const Style> styles = BuiltInStyles());
 std::string VersionText();
 // One line per reading font: its id, its name and who reads posts in it.
 std::string ReadingFontListText();
-// One line per style: its name, its list name, what it looks like and which characters it draws.
-std::string StyleListText(std::span<const Style> styles = BuiltInStyles());
+// Whether the style list says of a style that loses its shape in some reading fonts.
+enum class ShapeMarks { kLeftOut, kShown };
+// One line per style: its name, its list name, what it looks like and which characters it draws;
+// with kShown, "; does not keep its shape in N reading fonts" (judged on the Russian alphabet) for
+// a style that does not.
+std::string StyleListText(std::span<const Style> styles = BuiltInStyles(),
+                          ShapeMarks marks = ShapeMarks::kLeftOut);
 
 }  // namespace inscription::cli

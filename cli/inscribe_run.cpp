@@ -197,7 +197,7 @@ int Obey(const CommandLine& given, std::span<const Style> styles) {
     case Action::kVersion:
       return Print(VersionText());
     case Action::kListStyles:
-      return Print(StyleListText(styles));
+      return Print(StyleListText(styles, ShapeMarks::kShown));
     case Action::kRender:
     case Action::kGallery:
     case Action::kCheck:

@@ -65,12 +65,12 @@ bool InscriberSession::IsStyleIndex(int styleIndex) const {
   return styleIndex >= 0 && static_cast<std::size_t>(styleIndex) < styles_.size();
 }
 
-void InscriberSession::Run(int styleIndex) {
-  if (auto prepared = PrepareRun(word_, styleIndex)) FinishRun(std::move(*prepared));
+void InscriberSession::Run(int styleIndex, const RenderOptions& options) {
+  if (auto prepared = PrepareRun(word_, styleIndex, options)) FinishRun(std::move(*prepared));
 }
 
-std::optional<PreparedRun> InscriberSession::PrepareRun(std::u32string_view word,
-                                                        int styleIndex) const {
+std::optional<PreparedRun> InscriberSession::PrepareRun(std::u32string_view word, int styleIndex,
+                                                        const RenderOptions& options) const {
   if (!IsStyleIndex(styleIndex)) return std::nullopt;
   PreparedRun prepared;
   prepared.styleIndex = static_cast<std::size_t>(styleIndex);
@@ -80,7 +80,7 @@ std::optional<PreparedRun> InscriberSession::PrepareRun(std::u32string_view word
   prepared.lettering =
       style.drawing->drawsLines() ? PageLettering::kBoxDrawing : PageLettering::kTahomaRows;
   try {
-    prepared.inscription = Render(style, cleaned);
+    prepared.inscription = Render(style, cleaned, options);
     prepared.pageBytes = PreviewPageBytes(EncodeUtf8(cleaned.text), prepared.inscription.pageRows);
     prepared.clipboardText = ClipboardText(prepared.inscription.clipboardLines());
   } catch (...) {

@@ -51,14 +51,16 @@ class InscriberSession {
 
   // Run: cleans the word in the style of the index (the word then holds the cleaned text, even when
   // the render fails) and hands the result over. Throws RenderError for a word left empty and
-  // SaveError for a page that cannot be saved. Any other index does nothing.
-  void Run(int styleIndex);
+  // SaveError for a page that cannot be saved. Any other index does nothing. A cell style is drawn
+  // in the options' ink and blank where they give one.
+  void Run(int styleIndex, const RenderOptions& options = {});
 
   // Run in two steps, for a window that renders away from its own thread: PrepareRun is Run's
   // render and page building for the given word, safe on any thread while the session lives (it
   // reads only the style list, which never changes); FinishRun does the rest on the window's
   // thread and throws what Run throws. PrepareRun gives nothing for an index that is not a style.
-  std::optional<PreparedRun> PrepareRun(std::u32string_view word, int styleIndex) const;
+  std::optional<PreparedRun> PrepareRun(std::u32string_view word, int styleIndex,
+                                        const RenderOptions& options = {}) const;
   // Saves a prepared page, on any thread, so that FinishRun only shows it and copies its lines; a
   // failure is kept for FinishRun to throw. Prepared runs must be saved one at a time, in order.
   void SavePreparedPage(PreparedRun& prepared) const;

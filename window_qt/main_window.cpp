@@ -3,7 +3,9 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <limits>
@@ -42,7 +44,9 @@ Control* Place(Control* control, const ControlPlace& row) {
       area->viewport()->setCursor(Qt::PointingHandCursor);
     }
   }
-  if (row.kind == ControlKind::kText) control->setFont(WindowFont());
+  if (row.kind == ControlKind::kText || row.kind == ControlKind::kLabel) {
+    control->setFont(WindowFont());
+  }
   return control;
 }
 
@@ -121,6 +125,7 @@ void MainWindow::BuildControls() {
         break;
       case ControlKind::kPreview:
       case ControlKind::kText:
+      case ControlKind::kLabel:
         Place(MakeOwnControl(row.role), row);
         break;
     }
@@ -154,6 +159,18 @@ QWidget* MainWindow::MakeOwnControl(ControlRole role) {
     PaintPageGrey(*styleList_->viewport());
     return styleList_;
   }
+  if (role == ControlRole::kReadingFontChoice) return MakeReadingFontChoice();
+  if (role == ControlRole::kShapeStatus) {
+    shapeStatus_ = new QLabel(this);
+    shapeStatus_->setTextFormat(Qt::PlainText);
+    // Its text can be selected and copied, but it is no Tab stop.
+    shapeStatus_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    shapeStatus_->setFocusPolicy(Qt::ClickFocus);
+    QPalette palette = shapeStatus_->palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(kTitleBarText));
+    shapeStatus_->setPalette(palette);
+    return shapeStatus_;
+  }
   if (role == ControlRole::kWordBox) {
     wordEdit_ = new QLineEdit(this);
     wordEdit_->setFrame(false);
@@ -175,7 +192,27 @@ QWidget* MainWindow::MakeOwnControl(ControlRole role) {
   return helpBox_;
 }
 
+QWidget* MainWindow::MakeReadingFontChoice() {
+  fontChoice_ = new QComboBox(this);
+  for (const std::string& item : ReadingFontChoiceItems()) fontChoice_->addItem(ToQString(item));
+  PaintPageGrey(*fontChoice_);
+  connect(fontChoice_, &QComboBox::currentIndexChanged, this, [this](int item) {
+    readingFont_.Choose(item);
+    ShowShape();
+  });
+  return fontChoice_;
+}
+
+void MainWindow::ShowShape() {
+  const QString status =
+      ToQString(readingFont_.Status(session_->StyleList(), styleList_->StyleIndex()));
+  shapeStatus_->setToolTip(status);
+  shapeStatus_->setText(
+      shapeStatus_->fontMetrics().elidedText(status, Qt::ElideRight, shapeStatus_->width()));
+}
+
 void MainWindow::ConnectChrome() {
+  connect(styleList_, &QListWidget::itemSelectionChanged, this, &MainWindow::ShowShape);
   connect(runButton_, &ThreeStatePictureButton::clicked, this, &MainWindow::RunSelectedStyle);
   connect(copyButton_, &ThreeStatePictureButton::clicked, this, &MainWindow::CopySelectedStyle);
   // Enter and the keypad's Enter in the word box run, as people expect of a word box with Run.
@@ -208,8 +245,11 @@ void MainWindow::ReportFirstPreviewPaint() {
 }
 
 void MainWindow::RunSelectedStyle() {
-  runs_->Run(inscription::DecodeUtf16(wordEdit_->text().toStdU16String()),
-             styleList_->StyleIndex());
+  std::u32string word = inscription::DecodeUtf16(wordEdit_->text().toStdU16String());
+  const int styleIndex = styleList_->StyleIndex();
+  inscription::RenderOptions options =
+      readingFont_.RunOptions(session_->StyleList(), styleIndex, word);
+  runs_->Run(std::move(word), styleIndex, std::move(options));
 }
 
 void MainWindow::CopySelectedStyle() {
@@ -223,6 +263,8 @@ void MainWindow::ShowAbout() {
 void MainWindow::ShowWord() {
   const QString word = QString::fromStdU32String(session_->Word());
   if (wordEdit_->text() != word) wordEdit_->setText(word);
+  readingFont_.JudgeWord(session_->Word());
+  ShowShape();
 }
 
 }  // namespace inscriber

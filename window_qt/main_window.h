@@ -12,8 +12,11 @@
 #include "main_window_layout.h"
 #include "qt_clipboard_sink.h"
 #include "qt_window_threads.h"
+#include "reading_font_choice.h"
 #include "result_handover.h"
 
+class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -65,6 +68,9 @@ class MainWindow : public QWidget {
   void ConnectChrome();
   void AttachHoverHelp();
   void ShowWord();
+  QWidget* MakeReadingFontChoice();
+  // The status line for the selected style and the chosen reading font.
+  void ShowShape();
 
   ErrorReporter& errors_;
   inscription::AvailableStyles styles_ = inscription::LoadAvailableStyles();
@@ -80,6 +86,9 @@ class MainWindow : public QWidget {
   StyleListView* styleList_ = nullptr;
   QLineEdit* wordEdit_ = nullptr;
   QPlainTextEdit* helpBox_ = nullptr;
+  QComboBox* fontChoice_ = nullptr;
+  QLabel* shapeStatus_ = nullptr;
+  ReadingFontChoice readingFont_;
   std::unique_ptr<inscription::ResultHandover> handover_;
   std::unique_ptr<inscription::InscriberSession> session_;
   std::unique_ptr<AboutWindow> about_;

@@ -11,26 +11,27 @@ BackgroundRuns::BackgroundRuns(inscription::InscriberSession& session, ErrorRepo
                                WindowThreads& threads, WindowSide window)
     : session_(session), errors_(errors), threads_(threads), window_(std::move(window)) {}
 
-void BackgroundRuns::Run(std::u32string word, int styleIndex) {
+void BackgroundRuns::Run(std::u32string word, int styleIndex, inscription::RenderOptions options) {
   // A short word runs in place, unless a long one is still rendering: then it queues behind it,
   // so that the pages are saved in the order asked.
   const bool inPlace = word.size() <= kLongestWordRunInPlace && !Rendering();
   const unsigned long ticket = ++runsAsked_;
   if (inPlace) {
     runsFinished_ = ticket;
-    RunStyle(session_, errors_, std::move(word), styleIndex, window_.showWord);
+    RunStyle(session_, errors_, std::move(word), styleIndex, window_.showWord, options);
     return;
   }
   session_.SetWord(std::move(word));
-  RunAway(styleIndex, ticket);
+  RunAway(styleIndex, std::move(options), ticket);
 }
 
-void BackgroundRuns::RunAway(int styleIndex, unsigned long ticket) {
+void BackgroundRuns::RunAway(int styleIndex, inscription::RenderOptions options,
+                             unsigned long ticket) {
   window_.showBusy(true);
-  threads_.OnWorker([this, word = session_.Word(), styleIndex, ticket] {
+  threads_.OnWorker([this, word = session_.Word(), styleIndex, options, ticket] {
     auto prepared = std::make_shared<std::optional<inscription::PreparedRun>>();
     try {
-      *prepared = session_.PrepareRun(word, styleIndex);
+      *prepared = session_.PrepareRun(word, styleIndex, options);
       if (*prepared && ticket == runsAsked_) {
         session_.SavePreparedPage(**prepared);
         if (window_.readyOnWorker) window_.readyOnWorker(**prepared);

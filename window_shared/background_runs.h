@@ -38,12 +38,12 @@ class BackgroundRuns {
                  WindowThreads& threads, WindowSide window);
 
   // Run with the word and the style of the index, as RunStyle does.
-  void Run(std::u32string word, int styleIndex);
+  void Run(std::u32string word, int styleIndex, inscription::RenderOptions options = {});
   // Whether a long word's render is still under way.
   bool Rendering() const { return runsFinished_ != runsAsked_; }
 
  private:
-  void RunAway(int styleIndex, unsigned long ticket);
+  void RunAway(int styleIndex, inscription::RenderOptions options, unsigned long ticket);
 
   inscription::InscriberSession& session_;
   ErrorReporter& errors_;

@@ -14,7 +14,7 @@ constexpr auto kStretch = PictureFit::kStretchToControl;
 constexpr auto kText = ControlKind::kText;
 constexpr auto kStrip = ControlKind::kFrameStrip;
 
-constexpr std::array<ControlPlace, 16> kLayout = {{
+constexpr std::array<ControlPlace, 18> kLayout = {{
     PictureRow(kBackground, "Image1", {0, 0, 1000, 800}, "background.png", kOwn, kStretch),
     PictureRow(kSkin, "Image2", {0, 0, 705, 532}, "skin.jpg"),
     // The About glyph's picture is cut to 14 x 10.
@@ -34,6 +34,10 @@ constexpr std::array<ControlPlace, 16> kLayout = {{
     ControlRow(kFrameStrip, "Panel2", {670, 204, 3, 266}, kStrip),  // right edge
     ControlRow(kFrameStrip, "Panel1", {225, 206, 449, 3}, kStrip),  // top edge
     ControlRow(kHelpBox, "Memo2", {474, 103, 199, 72}, kText),
+    // On the skin's bars: the choice right of the word panel's title, its status line right of the
+    // preview's title.
+    ControlRow(kReadingFontChoice, "ComboBox1", {290, 84, 162, 17}, kText, kHand),
+    ControlRow(kShapeStatus, "Label1", {306, 187, 260, 15}, ControlKind::kLabel),
 }};
 
 }  // namespace

@@ -25,9 +25,10 @@ struct PixelRect {
 
 inline constexpr PixelSize kMainWindowSize{697, 492};
 
-// What a control shows: a picture, a picture button, text in the window's face, the preview page,
-// or the page's grey (a frame strip).
-enum class ControlKind { kPicture, kPictureButton, kText, kPreview, kFrameStrip };
+// What a control shows: a picture, a picture button, text in the window's face that takes the
+// keyboard, the preview page, the page's grey (a frame strip), or a line of text in the window's
+// face over the skin that takes no keyboard (a label).
+enum class ControlKind { kPicture, kPictureButton, kText, kPreview, kFrameStrip, kLabel };
 
 // How a picture fills its control: drawn from the top-left corner and cut to the control, or
 // stretched over it.
@@ -59,6 +60,8 @@ enum class ControlRole {
   kWordBox,
   kFrameStrip,  // one of the four strips over the preview's edges
   kHelpBox,
+  kReadingFontChoice,  // the drop-down of the font the inscription is read in
+  kShapeStatus,        // the line saying whether the selected style keeps its shape in it
   kAboutWindowBackground,
   kAboutWindowPicture,  // closes the About window
   kAboutWindowTextBox,
@@ -110,5 +113,9 @@ PixelRect PreviewVisibleArea();
 
 // The grey of the site's page, behind the list, the edit, the help box and the preview's frame.
 inline constexpr unsigned kPageGrey = 0xEDEDED;
+
+// The skin's title bars: their blue text, and their light blue where a label stands on them.
+inline constexpr unsigned kTitleBarText = 0x45688E;
+inline constexpr unsigned kTitleBarBlue = 0xE6EBF1;
 
 }  // namespace inscriber

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "admission.h"
+#include "fitted_options.h"
 #include "inscriber_session.h"
 #include "main_window_layout.h"
 #include "unicode_text.h"
@@ -302,13 +303,21 @@ PixelImage StylePicture(const inscription::Style& style) {
   return canvas.Take();
 }
 
+std::string ListedName(const inscription::Style& style) {
+  const bool usersOwn = inscription::FindStyle(style.name) == nullptr;
+  if (usersOwn && inscription::reading::FontsLosingShape(style) > 0) {
+    return style.displayName + kDriftMark;
+  }
+  return style.displayName;
+}
+
 std::vector<StyleListItem> StyleListItems(std::span<const inscription::Style> styles,
                                           PictureMaking making) {
   std::vector<StyleListItem> items;
   items.reserve(styles.size());
   for (std::size_t index = 0; index < styles.size(); ++index) {
     StyleListItem& item = items.emplace_back();
-    item.name = styles[index].displayName;
+    item.name = ListedName(styles[index]);
     if (index == inscription::InscriberSession::kStandardStyle) {
       item.pictureFile = "style_standard.png";
     } else if (index == inscription::InscriberSession::kOldStyle) {

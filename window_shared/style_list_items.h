@@ -42,6 +42,13 @@ PixelImage StylePicture(const inscription::Style& style);
 // that a window can show itself first.
 enum class PictureMaking { kNow, kLater };
 
+// What ends the name of a style of the user's that does not keep its shape in some reading font.
+inline constexpr const char* kDriftMark = " ≈";
+
+// The style's name in the list: a style file of the user's that does not keep its shape in some
+// reading font (judged on the Russian alphabet) is marked with kDriftMark.
+std::string ListedName(const inscription::Style& style);
+
 // The items of a style list, in its order; with kLater the made pictures are left empty.
 std::vector<StyleListItem> StyleListItems(std::span<const inscription::Style> styles,
                                           PictureMaking making = PictureMaking::kNow);

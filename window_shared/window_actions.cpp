@@ -22,10 +22,12 @@ void ReportFailures(ErrorReporter& reporter, const std::function<void()>& action
 }
 
 void RunStyle(inscription::InscriberSession& session, ErrorReporter& reporter, std::u32string word,
-              int styleIndex, const std::function<void()>& showWord) {
+              int styleIndex, const std::function<void()>& showWord,
+              const inscription::RenderOptions& options) {
   session.SetWord(std::move(word));
   std::optional<inscription::PreparedRun> prepared;
-  ReportFailures(reporter, [&] { prepared = session.PrepareRun(session.Word(), styleIndex); });
+  ReportFailures(reporter,
+                 [&] { prepared = session.PrepareRun(session.Word(), styleIndex, options); });
   if (prepared) FinishRun(session, reporter, std::move(*prepared), showWord);
 }
 

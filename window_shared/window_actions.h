@@ -27,9 +27,11 @@ std::string MessageOf(const std::exception_ptr& error);
 void ReportFailures(ErrorReporter& reporter, const std::function<void()>& action);
 
 // Run: renders the word in the style of the index and shows the cleaned word through showWord,
-// also when the render fails, so the user sees what was kept; failures are reported.
+// also when the render fails, so the user sees what was kept; failures are reported. A cell style
+// is drawn in the options' ink and blank.
 void RunStyle(inscription::InscriberSession& session, ErrorReporter& reporter, std::u32string word,
-              int styleIndex, const std::function<void()>& showWord);
+              int styleIndex, const std::function<void()>& showWord,
+              const inscription::RenderOptions& options = {});
 
 // Words longer than this are rendered away from the window's thread by a window that can, so that
 // it keeps answering; shorter ones take less time than a frame and are run in place.

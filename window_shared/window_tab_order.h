@@ -1,7 +1,7 @@
 // The order in which Tab moves the keyboard focus between the main window's controls: the windows
-// visit the word, the preview, the style list and the help box, and go round; the page, which a
-// keyboard user may have no mouse for, also stops at Run, Copy, its save link and the About glyph.
-// The first control has the focus when the window opens.
+// visit the word, the preview, the style list, the reading-font choice and the help box, and go
+// round; the page, which a keyboard user may have no mouse for, also stops at Run, Copy, its save
+// link and the About glyph. The first control has the focus when the window opens.
 #pragma once
 
 #include <vector>
@@ -14,9 +14,15 @@ struct TabStop {
 };
 
 inline constexpr TabStop kTabStops[] = {
-    {"Edit1", true},          {"glGraphicButton1", false}, {"glGraphicButton2", false},
-    {"CppWebBrowser1", true}, {"SavePage", false},         {"ListView1", true},
-    {"Memo2", true},          {"Image5", false},
+    {"Edit1", true},
+    {"glGraphicButton1", false},
+    {"glGraphicButton2", false},
+    {"CppWebBrowser1", true},
+    {"SavePage", false},
+    {"ListView1", true},
+    {"ComboBox1", true},
+    {"Memo2", true},
+    {"Image5", false},
 };
 
 enum class FrontEnd { kWindow, kPage };

@@ -12,7 +12,7 @@ std::string ResultText() {
   return std::string("Результат работы программы. Копируйте свое творение на ") + kSiteDomain + ".";
 }
 
-std::array<HoverText, 11> MakeHoverTexts() {
+std::array<HoverText, 12> MakeHoverTexts() {
   return {{
       {"Edit1",
        "Введите ваше слово. Можно использовать ТОЛЬКО русские буквы и цифры! Любые другие символы "
@@ -27,6 +27,9 @@ std::array<HoverText, 11> MakeHoverTexts() {
       {"Panel4", ResultText()},
       {"glGraphicButton2", "Копирует в буфер обмена результат программы."},
       {"glGraphicButton1", "Запуск программы с выбранными настройками."},
+      {"ComboBox1",
+       "Шрифт, которым надпись прочтут в записи. Выберите его, и «Запуск» и «Копировать» подберут "
+       "знаки клеток так, чтобы надпись не расползалась в этом шрифте."},
   }};
 }
 
@@ -72,7 +75,7 @@ std::vector<std::string> OpeningHelpLines(std::span<const inscription::StyleFile
 }
 
 std::span<const HoverText> HoverTexts() {
-  static const std::array<HoverText, 11> texts = MakeHoverTexts();
+  static const std::array<HoverText, 12> texts = MakeHoverTexts();
   return texts;
 }
 

@@ -41,7 +41,7 @@ struct HoverText {
   std::string text;
 };
 
-// The eleven controls with a hover text; no other control has one.
+// The twelve controls with a hover text; no other control has one.
 std::span<const HoverText> HoverTexts();
 
 // The About window's three lines of its text box: the maker's wallet lines, or the program's name

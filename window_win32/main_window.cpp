@@ -8,6 +8,7 @@
 #include "mouse_move_watch.h"
 #include "page_grey.h"
 #include "picture_control.h"
+#include "reading_font_controls.h"
 #include "style_list_items.h"
 #include "tab_navigation.h"
 #include "text_boxes.h"
@@ -25,6 +26,7 @@ namespace inscriber {
 MainWindow::MainWindow(const std::filesystem::path& pageFolder, MessageBoxErrorReporter& errors)
     : errors_(errors) {
   grey_ = CreateSolidBrush(kPageGreyColour);
+  titleBar_ = CreateSolidBrush(ColourOf(kTitleBarBlue));
   scale_ = SystemScale();
   window_ = CreateHandledWindow(
       *this,
@@ -65,6 +67,7 @@ MainWindow::~MainWindow() {
   about_.reset();
   if (window_ != nullptr) DestroyWindow(window_);
   DeleteObject(grey_);
+  DeleteObject(titleBar_);
 }
 
 // The pictures and picture buttons of the layout table, painted in its order.
@@ -132,6 +135,10 @@ void MainWindow::BuildWindowedControls(std::span<const StyleListItem> styleItems
     } else if (row.role == ControlRole::kHelpBox) {
       // The names of skipped style files make the opening lines longer than the help box.
       control = helpBox_ = CreateHelpBox(window_, place, font, helpBoxBar);
+    } else if (row.role == ControlRole::kReadingFontChoice) {
+      control = fontChoice_ = CreateReadingFontChoice(window_, place, font);
+    } else if (row.role == ControlRole::kShapeStatus) {
+      control = shapeStatus_ = CreateShapeStatus(window_, place, font);
     } else {
       continue;
     }
@@ -160,12 +167,14 @@ void MainWindow::SetScale(DisplayScale scale) {
       styleList_->SetScale(place, font, scale);
     } else if (control == preview_->Handle()) {
       preview_->SetScale(place, scale);
+    } else if (control == fontChoice_) {
+      PlaceReadingFontChoice(control, place);
     } else {
       SetWindowPos(control, nullptr, place.left, place.top, place.width, place.height,
                    SWP_NOZORDER | SWP_NOACTIVATE);
     }
   }
-  for (HWND textBox : {wordBox_, helpBox_}) {
+  for (HWND textBox : {wordBox_, helpBox_, fontChoice_, shapeStatus_}) {
     SendMessageW(textBox, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   }
   InvalidateRect(window_, nullptr, FALSE);
@@ -194,7 +203,11 @@ void MainWindow::Start() {
 }
 
 void MainWindow::RunSelectedStyle() {
-  runs_->Run(inscription::DecodeUtf16(Utf16FromWide(TextOf(wordBox_))), styleList_->StyleIndex());
+  std::u32string word = inscription::DecodeUtf16(Utf16FromWide(TextOf(wordBox_)));
+  const int styleIndex = styleList_->StyleIndex();
+  inscription::RenderOptions options =
+      readingFont_.RunOptions(session_->StyleList(), styleIndex, word);
+  runs_->Run(std::move(word), styleIndex, std::move(options));
 }
 
 void MainWindow::ShowBusy(bool busy) {
@@ -216,6 +229,13 @@ void MainWindow::ShowAbout() {
 void MainWindow::ShowWord() {
   const std::wstring word = WideFromUtf32(session_->Word());
   if (TextOf(wordBox_) != word) SetWindowTextW(wordBox_, word.c_str());
+  readingFont_.JudgeWord(session_->Word());
+  ShowShape();
+}
+
+void MainWindow::ShowShape() {
+  const std::string status = readingFont_.Status(session_->StyleList(), styleList_->StyleIndex());
+  SetWindowTextW(shapeStatus_, WideFromUtf8(status).c_str());
 }
 
 void MainWindow::Paint(HDC target, const RECT& area) const {
@@ -263,10 +283,29 @@ LRESULT MainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPAR
       if (styleList_ && notice->hwndFrom == styleList_->Handle() && notice->code == NM_CUSTOMDRAW) {
         return styleList_->DrawItem(*reinterpret_cast<NMLVCUSTOMDRAW*>(lParam));
       }
+      if (session_ && styleList_ && notice->hwndFrom == styleList_->Handle() &&
+          notice->code == LVN_ITEMCHANGED) {
+        ShowShape();
+      }
       break;
     }
-    case WM_CTLCOLOREDIT:
+    case WM_COMMAND:
+      if (fontChoice_ != nullptr && reinterpret_cast<HWND>(lParam) == fontChoice_ &&
+          HIWORD(wParam) == CBN_SELCHANGE) {
+        readingFont_.Choose(ChosenItem(fontChoice_));
+        ShowShape();
+        return 0;
+      }
+      break;
     case WM_CTLCOLORSTATIC:
+      // The status line stands on the preview's title bar, in its blue.
+      if (reinterpret_cast<HWND>(lParam) == shapeStatus_) {
+        SetTextColor(reinterpret_cast<HDC>(wParam), ColourOf(kTitleBarText));
+        SetBkColor(reinterpret_cast<HDC>(wParam), ColourOf(kTitleBarBlue));
+        return reinterpret_cast<LRESULT>(titleBar_);
+      }
+      [[fallthrough]];
+    case WM_CTLCOLOREDIT:
       SetBkColor(reinterpret_cast<HDC>(wParam), kPageGreyColour);
       return reinterpret_cast<LRESULT>(grey_);
     case kGetDpiScaledSizeMessage:

@@ -21,6 +21,7 @@
 #include "graphic_control_host.h"
 #include "inscriber_session.h"
 #include "preview_view.h"
+#include "reading_font_choice.h"
 #include "result_handover.h"
 #include "style_list.h"
 #include "style_list_items.h"
@@ -62,6 +63,8 @@ class MainWindow : public MessageHandler {
   void SetScale(DisplayScale scale);
   void AttachHoverHelp(std::span<const std::string> openingLines);
   void ShowWord();
+  // The status line for the selected style and the chosen reading font.
+  void ShowShape();
   void ShowBusy(bool busy);
   void Paint(HDC target, const RECT& area) const;
 
@@ -70,6 +73,7 @@ class MainWindow : public MessageHandler {
   DisplayScale scale_;
   bool endsProgramOnClose_ = false;
   HBRUSH grey_ = nullptr;
+  HBRUSH titleBar_ = nullptr;
   Win32ClipboardSink clipboard_;
   std::vector<std::unique_ptr<EmbeddedPicture>> pictures_;
   std::unique_ptr<GraphicControlHost> graphics_;
@@ -81,6 +85,9 @@ class MainWindow : public MessageHandler {
   std::vector<std::unique_ptr<FrameStrip>> frameStrips_;
   HWND wordBox_ = nullptr;
   HWND helpBox_ = nullptr;
+  HWND fontChoice_ = nullptr;
+  HWND shapeStatus_ = nullptr;
+  ReadingFontChoice readingFont_;
   std::unique_ptr<HoverHelp> hoverHelp_;
   std::unique_ptr<inscription::ResultHandover> handover_;
   std::unique_ptr<inscription::InscriberSession> session_;

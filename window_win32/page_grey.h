@@ -1,4 +1,4 @@
-// The grey of the site's page from the shared layout, as a Windows colour.
+// The shared layout's colours as Windows colours: the grey of the site's page and the title bars'.
 #pragma once
 
 #include <windows.h>
@@ -7,7 +7,11 @@
 
 namespace inscriber {
 
-inline constexpr COLORREF kPageGreyColour =
-    RGB((kPageGrey >> 16) & 0xFF, (kPageGrey >> 8) & 0xFF, kPageGrey & 0xFF);
+// A 0xRRGGBB colour of the layout as a Windows colour.
+constexpr COLORREF ColourOf(unsigned rgb) {
+  return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+inline constexpr COLORREF kPageGreyColour = ColourOf(kPageGrey);
 
 }  // namespace inscriber

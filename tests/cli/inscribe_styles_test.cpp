@@ -1,5 +1,6 @@
 // inscribe with the font styles and a user's own style files: --style, --ink and --blank,
-// --gallery, the user's folder with its messages, the page's escaped title, and refusals.
+// --gallery, --list-styles' mark of a drifting style, the user's folder with its messages, the
+// page's escaped title, and refusals.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -53,6 +54,28 @@ const std::string kOwnStyle =
 
 std::string Drawn(const Style& style, std::u32string_view word, const RenderOptions& options = {}) {
   return InscriptionOutput(style, AdmitLetters(word, style.admits), OutputFormat::kRows, options);
+}
+
+// --list-styles ends the line of a style that drifts in some reading font with how many, judged on
+// the Russian alphabet: the Standard style and a style of the user's in "lll" and "`" do; the Old
+// style and a style of the user's whose ink and blank are one width do not.
+TEST_F(InscribeStyles, ListStylesMarksTheStylesThatLoseTheirShape) {
+  const std::string twoRows = "draw: cells\nheight: 2\nglyph А а\n#.\n.#\n";
+  WriteStyle("zigzag.style", "inscriber style 1\nid: zigzag\nname: Зигзаг\n" + twoRows);
+  WriteStyle("even.style",
+             "inscriber style 1\nid: even\nname: Ровный\nink: #\nblank: #\n" + twoRows);
+  const std::string list = Inscribe({"--list-styles"}).out;
+  auto lineOf = [&list](const std::string& id) {
+    const std::size_t start = list.find("  " + id + " ");
+    return start == std::string::npos ? std::string()
+                                      : list.substr(start, list.find('\n', start) - start);
+  };
+  const std::string mark = "; does not keep its shape in ";
+  EXPECT_TRUE(lineOf("standard").ends_with(mark + "11 reading fonts")) << lineOf("standard");
+  EXPECT_NE(lineOf("zigzag").find(mark), std::string::npos) << lineOf("zigzag");
+  EXPECT_EQ(lineOf("old").find(mark), std::string::npos) << lineOf("old");
+  EXPECT_EQ(lineOf("even").find(mark), std::string::npos) << lineOf("even");
+  EXPECT_FALSE(lineOf("even").empty());
 }
 
 TEST_F(InscribeStyles, DrawsAFontStyleAndNamesWhatItRemoved) {

@@ -1,5 +1,6 @@
 // The packed and installed npm package against the native inscribe: every format of every style
-// byte for byte, with and without an ink and a blank, the errors, lone surrogates, a word of
+// byte for byte, with and without an ink and a blank, fitted to a reading font, the drift check,
+// the errors, lone surrogates, a word of
 // 100,000 letters and what the tarball carries.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
@@ -206,6 +207,65 @@ describe('an ink and a blank', () => {
   });
 });
 
+describe('reading fonts', () => {
+  const cellStyles = () => inscriber.styles().filter((style) => style.takesInk);
+  // inscribe --check's lines for a style: [id, name, what it says of the drift].
+  const checkLines = (word, style) =>
+    inscribeWith(['--check', '--style', style, word])
+      .split('\n')
+      .filter((line) => line.startsWith('  '))
+      .map((line) => line.trim().split(/ {2,}/));
+
+  test('readingFonts() lists the fonts inscribe --check judges, in its order', () => {
+    const fonts = inscriber.readingFonts().map(({ id, name }) => [id, name]);
+    assert.deepEqual(fonts, checkLines('Да', 'standard').map(([id, name]) => [id, name]));
+    assert.ok(Object.isFrozen(inscriber.readingFonts()));
+  });
+
+  test('fit matches inscribe --fit byte for byte, with a given ink or blank kept', () => {
+    const fits = [{ fit: 'roboto-13' }, { fit: 'tahoma-11' }, { fit: 'noto-sans-15', ink: '#' }];
+    for (const style of cellStyles()) {
+      for (const options of [...fits, { fit: 'open-sans-13', blank: '.' }]) {
+        for (const word of ['Да 1!']) {
+          const native = runInscribe(word, style.name, 'rows', options);
+          assert.equal(native.status, 0, native.stderr);
+          assert.deepEqual(rendered(word, style.name, 'rows', options), native.stdout,
+            `${style.name} ${JSON.stringify(options)} ${word}`);
+        }
+      }
+    }
+    assert.notEqual(inscriber.render('Пример', { fit: 'roboto-13' }), inscriber.render('Пример'));
+  });
+
+  test('an unknown reading font, or a fit for a style drawn in lines, is a TypeError', () => {
+    assert.throws(
+      () => inscriber.render('Да', { fit: 'comic-sans-12' }),
+      (error) => error instanceof TypeError && /comic-sans-12/.test(error.message) &&
+        inscriber.readingFonts().every(({ id }) => error.message.includes(id)),
+    );
+    assert.throws(() => inscriber.render('Да', { style: 'old', fit: 'roboto-13' }), TypeError);
+    assert.throws(() => inscriber.check('Да', { style: 'outline', fit: 'roboto-13' }), TypeError);
+    assert.throws(() => inscriber.check('Да', { format: 'rows' }), TypeError);
+  });
+
+  test('check says what inscribe --check says of every font', () => {
+    for (const [word, style] of [['Пример', 'standard'], ['Пример', 'old'], ['Да 1!', 'tiny']]) {
+      const drifts = inscriber.check(word, style);
+      const native = checkLines(word, style);
+      assert.equal(drifts.length, native.length);
+      drifts.forEach((drift, index) => {
+        const said = native[index][2];
+        assert.equal(drift.id, native[index][0]);
+        assert.equal(drift.keepsShape, said === 'keeps its shape', `${style} ${drift.id}`);
+        if (said.startsWith('drifts ')) assert.equal(`drifts ${drift.cells.toFixed(1)} cells`, said);
+      });
+    }
+    assert.ok(inscriber.check('Пример').some((drift) => !drift.keepsShape)); // Standard drifts
+    assert.ok(inscriber.check('Пример', { fit: 'roboto-13' })[1].keepsShape);
+    assert.throws(() => inscriber.check('!!', 'standard'), installed.api.InscriptionError);
+  });
+});
+
 describe('errors', () => {
   test('a word left empty throws InscriptionError "Range check error", as inscribe fails', () => {
     // The font styles draw Latin letters and punctuation too.
@@ -321,10 +381,15 @@ describe('styles and cleanWord', () => {
       STYLES,
     );
     assert.deepEqual(STYLES.slice(0, 2), ['standard', 'old']);
+    // A style that drifts in some reading font on the alphabet is marked with how many.
+    const alphabet = 'АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя0123456789';
     styles.forEach(({ name, displayName, description, draws }, index) => {
       const [listedName, ...rest] = lines[index].trim().split(/\s+/);
       assert.equal(listedName, name);
-      assert.equal(rest.join(' '), `${displayName}: ${description}; draws ${draws}`.split(/\s+/).join(' '));
+      const drifting = inscriber.check(alphabet, name).filter((drift) => !drift.keepsShape).length;
+      const mark = drifting === 0 ? '' :
+        `; does not keep its shape in ${drifting} reading font${drifting === 1 ? '' : 's'}`;
+      assert.equal(rest.join(' '), `${displayName}: ${description}; draws ${draws}${mark}`.split(/\s+/).join(' '));
     });
     assert.ok(Object.isFrozen(styles) && styles.every(Object.isFrozen));
     assert.throws(() => inscriber.styles().push({}), TypeError);

@@ -41,12 +41,13 @@ const builtInStylesOnly = {
   XDG_DATA_HOME: path.join(tmpdir(), 'inscriber-web-tests-no-user-styles'),
 };
 
-// What `inscribe --style STYLE [--ink INK] [--blank BLANK] --format FORMAT` prints for the word given
-// on standard input.
-export function runInscribe(word, style, format, { ink, blank } = {}) {
+// What `inscribe --style STYLE [--ink INK] [--blank BLANK] [--fit FONT] --format FORMAT` prints for
+// the word given on standard input.
+export function runInscribe(word, style, format, { ink, blank, fit } = {}) {
   const cellOptions = [
     ...(ink === undefined ? [] : ['--ink', ink]),
     ...(blank === undefined ? [] : ['--blank', blank]),
+    ...(fit === undefined ? [] : ['--fit', fit, '--quiet']),
   ];
   const run = spawnSync(inscribePath, ['--style', style, ...cellOptions, '--format', format], {
     input: Buffer.from(word, 'utf8'),

@@ -1,4 +1,4 @@
-// Hover help: the opening lines, the text of each of the eleven controls, and the controls that
+// Hover help: the opening lines, the text of each of the twelve controls, and the controls that
 // leave the help box as it was.
 #include <QAbstractScrollArea>
 #include <QMouseEvent>
@@ -42,6 +42,9 @@ TEST_F(HoverHelpTest, EachControlShowsItsTextAlone) {
       {"Panel4", result},
       {"glGraphicButton2", QStringLiteral("Копирует в буфер обмена результат программы.")},
       {"glGraphicButton1", QStringLiteral("Запуск программы с выбранными настройками.")},
+      {"ComboBox1", QStringLiteral("Шрифт, которым надпись прочтут в записи. Выберите его, и "
+                                   "«Запуск» и «Копировать» подберут знаки клеток так, чтобы "
+                                   "надпись не расползалась в этом шрифте.")},
   };
   for (const auto& testCase : cases) {
     MoveOver(testCase.control);
@@ -51,7 +54,7 @@ TEST_F(HoverHelpTest, EachControlShowsItsTextAlone) {
 
 TEST_F(HoverHelpTest, OtherControlsLeaveTheLastText) {
   EXPECT_EQ(HelpText().split(QLatin1Char('\n')).size(), 4) << "four opening lines";
-  for (const char* silent : {"Image1", "Image2", "Image6", "CppWebBrowser1", "Memo2"}) {
+  for (const char* silent : {"Image1", "Image2", "Image6", "CppWebBrowser1", "Memo2", "Label1"}) {
     MoveOver(silent);
     EXPECT_EQ(HelpText().split(QLatin1Char('\n')).size(), 4) << silent;
   }

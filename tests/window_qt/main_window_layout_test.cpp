@@ -72,6 +72,8 @@ TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThem) {
       {"Panel2", {670, 204, 3, 266}, {}, {}, true},
       {"Panel1", {225, 206, 449, 3}, {}, {}, true},
       {"Memo2", {474, 103, 199, 72}, {}, helpLines, true},
+      {"ComboBox1", {290, 84, 162, 17}, {}, {}, true},
+      {"Label1", {306, 187, 260, 15}, {}, {}, false},
   };
 
   qsizetype previousStackIndex = -1;

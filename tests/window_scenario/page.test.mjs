@@ -16,7 +16,7 @@ after(async () => chromium?.close());
 
 // The page's controls that take part in the scenario, by their ids.
 const CONTROLS = ['Edit1', 'glGraphicButton1', 'glGraphicButton2', 'CppWebBrowser1', 'SavePage',
-  'ListView1', 'Memo2', 'Image5', 'Image6', 'Panel1', 'Panel2', 'Panel3', 'Panel4'];
+  'ListView1', 'ComboBox1', 'Memo2', 'Image5', 'Image6', 'Panel1', 'Panel2', 'Panel3', 'Panel4'];
 // X11 key names, as the table writes them, in the browser's names.
 const KEYS = { Down: 'ArrowDown', Up: 'ArrowUp', Return: 'Enter', KP_Enter: 'NumpadEnter', Tab: 'Tab' };
 
@@ -93,6 +93,12 @@ async function act(step, input) {
     case 'hover': return page.hover(`#${input}`);
     case 'click': return page.click(input === 'about-picture' ? '#Form2 img' : `#${input}`);
     case 'dismiss-error': return page.click('#ErrorOk');
+    case 'choose-font': {
+      const value = await page.$$eval('#ComboBox1 option',
+        (options, text) => options.find((option) => option.textContent === text).value, input);
+      await page.select('#ComboBox1', value);
+      return settled();
+    }
     default: throw new Error(`the scenario has an unknown step: ${step}`);
   }
 }
@@ -115,6 +121,20 @@ async function expectAfter({ kind, args }, { input, writesBefore }) {
         const { style, word } = styleAndWord(args);
         return assert.equal(writes.at(-1), inscribeText(word, style, 'clipboard').toString('utf8'));
       }
+    case 'page-fit':
+    case 'clipboard-fit': {
+      const [font, style, ...word] = args.split(' ');
+      const format = kind === 'page-fit' ? 'page' : 'clipboard';
+      const expected = inscribeText(word.join(' '), style, format, { fit: font });
+      if (format === 'page') return assert.ok((await savedPage()).equals(expected), `the saved page differs from inscribe --fit ${font}`);
+      return assert.equal(writes.at(-1), expected.toString('utf8'));
+    }
+    case 'status':
+    case 'status-begins': {
+      await settled();
+      const text = await page.$eval('#Label1', (line) => line.textContent);
+      return kind === 'status' ? assert.equal(text, args) : assert.ok(text.startsWith(args), text);
+    }
     case 'clipboard-refs': {
       const { style, word } = styleAndWord(args);
       const rows = inscribeText(word, style, 'refs').toString('utf8').split('\n').filter((row) => row !== '');

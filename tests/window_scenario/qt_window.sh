@@ -43,6 +43,7 @@ selected_text_of() {  # <control>
 }
 word_box_text() { selected_text_of Edit1; }
 help_box_text() { selected_text_of Memo2; }
+status_text() { selected_text_of Label1; }
 
 
 
@@ -50,7 +51,7 @@ help_box_text() { selected_text_of Memo2; }
 # at least a quarter dark.
 declare -A marked_place=(
   [Edit1]="226 104 177 21" [CppWebBrowser1]="226 209 444 259" [ListView1]="18 105 177 368"
-  [Memo2]="474 103 199 72"
+  [Memo2]="474 103 199 72" [ComboBox1]="290 84 162 17"
 )
 dark_pixels() {  # <screen shot> <x> <y> <width>: the dark pixels of one row
   convert "$1" -crop "$4x1+$2+$3" +repage -colorspace gray -threshold 35% \

@@ -33,6 +33,7 @@ start_window() {
 control_text_at() { wine "$bin/control_text.exe" InscriberMain "$1" "$2" 2>/dev/null </dev/null | tr -d '\r'; }
 word_box_text() { control_text_at ${centre[Edit1]}; }
 help_box_text() { control_text_at 480 110; }
+status_text() { control_text_at 320 194; }
 error_box_text() {
   grep -o 'MSGBOX_OnInit L".*"' "$work/wine.log" | tail -1 | sed 's/^MSGBOX_OnInit L"//; s/"$//'
 }
@@ -41,7 +42,7 @@ focused_control() {
   local x y w h name cx cy
   read -r x y w h < <(wine "$bin/focused_control.exe" InscriberMain 2>/dev/null </dev/null | tr -d "\r")
   [[ -n ${h:-} ]] || { echo "nothing"; return; }
-  for name in Edit1 Memo2 glGraphicButton1 glGraphicButton2 ListView1 CppWebBrowser1; do
+  for name in Edit1 Memo2 glGraphicButton1 glGraphicButton2 ListView1 CppWebBrowser1 ComboBox1; do
     read -r cx cy <<<"${centre[$name]}"
     ((cx >= x && cx < x + w && cy >= y && cy < y + h)) && { echo "$name"; return; }
   done

@@ -2,7 +2,8 @@
 # by qt_window.sh and win32_window.sh, which start the window and define its adapter):
 #   frontend               the table's column of this front end: qt or win32
 #   start_window           starts the program with main.html in $folder; sets $pid
-#   word_box_text, help_box_text, error_box_text, focused_control   print what the window shows
+#   word_box_text, help_box_text, error_box_text, status_text, focused_control   print what the
+#                          window shows
 #   as_clipboard_holds     filters inscribe's clipboard bytes into what xclip reads back
 #   pick_style STYLE       picks the style in the list as a user does (scrolling it when it must)
 #   beside_list_point      prints a point beside the list's items
@@ -16,7 +17,7 @@ declare -A centre=(
   [Edit1]="300 114" [ListView1]="106 289" [Memo2]="573 139" [CppWebBrowser1]="447 338"
   [glGraphicButton1]="258 150" [glGraphicButton2]="358 150" [Image5]="661 10" [Image4]="675 12"
   [Image3]="689 12" [Image6]="300 40" [Panel1]="449 207" [Panel2]="671 337" [Panel3]="447 470"
-  [Panel4]="224 337"
+  [Panel4]="224 337" [ComboBox1]="371 92" [Label1]="436 194"
 )
 
 # Where the window stands now: sets left and top.
@@ -134,6 +135,7 @@ act() {
       xdotool mouseup 3; sleep 0.3
       xdotool mousemove $((left + 750)) $((top + 250)); sleep 0.5 ;;
     restore) xdotool windowactivate "$window" 2>/dev/null || true ;;
+    choose-font) choose_font "$2" ;;
     *) fail "the scenario has an unknown step: $1"; return 1 ;;
   esac
 }
@@ -156,8 +158,44 @@ scroll_list_to_end() {
   xdotool mouseup 1; sleep 0.3
 }
 
-inscribe_bytes() {  # <style> <format> <word>
-  "$inscribe" --style "$1" --format "$2" "$3" 2>/dev/null
+inscribe_bytes() {  # <style> <format> <word> [<reading font to fit to>]
+  "$inscribe" --style "$1" ${4:+--fit "$4"} --format "$2" "$3" 2>/dev/null
+}
+
+# The reading-font choice's item of a text: 0 for "любой", then the fonts in inscribe's order.
+font_item_now=0
+font_item() {  # <text>
+  local names
+  mapfile -t names < <("$inscribe" --check --style standard Да | sed -n 's/^  [^ ]*  *\(.* px\)  .*/\1/p')
+  for i in "${!names[@]}"; do
+    [[ ${names[i]} == "$1" ]] && { echo $((i + 1)); return; }
+  done
+  echo 0
+}
+# Opens the drop-down and steps to the item with the arrow keys, as a user may.
+choose_font() {  # <text>
+  local target key
+  target=$(font_item "$1")
+  click ${centre[ComboBox1]}
+  sleep 0.3
+  key=Down
+  ((target < font_item_now)) && key=Up
+  for _ in $(seq $((target > font_item_now ? target - font_item_now : font_item_now - target))); do
+    xdotool key "$key"; sleep 0.2
+  done
+  xdotool key Return; sleep 0.5
+  font_item_now=$target
+}
+# The status line's text, once it says what is expected (exactly, or at its beginning) or after a
+# few looks: it follows a change of style or font at once, a Run when it has finished.
+status_after_change() {  # <text> exact|beginning
+  local got
+  for _ in 1 2 3 4 5; do
+    got=$(status_text)
+    if [[ $2 == exact && $got == "$1" ]] || [[ $2 == beginning && $got == "$1"* ]]; then break; fi
+    sleep 0.5
+  done
+  printf '%s' "$got"
 }
 page_is() { cmp -s "$folder/main.html" "$1"; }
 clipboard_is() { cmp -s <(clipboard_bytes) "$1"; }
@@ -201,6 +239,21 @@ expect() {
         inscribe_bytes "$style" clipboard "$word" | as_clipboard_holds >"$work/expected"
         eventually clipboard_is "$work/expected" || fail "the clipboard differs from inscribe --style $style --format clipboard \"$word\""
       fi ;;
+    page-fit | clipboard-fit)  # <font> <style> <word>
+      local font=$style format=${kind%-fit}
+      style=${word%% *}
+      word=$(unquoted "${word#* }")
+      inscribe_bytes "$style" "$format" "$word" "$font" >"$work/expected"
+      if [[ $format == page ]]; then
+        eventually page_is "$work/expected" || fail "main.html differs from inscribe --fit $font --style $style --format page \"$word\""
+      else
+        as_clipboard_holds <"$work/expected" >"$work/expected-held"
+        eventually clipboard_is "$work/expected-held" || fail "the clipboard differs from inscribe --fit $font --style $style --format clipboard \"$word\""
+      fi ;;
+    status) local got; got=$(status_after_change "$args" exact)
+      [[ $got == "$args" ]] || fail "the status line says \"$got\", not \"$args\"" ;;
+    status-begins) local got; got=$(status_after_change "$args" beginning)
+      [[ $got == "$args"* ]] || fail "the status line says \"$got\", not \"$args...\"" ;;
     clipboard-refs) inscribe_bytes "$style" refs "$word" | sed 's/$/\r/' | as_clipboard_holds >"$work/expected"
       eventually clipboard_is "$work/expected" || fail "the clipboard differs from inscribe --style $style --format refs \"$word\"" ;;
     word) local got; got=$(word_box_text)

@@ -56,5 +56,23 @@ TEST(StyleListItemsTest, AStyleThatDrawsNoneOfTheSampleGetsAPlainCard) {
   EXPECT_EQ(InkPixels(StyleListItems(styles)[2].picture), 0);
 }
 
+// A style file of the user's whose grid drifts in some reading font is marked; one that keeps it
+// (ink and blank of one width) and the built-in ones, the drifting Standard style too, are not.
+TEST(StyleListItemsTest, AUsersStyleThatLosesItsShapeIsMarked) {
+  auto own = [](const char* ink, const char* blank) {
+    const inscription::StyleBuilding built = inscription::BuildStyle(
+        std::string("inscriber style 1\nid: mine\nname: Моя\ndraw: cells\nink: ") + ink +
+        "\nblank: " + blank + "\nheight: 2\n\nglyph А а\n#..\n.#.\n");
+    EXPECT_TRUE(built.style) << built.error->message;
+    return *built.style;
+  };
+  const inscription::Style styles[] = {inscription::Styles()[0], inscription::Styles()[1],
+                                       own("lll", "`"), own("#", "#")};
+  const std::vector<StyleListItem> items = StyleListItems(styles, PictureMaking::kLater);
+  EXPECT_EQ(items[0].name, "Стандартный");
+  EXPECT_EQ(items[2].name, "Моя ≈");
+  EXPECT_EQ(items[3].name, "Моя");
+}
+
 }  // namespace
 }  // namespace inscriber

@@ -2,6 +2,7 @@
 // and a word cleaned or rendered in a style, format, ink and blank, exactly as inscribe prints it.
 #include <emscripten/em_macros.h>
 
+#include <cmath>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -10,8 +11,10 @@
 #include "admission.h"
 #include "binding_call.h"
 #include "inscription_output.h"
+#include "reading_font_list.h"
 #include "render_options.h"
 #include "style_catalog.h"
+#include "style_shape.h"
 #include "styles.h"
 #include "unicode_text.h"
 
@@ -19,7 +22,10 @@ namespace {
 
 using namespace inscription;
 using inscriber::web::AnswerCall;
+using inscriber::web::CheckFitTaken;
+using inscriber::web::FitToFont;
 using inscriber::web::kLongestResult;
+using inscriber::web::ReadingFontAt;
 using inscriber::web::TakeRenderOptions;
 using inscriber::web::TooLargeError;
 using inscriber::web::WordFromBuffer;
@@ -40,6 +46,9 @@ std::string FieldOf(const Style& style, StyleField field) {
   }
   return {};
 }
+
+// The drift a check hands over is in these parts of a cell.
+constexpr double kDriftScale = 1e6;
 
 // What a style's drawing takes, as bits JavaScript reads.
 enum StyleTakes : int { kTakesInk = 1, kTakesBlank = 2 };
@@ -112,16 +121,60 @@ EMSCRIPTEN_KEEPALIVE int inscriber_clean_word(std::size_t wordLength, int styleI
   });
 }
 
-// What `inscribe --style S --ink I --blank B --format F` prints for the word in the word buffer,
-// with the ink and blank of the option buffers. The options are checked before the word.
-EMSCRIPTEN_KEEPALIVE int inscriber_render(std::size_t wordLength, int styleIndex, int formatIndex) {
+EMSCRIPTEN_KEEPALIVE int inscriber_reading_font_count() {
+  return static_cast<int>(reading::ReadingFonts().size());
+}
+
+// The reading font's id (field 0) or name (field 1).
+EMSCRIPTEN_KEEPALIVE int inscriber_reading_font_field(int fontIndex, int field) {
+  return AnswerCall([&](std::string& result) {
+    const auto fonts = reading::ReadingFonts();
+    if (fontIndex < 0 || static_cast<std::size_t>(fontIndex) >= fonts.size()) {
+      throw std::out_of_range("no reading font at this index");
+    }
+    const reading::ReadingFont& font = fonts[static_cast<std::size_t>(fontIndex)];
+    result = std::string(field == 0 ? font.id : font.name);
+  });
+}
+
+// What `inscribe --style S --ink I --blank B --fit R --format F` prints for the word in the word
+// buffer, with the ink and blank of the option buffers and the reading font of the index (none for
+// -1). The options are checked before the word.
+EMSCRIPTEN_KEEPALIVE int inscriber_render(std::size_t wordLength, int styleIndex, int formatIndex,
+                                          int fontIndex) {
   return AnswerCall([&](std::string& result) {
     const Style& style = StyleAt(styleIndex);
     const OutputFormat format = FormatAt(formatIndex).format;
-    const RenderOptions options = TakeRenderOptions(style);
-    const AdmittedWord word = AdmitLetters(WordFromBuffer(wordLength), style.admits);
+    const reading::ReadingFont* font = ReadingFontAt(fontIndex);
+    RenderOptions options = TakeRenderOptions(style);
+    CheckFitTaken(style, font);
+    const std::u32string given = WordFromBuffer(wordLength);
+    const AdmittedWord word = AdmitLetters(given, style.admits);
+    options = FitToFont(style, font, given, std::move(options));
     CheckResultLength(style, word, format, options);
     result = InscriptionOutput(style, word, format, options);
+  });
+}
+
+// How far the style's columns drift apart in each reading font, one line per font in the order of
+// ReadingFonts(): the drift in millionths of a cell (whole numbers, so that the module needs no
+// formatting of floating point), 1 where it keeps its shape (else 0) and the characters of unknown
+// width (UTF-8), separated by tabs. The
+// style is drawn as inscriber_render draws it. Throws "Range check error" when nothing is left.
+EMSCRIPTEN_KEEPALIVE int inscriber_check(std::size_t wordLength, int styleIndex, int fontIndex) {
+  return AnswerCall([&](std::string& result) {
+    const Style& style = StyleAt(styleIndex);
+    const reading::ReadingFont* font = ReadingFontAt(fontIndex);
+    RenderOptions options = TakeRenderOptions(style);
+    CheckFitTaken(style, font);
+    const std::u32string given = WordFromBuffer(wordLength);
+    const AdmittedWord word = AdmitLetters(given, style.admits);
+    if (word.text.empty()) throw RenderError(kRangeCheckError);
+    options = FitToFont(style, font, given, std::move(options));
+    for (const reading::Drift& drift : reading::StyleDrifts(style, word.text, options)) {
+      result += std::to_string(std::lround(drift.cells * kDriftScale)) +
+                (drift.keepsShape() ? "\t1\t" : "\t0\t") + EncodeUtf8(drift.unknown) + '\n';
+    }
   });
 }
 }

@@ -2,10 +2,12 @@
 #include "render_options.h"
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "binding_call.h"
 #include "cell_string.h"
+#include "fitted_options.h"
 #include "unicode_text.h"
 
 namespace inscriber::web {
@@ -39,6 +41,29 @@ inscription::RenderOptions TakeRenderOptions(const inscription::Style& style) {
   options.ink = CheckedCellString(ink, "ink", drawing.takesInk(), style);
   options.blank = CheckedCellString(blank, "blank", drawing.takesBlank(), style);
   return options;
+}
+
+const inscription::reading::ReadingFont* ReadingFontAt(int index) {
+  const auto fonts = inscription::reading::ReadingFonts();
+  if (index < 0) return nullptr;
+  if (static_cast<std::size_t>(index) >= fonts.size()) {
+    throw std::out_of_range("no reading font at this index");
+  }
+  return &fonts[static_cast<std::size_t>(index)];
+}
+
+void CheckFitTaken(const inscription::Style& style, const inscription::reading::ReadingFont* font) {
+  if (font != nullptr && !style.drawing->takesInk()) {
+    throw RefusedOptionError("the " + style.name +
+                             " style is not drawn in cells: fit is for cell styles");
+  }
+}
+
+inscription::RenderOptions FitToFont(const inscription::Style& style,
+                                     const inscription::reading::ReadingFont* font,
+                                     std::u32string_view word, inscription::RenderOptions given) {
+  if (font == nullptr || !style.drawing->takesInk()) return given;
+  return inscription::reading::FittedOptions(style, *font, word, given);
 }
 
 }  // namespace inscriber::web

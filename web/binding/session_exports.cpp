@@ -11,6 +11,7 @@
 #include "error_box_text.h"
 #include "inscriber_session.h"
 #include "preview_page.h"
+#include "reading_font_choice.h"
 #include "result_handover.h"
 #include "unicode_text.h"
 
@@ -29,6 +30,7 @@ struct PageSession {
   CollectedClipboard clipboard;
   ResultHandover handover{kPageFolder, view, clipboard};
   InscriberSession session{handover};
+  inscriber::ReadingFontChoice readingFont;
 };
 
 PageSession& Session() {
@@ -72,8 +74,45 @@ EMSCRIPTEN_KEEPALIVE int inscriber_session_word() {
   return AnswerCall([](std::string& result) { result = EncodeUtf8(Session().session.Word()); });
 }
 
+// Run, in the ink and blank the reading-font choice gives the style; the status is judged on the
+// word from then on, also when the render fails.
 EMSCRIPTEN_KEEPALIVE int inscriber_session_run(int styleIndex) {
-  return AnswerCall([&](std::string&) { Session().session.Run(styleIndex); });
+  return AnswerCall([&](std::string&) {
+    PageSession& page = Session();
+    const RenderOptions options =
+        page.readingFont.RunOptions(page.session.StyleList(), styleIndex, page.session.Word());
+    try {
+      page.session.Run(styleIndex, options);
+    } catch (...) {
+      page.readingFont.JudgeWord(page.session.Word());
+      throw;
+    }
+    page.readingFont.JudgeWord(page.session.Word());
+  });
+}
+
+// The reading-font choice's item, 0 for "любой".
+EMSCRIPTEN_KEEPALIVE void inscriber_session_choose_reading_font(int item) {
+  Session().readingFont.Choose(item);
+}
+
+// The status line for the style of the index, UTF-8.
+EMSCRIPTEN_KEEPALIVE int inscriber_session_shape_status(int styleIndex) {
+  return AnswerCall([&](std::string& result) {
+    const PageSession& page = Session();
+    result = page.readingFont.Status(page.session.StyleList(), styleIndex);
+  });
+}
+
+// The gallery's note under the style of the index for the word in the word buffer and the item of
+// the reading-font choice, UTF-8.
+EMSCRIPTEN_KEEPALIVE int inscriber_shape_note(std::size_t wordLength, int styleIndex, int item) {
+  return AnswerCall([&](std::string& result) {
+    const auto styles = Session().session.StyleList();
+    if (styleIndex < 0 || static_cast<std::size_t>(styleIndex) >= styles.size()) return;
+    result = inscriber::ShapeNoteText(styles[static_cast<std::size_t>(styleIndex)], item,
+                                      inscriber::web::WordFromBuffer(wordLength));
+  });
 }
 
 EMSCRIPTEN_KEEPALIVE int inscriber_session_copy(int styleIndex) {

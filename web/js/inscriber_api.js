@@ -1,5 +1,5 @@
-// The inscriber's JavaScript face over its WebAssembly module: the style table, render and
-// cleanWord. It only moves words, options and results across; every rule is the module's.
+// The inscriber's JavaScript face over its WebAssembly module: the style table, the reading fonts,
+// render, check and cleanWord. It only moves words, options and results across; every rule is the module's.
 
 /** A word the engine cannot inscribe; `message` is the engine's own ("Range check error"). */
 export class InscriptionError extends Error {
@@ -128,6 +128,18 @@ function readStyles(calls) {
   return Object.freeze(styles);
 }
 
+const FONT_ID = 0;
+const FONT_NAME = 1;
+
+function readReadingFonts(calls) {
+  const fonts = [];
+  for (let index = 0; index < calls.wasm._inscriber_reading_font_count(); index += 1) {
+    const field = (which) => calls.text(calls.wasm._inscriber_reading_font_field(index, which));
+    fonts.push(Object.freeze({ id: field(FONT_ID), name: field(FONT_NAME) }));
+  }
+  return Object.freeze(fonts);
+}
+
 function readFormatNames(calls) {
   const names = [];
   for (let index = 0; index < calls.wasm._inscriber_format_count(); index += 1) {
@@ -149,20 +161,20 @@ function checkWord(word) {
   if (typeof word !== 'string') throw new TypeError('the word must be a string');
 }
 
-const OPTION_NAMES = ['style', 'format', 'ink', 'blank'];
+const OPTION_NAMES = ['style', 'format', 'ink', 'blank', 'fit'];
 
-// The options of render: an object with style, format, ink and blank, undefined for the defaults,
-// or a style's name alone. Anything else, an option of another name, and an ink or blank that is
-// not a string are refused rather than ignored.
-function renderOptions(options) {
+// The options of render (and of check, without format): an object with style, format, ink, blank
+// and fit, undefined for the defaults, or a style's name alone. Anything else, an option of another
+// name, and an ink or blank that is not a string are refused rather than ignored.
+function renderOptions(options, names = OPTION_NAMES) {
   if (options === undefined) return {};
   if (typeof options === 'string') return { style: options };
   if (options === null || typeof options !== 'object' || Array.isArray(options)) {
-    throw new TypeError('the options must be an object { style, format, ink, blank } or a style name');
+    throw new TypeError(`the options must be an object { ${names.join(', ')} } or a style name`);
   }
   for (const name of Object.keys(options)) {
-    if (!OPTION_NAMES.includes(name)) {
-      throw new TypeError(`unknown option ${JSON.stringify(name)}: one of ${OPTION_NAMES.join(', ')}`);
+    if (!names.includes(name)) {
+      throw new TypeError(`unknown option ${JSON.stringify(name)}: one of ${names.join(', ')}`);
     }
   }
   for (const name of Object.keys(OPTION_TEXTS)) {
@@ -173,6 +185,11 @@ function renderOptions(options) {
   return options;
 }
 
+// The module's drifts are whole millionths of a cell.
+const DRIFT_SCALE = 1e6;
+
+const CHECK_OPTION_NAMES = OPTION_NAMES.filter((name) => name !== 'format');
+
 /** The page format's bytes come back as a Uint8Array, every other format as a string. */
 const BYTE_FORMAT = 'page';
 
@@ -181,19 +198,43 @@ export function makeInscriber(wasm) {
   const styles = readStyles(calls);
   const styleNames = styles.map((style) => style.name);
   const formatNames = readFormatNames(calls);
+  const readingFonts = readReadingFonts(calls);
+  const fontIds = readingFonts.map((font) => font.id);
   const defaultStyle = styleNames[0];
   const defaultFormat = formatNames[0];
 
-  function render(word, options) {
-    checkWord(word);
-    const { style = defaultStyle, format = defaultFormat, ink, blank } = renderOptions(options);
+  // The word and the ink and blank in the module's buffers; the style's and the font's indexes.
+  function putRequest(word, { style = defaultStyle, ink, blank, fit }) {
     const styleIndex = indexOf(styleNames, style, 'style');
-    const formatIndex = indexOf(formatNames, format, 'format');
+    const fontIndex = fit === undefined ? -1 : indexOf(fontIds, fit, 'reading font');
     const wordLength = calls.putWord(word);
     if (ink !== undefined) calls.putOption('ink', ink);
     if (blank !== undefined) calls.putOption('blank', blank);
-    const status = wasm._inscriber_render(wordLength, styleIndex, formatIndex);
+    return { wordLength, styleIndex, fontIndex };
+  }
+
+  function render(word, options) {
+    checkWord(word);
+    const request = renderOptions(options);
+    const { format = defaultFormat } = request;
+    const formatIndex = indexOf(formatNames, format, 'format');
+    const { wordLength, styleIndex, fontIndex } = putRequest(word, request);
+    const status = wasm._inscriber_render(wordLength, styleIndex, formatIndex, fontIndex);
     return format === BYTE_FORMAT ? calls.bytes(status) : calls.text(status);
+  }
+
+  // Each reading font's drift of the word's rows as render draws them.
+  function check(word, options) {
+    checkWord(word);
+    const request = renderOptions(options, CHECK_OPTION_NAMES);
+    const { wordLength, styleIndex, fontIndex } = putRequest(word, request);
+    const lines = calls.text(wasm._inscriber_check(wordLength, styleIndex, fontIndex)).split('\n');
+    return Object.freeze(
+      readingFonts.map(({ id, name }, index) => {
+        const [cells, keeps, unknown] = lines[index].split('\t');
+        return Object.freeze({ id, name, cells: Number(cells) / DRIFT_SCALE, keepsShape: keeps === '1', unknown });
+      }),
+    );
   }
 
   function cleanWord(word, style = defaultStyle) {
@@ -204,7 +245,9 @@ export function makeInscriber(wasm) {
 
   return Object.freeze({
     styles: () => styles,
+    readingFonts: () => readingFonts,
     render: guarded(render),
+    check: guarded(check),
     cleanWord: guarded(cleanWord),
   });
 }

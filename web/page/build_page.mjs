@@ -72,8 +72,8 @@ const families = (faces) =>
 const namesOf = (list) => list.map(({ name }) => name);
 
 // The page's grey and the window's faces, as variables for the page's own parts too; the text
-// controls in the window's face, before the page's own fallback faces (--fallback-faces); the grey
-// behind the text controls, the preview and its frame strips; the background strip behind the page.
+// controls and labels in the window's face, before the page's own fallback faces (--fallback-faces);
+// the grey behind the text controls, the preview and its frame strips; the background strip behind the page.
 function greyAndFacesCss() {
   const [face] = facts.faces.window;
   const faces = families(facts.faces.window);
@@ -82,7 +82,7 @@ function greyAndFacesCss() {
   return [
     `:root { --page-grey: ${facts.pageGrey}; --window-font-size: ${px(face.pixelHeight)}; ` +
       `--window-faces: ${faces}; }`,
-    `${selectorOf(namesOf(controlsOf('text')))} { ` +
+    `${selectorOf(namesOf([...controlsOf('text'), ...controlsOf('label')]))} { ` +
       `font: ${px(face.pixelHeight)} ${faces}, var(--fallback-faces, sans-serif); }`,
     `${selectorOf(namesOf(onGrey))} { background-color: var(--page-grey); }`,
     `:where(body) { background-image: url(@picture:${strip.picture}); ` +
@@ -191,6 +191,27 @@ function styleItems() {
     .join('\n');
 }
 
+// The reading-font choice's items: a font's value is its id, "любой"'s is empty.
+function readingFontItems() {
+  return facts.readingFonts
+    .map(({ text, id = '' }, index) =>
+      `<option value="${id}"${index === 0 ? ' selected' : ''}>${escapeHtml(text)}</option>`)
+    .join('\n');
+}
+
+// The gallery is set in the chosen reading font as a reader's page sets it; "любой" and Tahoma as
+// the preview page does.
+function galleryFontCss() {
+  return facts.readingFonts
+    .filter(({ id }) => id && !id.startsWith('tahoma'))
+    .map(
+      ({ id, family, size, letterSpacing }) =>
+        `.gallery[data-reading-font="${id}"] .gallery-rows { ` +
+        `font: ${size}/1.15 "${family}", sans-serif; letter-spacing: ${letterSpacing}; }`,
+    )
+    .join('\n');
+}
+
 // The gallery's place for every style, in the same order; the page fills in the rows.
 function galleryItems() {
   return facts.styles
@@ -198,7 +219,7 @@ function galleryItems() {
       ({ name, displayName, drawsLines }) =>
         `<figure class="gallery-item" data-style="${name}" data-lettering="${drawsLines ? 'lines' : 'rows'}">` +
         `<figcaption>${escapeHtml(displayName)} <code>${name}</code></figcaption>` +
-        `<pre class="gallery-rows"></pre></figure>`,
+        `<pre class="gallery-rows"></pre><p class="gallery-shape"></p></figure>`,
     )
     .join('\n');
 }
@@ -255,10 +276,11 @@ const startPageUrl = () => `data:text/html;base64,${Buffer.from(facts.startPage)
 
 const page = inlinePictures(
   withTabStops(withControlPictures(source('page/inscriber.html')))
-    .replace('/*@page-css@*/', () => `${windowCss()}\n${source('page/page.css')}`)
+    .replace('/*@page-css@*/', () => `${windowCss()}\n${source('page/page.css')}\n${galleryFontCss()}`)
     .replace('/*@layout-css@*/', layoutCss)
     .replace('<!--@style-items@-->', styleItems)
     .replace('<!--@gallery-items@-->', galleryItems)
+    .replace('<!--@reading-font-items@-->', readingFontItems)
     .replace('<!--@notices-comment@-->', noticesComment)
     .replace('@notices-text@', () => escapeHtml(notices()))
     .replaceAll('@start-page@', startPageUrl),

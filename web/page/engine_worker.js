@@ -40,6 +40,15 @@ class PageSession {
 
   copy(styleIndex) { this.act(this.wasm._inscriber_session_copy(styleIndex)); }
 
+  chooseReadingFont(item) { this.wasm._inscriber_session_choose_reading_font(item); }
+
+  shapeStatus(styleIndex) { return this.calls.text(this.wasm._inscriber_session_shape_status(styleIndex)); }
+
+  // The gallery's note under a style for the word and the reading-font choice's item.
+  shapeNote(word, styleIndex, item) {
+    return this.calls.text(this.wasm._inscriber_shape_note(this.calls.putWord(word), styleIndex, item));
+  }
+
   // The bytes of main.html when the last action showed a page, else null.
   takePage() {
     return this.wasm._inscriber_session_take_page() ? this.calls.bytes(0) : null;
@@ -63,6 +72,7 @@ const actions = {
     session.run(styleIndex);
   },
   copy: (session, { styleIndex }) => session.copy(styleIndex),
+  status: () => {},
 };
 
 // A browser lays out every row of a page whole, on the page's own thread: a page larger than this
@@ -121,6 +131,7 @@ function shownPage(session, bytes) {
 // window.
 function answer(session, request) {
   let failure = null;
+  if (request.readingFont !== undefined) session.chooseReadingFont(request.readingFont);
   try {
     actions[request.action](session, request);
   } catch (error) {
@@ -132,21 +143,26 @@ function answer(session, request) {
     page: shownPage(session, session.takePage()),
     clipboardText: clipboardBlobOf(session.takeClipboardBytes()),
     word: session.word(),
+    status: request.styleIndex === undefined ? undefined : session.shapeStatus(request.styleIndex),
   };
 }
 
-// The word in every style as rows, in the style table's order, which is the session's; a style
-// that cannot draw it has its failure instead.
-function gallery(session, { id, word }) {
+// The word in every style as rows, in the style table's order, which is the session's, each with
+// its note on its shape in the reading font of the choice's item; a cell style is fitted to a
+// chosen font as Run fits it. A style that cannot draw the word has its failure instead.
+function gallery(session, { id, word, readingFont = 0 }) {
   const inscriber = session.renderer();
-  const styles = inscriber.styles().map(({ name }) => {
+  const font = inscriber.readingFonts()[readingFont - 1];
+  const styles = inscriber.styles().map(({ name, takesInk }, index) => {
     try {
-      return { name, rows: inscriber.render(word, { style: name }) };
+      const fit = font && takesInk ? font.id : undefined;
+      const rows = inscriber.render(word, { style: name, fit });
+      return { name, rows, note: session.shapeNote(word, index, readingFont) };
     } catch (error) {
       return { name, failure: described(error) };
     }
   });
-  return { id, styles };
+  return { id, styles, fontId: font?.id };
 }
 
 // A failure as the page gets it: the error box's text, or the kind of failure the page describes.

@@ -1,5 +1,5 @@
 // The gallery below the window: the word in the box drawn in every style, each under the style's
-// name. The engine's worker renders it a moment after the typing stops, from the word's beginning
+// name and over a note on its shape, set in the reading font chosen. The engine's worker renders it a moment after the typing stops, from the word's beginning
 // only, so that no word is too long for it; the note says when the word was cut.
 
 const GALLERY_LETTERS = 100;
@@ -13,6 +13,7 @@ const GALLERY_TEXTS = {
 const galleryBox = document.getElementById('Gallery');
 const galleryNote = document.getElementById('GalleryNote');
 const galleryWordBox = document.getElementById('Edit1');
+const galleryFontChoice = document.getElementById('ComboBox1');
 let galleryEngine = null;
 let galleryTicket = 0;
 let galleryTimer = null;
@@ -27,9 +28,11 @@ function galleryWord(word) {
   };
 }
 
-function showGalleryItem({ name, rows, failure }) {
-  const shown = galleryBox.querySelector(`.gallery-item[data-style="${name}"] .gallery-rows`);
+function showGalleryItem({ name, rows, note, failure }) {
+  const item = galleryBox.querySelector(`.gallery-item[data-style="${name}"]`);
+  const shown = item?.querySelector('.gallery-rows');
   if (!shown) return;
+  item.querySelector('.gallery-shape').textContent = note ?? '';
   const drawsNothing = failure?.name === 'InscriptionError' || rows === '';
   shown.classList.toggle('gallery-none', drawsNothing || Boolean(failure));
   if (drawsNothing) shown.textContent = GALLERY_TEXTS.none;
@@ -42,8 +45,11 @@ async function showGallery() {
   const ticket = ++galleryTicket;
   const { word, cut } = galleryWord(galleryWordBox.value);
   galleryBox.setAttribute('aria-busy', 'true');
-  const reply = await (await galleryEngine).request('gallery', { word });
+  const readingFont = galleryFontChoice.selectedIndex;
+  const reply = await (await galleryEngine).request('gallery', { word, readingFont });
   if (ticket !== galleryTicket || !reply.styles) return;
+  if (reply.fontId) galleryBox.dataset.readingFont = reply.fontId;
+  else delete galleryBox.dataset.readingFont;
   for (const item of reply.styles) showGalleryItem(item);
   galleryNote.textContent = GALLERY_TEXTS.cut;
   galleryNote.hidden = !cut;

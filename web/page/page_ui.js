@@ -11,6 +11,8 @@ const previewFrame = byId('CppWebBrowser1');
 const saveLink = byId('SavePage');
 const errorBox = byId('ErrorBox');
 const aboutBox = byId('Form2');
+const fontChoice = byId('ComboBox1');
+const shapeStatus = byId('Label1');
 
 // What the page says, in the window's language, about a failure the browser reports; the session's
 // own failures come with the text of the window's error box.
@@ -153,9 +155,18 @@ function failureText(failure) {
   return FAILURE_TEXTS[failure.name] ?? FAILURE_TEXTS.engine;
 }
 
+// The status line says what the session says of the selected style's shape; its whole text is
+// its tooltip too, for when the line is cut.
+function showStatus(reply) {
+  if (typeof reply.status !== 'string') return;
+  shapeStatus.textContent = reply.status;
+  shapeStatus.title = reply.status;
+}
+
 // Hands what the session did over to the frame and the clipboard (the text promised when the
 // request was made, else written now); an error goes to the error box.
 function present(reply, { startUp = false, promisedText = null } = {}) {
+  showStatus(reply);
   if (reply.page) showPage(reply.page, { inFrame: !startUp });
   if (promisedText && reply.clipboardText) promisedText.give(reply.clipboardText);
   else if (reply.clipboardText && !startUp) putOnClipboard(reply.clipboardText);
@@ -206,7 +217,7 @@ function wire(engineReady) {
   const run = () => {
     hideError();
     const ticket = ++latestRun;
-    const request = { word: wordBox.value, styleIndex: styleIndex() };
+    const request = { word: wordBox.value, styleIndex: styleIndex(), readingFont: fontChoice.selectedIndex };
     const promisedText = promiseClipboardText();
     enqueue(async () => {
       try {
@@ -239,6 +250,16 @@ function wire(engineReady) {
       }
     });
   };
+  // The status line follows the style and the reading font chosen.
+  const askStatus = () => {
+    const request = { styleIndex: styleIndex(), readingFont: fontChoice.selectedIndex };
+    enqueue(async () => showStatus(await (await engineReady).request('status', request)));
+  };
+  askStatus();
+  fontChoice.addEventListener('change', () => {
+    askStatus();
+    refreshGallery();
+  });
   byId('glGraphicButton1').addEventListener('click', run);
   byId('glGraphicButton2').addEventListener('click', copy);
   wordBox.addEventListener('keydown', (event) => {
@@ -250,7 +271,9 @@ function wire(engineReady) {
   // A click on an item selects it; a click beside the items keeps the style chosen.
   styleList.addEventListener('click', (event) => {
     const item = event.target.closest('[data-style]');
-    if (item) selectStyle(item);
+    if (!item) return;
+    selectStyle(item);
+    askStatus();
   });
   // The keys of a list: Enter or Space selects the focused item, the arrows select the next one.
   const steps = { ArrowDown: 1, ArrowRight: 1, ArrowUp: -1, ArrowLeft: -1 };
@@ -264,6 +287,7 @@ function wire(engineReady) {
     if (!chosen) return;
     event.preventDefault();
     selectStyle(chosen);
+    askStatus();
     chosen.focus({ preventScroll: true });
     chosen.scrollIntoView({ block: 'nearest' });
   });

@@ -13,6 +13,7 @@
 #include "collected_output.h"
 #include "inscriber_session.h"
 #include "main_window_layout.h"
+#include "reading_font_choice.h"
 #include "result_handover.h"
 #include "style_list_items.h"
 #include "styles.h"
@@ -74,6 +75,8 @@ const char* KindName(inscriber::ControlKind kind) {
       return "preview";
     case inscriber::ControlKind::kFrameStrip:
       return "frameStrip";
+    case inscriber::ControlKind::kLabel:
+      return "label";
   }
   return "";
 }
@@ -173,6 +176,31 @@ std::string StylesJson(std::span<const inscription::Style> styles) {
   return json + ']';
 }
 
+// The reading-font choice's items: the item's text, and for a font its id and the CSS font a
+// reader's page sets it in ("любой" is read as the preview page reads it).
+std::string ReadingFontsJson() {
+  const std::vector<std::string> items = inscriber::ReadingFontChoiceItems();
+  std::string json = "[";
+  for (std::size_t item = 0; item < items.size(); ++item) {
+    const auto* font = inscriber::ReadingFontOfItem(static_cast<int>(item));
+    if (item > 0) json += ',';
+    json += "{\"text\":" + JsonString(items[item]);
+    if (font != nullptr) {
+      // The family is the name without its size: "Open Sans 13 px" is Open Sans.
+      const std::string name(font->name);
+      const std::string family = name.substr(0, name.rfind(' ', name.rfind(' ') - 1));
+      char css[96];
+      std::snprintf(css, sizeof css, "%gpx", font->sizePx);
+      json += ",\"id\":" + JsonString(std::string(font->id)) + ",\"family\":" + JsonString(family) +
+              ",\"size\":" + JsonString(css);
+      std::snprintf(css, sizeof css, "%gpx", font->letterSpacingPx);
+      json += ",\"letterSpacing\":" + JsonString(css);
+    }
+    json += '}';
+  }
+  return json + ']';
+}
+
 // The page the window shows at start-up, as the session makes it, as a list of byte values; and the
 // session's style list.
 struct SessionFacts {
@@ -205,8 +233,8 @@ int main() {
       ",\"stylePictureSize\":" + std::to_string(inscriber::kStylePictureSize) +
       ",\"openingLines\":" + LinesJson(inscriber::OpeningHelpLines()) +
       ",\"aboutLines\":" + LinesJson(inscriber::AboutLines()) +
-      ",\"hoverTexts\":" + HoverTextsJson() + ",\"styles\":" + session.styles +
-      ",\"startPage\":" + session.startPage + "}\n";
+      ",\"hoverTexts\":" + HoverTextsJson() + ",\"readingFonts\":" + ReadingFontsJson() +
+      ",\"styles\":" + session.styles + ",\"startPage\":" + session.startPage + "}\n";
   std::fputs(json.c_str(), stdout);
   return 0;
 }
