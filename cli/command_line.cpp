@@ -80,6 +80,18 @@ Option SplitOption(std::string_view argument) {
 
 CommandLine ParseCommandLine(std::span<const std::string_view> arguments,
                              std::span<const Style> styles) {
+  CommandLine commandLine = ParseArguments(arguments);
+  ResolveStyle(commandLine, styles);
+  return commandLine;
+}
+
+void ResolveStyle(CommandLine& commandLine, std::span<const Style> styles) {
+  commandLine.style =
+      commandLine.styleName ? &ParseStyle(*commandLine.styleName, styles) : &styles.front();
+  CheckCellStrings(commandLine);
+}
+
+CommandLine ParseArguments(std::span<const std::string_view> arguments) {
   CommandLine commandLine;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -107,7 +119,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments,
       }
       optionsEnded = true;
     } else if (option.name == "--style" || option.name == "-s") {
-      commandLine.style = &ParseStyle(value(), styles);
+      commandLine.styleName = std::string(value());
     } else if (option.name == "--ink") {
       commandLine.options.ink = ParseCellString(option.name, value());
     } else if (option.name == "--blank") {
@@ -152,7 +164,6 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments,
     throw UsageError(
         "--gallery prints rows: it cannot be used with --lines, --save or --format page");
   }
-  CheckCellStrings(commandLine);
   return commandLine;
 }
 

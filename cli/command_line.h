@@ -20,7 +20,8 @@ enum class Action { kRender, kHelp, kVersion, kListStyles, kGallery };
 struct CommandLine {
   Action action = Action::kRender;
   const Style* style = &Styles().front();
-  RenderOptions options;  // the ink and blank chosen with --ink and --blank
+  std::optional<std::string> styleName;  // the --style given, until ResolveStyle finds it
+  RenderOptions options;                 // the ink and blank chosen with --ink and --blank
   OutputFormat format = OutputFormats().front().format;
   std::optional<std::filesystem::path> saveFolder;
   std::optional<std::filesystem::path> wordFile;
@@ -39,6 +40,12 @@ class UsageError : public std::runtime_error {
 // UsageError.
 CommandLine ParseCommandLine(std::span<const std::string_view> arguments,
                              std::span<const Style> styles = BuiltInStyles());
+
+// The two steps of ParseCommandLine: the arguments alone, leaving the style by its name, so that
+// the styles need only be read once the command is known; then the style found among the given
+// ones, and the ink and blank checked against it. Both throw UsageError.
+CommandLine ParseArguments(std::span<const std::string_view> arguments);
+void ResolveStyle(CommandLine& commandLine, std::span<const Style> styles);
 
 std::string HelpText(std::span<const Style> styles = BuiltInStyles());
 std::string VersionText();

@@ -2,6 +2,7 @@
 // says what the style removed, and turns every failure into its message and exit status.
 #include "inscribe_run.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -98,12 +99,21 @@ int DrawEachLine(const CommandLine& commandLine, std::u32string_view text) {
 }
 
 // The word in every style, each under a line with its name; a style that draws none of the word's
-// characters says so instead of failing.
+// characters says so instead of failing. A word no style draws any of is refused as an empty word
+// is, before anything is printed.
 int DrawGallery(const CommandLine& commandLine, std::span<const Style> styles,
                 std::u32string_view word) {
+  std::vector<AdmittedWord> cleanedWords;
+  cleanedWords.reserve(styles.size());
+  for (const Style& style : styles) cleanedWords.push_back(AdmitLetters(word, style.admits));
+  if (std::all_of(cleanedWords.begin(), cleanedWords.end(),
+                  [](const AdmittedWord& cleaned) { return cleaned.text.empty(); })) {
+    throw RenderError(kRangeCheckError);
+  }
   bool first = true;
-  for (const Style& style : styles) {
-    const AdmittedWord cleaned = AdmitLetters(word, style.admits);
+  for (std::size_t index = 0; index < styles.size(); ++index) {
+    const Style& style = styles[index];
+    const AdmittedWord& cleaned = cleanedWords[index];
     RenderOptions options;
     if (style.drawing->takesInk()) options.ink = commandLine.options.ink;
     if (style.drawing->takesBlank()) options.blank = commandLine.options.blank;
@@ -122,39 +132,69 @@ int DrawGallery(const CommandLine& commandLine, std::span<const Style> styles,
   return 0;
 }
 
-int Obey(const CommandLine& commandLine, std::span<const Style> styles) {
+// A message for every problem of the user's style folder, or with -q one line that counts them.
+void ReportProblems(const CommandLine& commandLine, std::span<const StyleFileProblem> problems) {
+  if (problems.empty()) return;
+  if (!commandLine.quiet) {
+    for (const StyleFileProblem& problem : problems) {
+      Report((problem.aboutFolder ? "style folder " : "skipped style file ") +
+             DescribeProblem(problem));
+    }
+    return;
+  }
+  const std::size_t count = problems.size();
+  Report(std::to_string(count) + (count == 1 ? " problem" : " problems") +
+         " with your style files; run without -q to see them");
+}
+
+// The styles the command needs, read no further than it takes: none of the user's files for the
+// help, the version or a built-in style; every one of them for the list and the gallery; for a
+// style of the user's, the files up to the one that gives it.
+std::vector<Style> StylesFor(const CommandLine& commandLine) {
+  const std::span<const Style> builtIn = BuiltInStyles();
+  std::vector<Style> styles(builtIn.begin(), builtIn.end());
+  const bool wantsAll =
+      commandLine.action == Action::kListStyles || commandLine.action == Action::kGallery;
+  if (wantsAll) {
+    AvailableStyles available = LoadAvailableStyles();
+    ReportProblems(commandLine, available.problems);
+    return std::move(available.styles);
+  }
+  const bool wantsOwn = commandLine.action == Action::kRender && commandLine.styleName &&
+                        FindStyle(*commandLine.styleName) == nullptr;
+  if (wantsOwn) {
+    FoundStyle found = FindUserStyle(*commandLine.styleName);
+    ReportProblems(commandLine, found.problems);
+    if (found.style) styles.push_back(std::move(*found.style));
+  }
+  return styles;
+}
+
+int Obey(CommandLine& commandLine) {
   switch (commandLine.action) {
     case Action::kHelp:
-      return Print(HelpText(styles));
+      return Print(HelpText());
     case Action::kVersion:
       return Print(VersionText());
     case Action::kListStyles:
-      return Print(StyleListText(styles));
     case Action::kRender:
     case Action::kGallery:
       break;
   }
+  const std::vector<Style> styles = StylesFor(commandLine);
+  ResolveStyle(commandLine, styles);
+  if (commandLine.action == Action::kListStyles) return Print(StyleListText(styles));
   const std::u32string word = DecodeWord(ReadWordBytes(commandLine));
   if (commandLine.action == Action::kGallery) return DrawGallery(commandLine, styles, word);
   return commandLine.eachLine ? DrawEachLine(commandLine, word) : DrawWord(commandLine, word);
-}
-
-// The built-in styles and the user's own, after a message for every file of the user's that
-// cannot be used.
-std::vector<Style> OfferedStyles() {
-  AvailableStyles available = LoadAvailableStyles();
-  for (const StyleFileProblem& problem : available.problems) {
-    Report("skipped style file " + DescribeProblem(problem));
-  }
-  return std::move(available.styles);
 }
 
 }  // namespace
 
 int RunInscribe(std::span<const std::string_view> arguments) {
   try {
-    const std::vector<Style> styles = OfferedStyles();
-    return Obey(ParseCommandLine(arguments, styles), styles);
+    CommandLine commandLine = ParseArguments(arguments);
+    return Obey(commandLine);
   } catch (const UsageError& error) {
     return Fail(kExitUsage, error.what());
   } catch (const InputError& error) {

@@ -23,7 +23,8 @@ struct PixelImage {
 // The side of every style picture, in pixels at 100 %.
 inline constexpr int kStylePictureSize = 128;
 
-// What the picture shows: "Аб" in the style, or the first characters it draws of its name.
+// What the picture shows: "Аб" in the style, or the first characters it draws of its name, or the
+// first characters it draws at all.
 inline constexpr const char32_t* kStylePictureWord = U"Аб";
 
 struct StyleListItem {
@@ -34,7 +35,8 @@ struct StyleListItem {
 };
 
 // A made picture of the style: a white card with the sample drawn in the middle, ink cells as
-// squares and box-drawing characters as lines.
+// squares and box-drawing characters as lines; a style whose file turns out unusable when its
+// glyphs are read gets a card with a red cross, the mark of a missing style.
 PixelImage StylePicture(const inscription::Style& style);
 
 // When the made pictures are drawn: with the items, or later by the front end (StylePicture), so

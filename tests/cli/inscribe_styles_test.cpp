@@ -101,7 +101,8 @@ TEST_F(InscribeStyles, OwnStylesAreOfferedAndBadFilesSkippedWithWhereAndWhy) {
                           "/broken.style, line 8: this row is 3 cells wide and the glyph's first "
                           "row 2\n"
                           "inscribe: skipped style file " +
-                          folder + "/taken.style: the style id 'old' is taken by another style\n");
+                          folder +
+                          "/taken.style, line 2: the style id 'old' is taken by the old style\n");
 
   const ProcessResult drawn = Inscribe({"--style", "mine", "--ink", "#", "ааб"});
   EXPECT_EQ(drawn.exitCode, 0);
