@@ -12,8 +12,8 @@ namespace inscription {
 // paragraph separators. The one rule for what a style's texts, ink and blank may not hold.
 bool IsUnsafeCharacter(char32_t character);
 
-// The text with every unsafe character written as U+XXXX and every byte that is not UTF-8 as
-// U+FFFD.
+// The text with every unsafe character written as U+XXXX and every byte that is not UTF-8 as the
+// replacement character.
 std::string SafeText(std::string_view utf8);
 
 }  // namespace inscription

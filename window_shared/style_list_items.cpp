@@ -287,6 +287,15 @@ PixelImage StylePicture(const inscription::Style& style) {
   return canvas.Take();
 }
 
+std::optional<std::string> StyleProblem(const inscription::Style& style) {
+  try {
+    style.admits(U'а');
+  } catch (const inscription::StyleFileUnusable& unusable) {
+    return unusable.what();
+  }
+  return std::nullopt;
+}
+
 std::vector<StyleListItem> StyleListItems(std::span<const inscription::Style> styles,
                                           PictureMaking making) {
   std::vector<StyleListItem> items;

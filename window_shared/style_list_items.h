@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -38,6 +39,10 @@ struct StyleListItem {
 // squares and box-drawing characters as lines; a style whose file turns out unusable when its
 // glyphs are read gets a card with a red cross, the mark of a missing style.
 PixelImage StylePicture(const inscription::Style& style);
+
+// Why the style cannot draw: its file turned out unusable when its glyphs were read (the problem
+// described); nothing for a style that draws.
+std::optional<std::string> StyleProblem(const inscription::Style& style);
 
 // When the made pictures are drawn: with the items, or later by the front end (StylePicture), so
 // that a window can show itself first.

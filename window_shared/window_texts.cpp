@@ -72,6 +72,10 @@ std::vector<std::string> OpeningHelpLines(std::span<const inscription::StyleFile
   return lines;
 }
 
+std::string MissingStyleLine(const std::string& problem) {
+  return "Файл стиля пропущен: " + problem;
+}
+
 std::span<const HoverText> HoverTexts() {
   static const std::array<HoverText, 11> texts = MakeHoverTexts();
   return texts;
