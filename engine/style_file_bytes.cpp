@@ -2,6 +2,7 @@
 // failure of the stream into a reason.
 #include "style_file_bytes.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <system_error>
@@ -11,7 +12,8 @@
 namespace inscription {
 namespace {
 
-constexpr std::size_t kPieceBytes = 16 * 1024;
+// A header fits in the first piece; a whole file takes pieces twice as large each time.
+constexpr std::size_t kFirstPieceBytes = 4 * 1024;
 
 std::string ReasonOf(int error) {
   return error == 0 ? "read error" : std::generic_category().message(error);
@@ -39,9 +41,10 @@ FileBytes ReadPieces(const std::filesystem::path& path, FilePart part) {
   // to its end, never past the largest file the reader takes.
   while (bytes.size() <= kMaxStyleFileBytes) {
     const std::size_t had = bytes.size();
-    bytes.resize(had + kPieceBytes);
+    const std::size_t piece = std::max(kFirstPieceBytes, had);
+    bytes.resize(had + piece);
     errno = 0;
-    stream.read(bytes.data() + had, static_cast<std::streamsize>(kPieceBytes));
+    stream.read(bytes.data() + had, static_cast<std::streamsize>(piece));
     bytes.resize(had + static_cast<std::size_t>(stream.gcount()));
     if (stream.bad()) {
       read.failure = "cannot read: " + ReasonOf(errno);

@@ -55,7 +55,12 @@ StyleFolderListing ListStyleFolder(const std::filesystem::path& folder) {
     if (path.extension() == ".style") listing.files.push_back(path);
   }
   if (error) listing.problems.push_back({Utf8(folder), 0, FolderFailure(error), true});
-  std::sort(listing.files.begin(), listing.files.end());
+  // By the system's own string: comparing paths part by part costs more, for the same order within
+  // one folder.
+  std::sort(listing.files.begin(), listing.files.end(),
+            [](const std::filesystem::path& a, const std::filesystem::path& b) {
+              return a.native() < b.native();
+            });
   HoldToLimits(folder, listing);
   return listing;
 }

@@ -31,6 +31,9 @@ StyleListView::StyleListView(std::span<const inscription::Style> styles, QWidget
   setMovement(QListView::Static);
   setResizeMode(QListView::Adjust);
   setWrapping(true);
+  // Every item is a picture over one line of name: the list lays out a thousand styles without
+  // measuring each.
+  setUniformItemSizes(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -40,7 +43,7 @@ StyleListView::StyleListView(std::span<const inscription::Style> styles, QWidget
   placeholder.fill(QColor::fromRgb(kPageGrey));
   const QIcon placeholderIcon(placeholder);
   // A name too long for the item's width ends in an ellipsis; the whole name is its tool tip.
-  const int nameWidth = kStylePictureSize + 2 * spacing();
+  const int nameWidth = kStylePictureSize;
   for (const StyleListItem& item : items) {
     const QString name = ToQString(item.name);
     const QString shown = fontMetrics().elidedText(name, Qt::ElideRight, nameWidth);
