@@ -190,7 +190,8 @@ std::string HelpText(std::span<const Style> styles) {
       "                       empty line between two inscriptions\n"
       "      --save DIR       also write DIR/main.html, the preview page\n"
       "      --word-file FILE read the word from FILE\n"
-      "  -q, --quiet          say nothing about removed characters\n"
+      "  -q, --quiet          say nothing about removed characters, and count the problems\n"
+      "                       of your style files in one line\n"
       "      --list-styles    list the styles and exit\n"
       "  -h, --help           show this help and exit\n"
       "      --version        show the version and the licence and exit\n"
@@ -199,8 +200,9 @@ std::string HelpText(std::span<const Style> styles) {
       StyleListText(styles) +
       "\nYour own styles: style files (*.style) in $XDG_DATA_HOME/inscriber/styles (by default\n"
       "~/.local/share/inscriber/styles; on Windows the styles folder beside inscribe.exe) are\n"
-      "offered beside these. A file that cannot be used is skipped with a message naming it,\n"
-      "its line and what is wrong. The format is in the README.\n"
+      "offered beside these (see --list-styles). A file that cannot be used is skipped with a\n"
+      "message naming it, its line and what is wrong. At most 1000 files and 64 MiB of them\n"
+      "are read. The format is in the README.\n"
       "\nFormats:\n";
   for (const OutputFormatEntry& entry : OutputFormats()) {
     text += "  " + std::string(entry.name) + std::string(12 - entry.name.size(), ' ') +
