@@ -1,6 +1,7 @@
 // The Qt window with a hostile style folder: it opens, names every skipped file whole in the help
 // box (with a scroll bar, and again when the pointer leaves a control), ends a long name with an
-// ellipsis, and marks a style whose glyphs fail when its card is drawn.
+// ellipsis, marks a style whose glyphs fail when its card is drawn, and says why in the error box
+// when that style is run.
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -9,6 +10,7 @@
 #include <fstream>
 
 #include "main_window_fixture.h"
+#include "style_list_view.h"
 #include "styles.h"
 
 namespace inscriber::testing {
@@ -110,6 +112,17 @@ TEST_F(UserStylesTest, TheListEndsALongNameWithAnEllipsisAndMarksAStyleThatCanno
   }
   EXPECT_GT(red, 200);
   EXPECT_TRUE(errors_.messages.isEmpty());
+}
+
+TEST_F(UserStylesTest, RunInAStyleThatCannotDrawSaysWhyInTheErrorBox) {
+  window_->Start();
+  static_cast<StyleListView*>(Find<QListWidget>("ListView1"))
+      ->SelectStyle(static_cast<int>(inscription::BuiltInStyles().size() + 1));
+  window_->RunSelectedStyle();
+  EXPECT_EQ(errors_.messages,
+            QStringList{QString::fromStdString(
+                (styles_ / "b-wide.style").string() +
+                ", line 9: a glyph row is 1 to 64 cells, '#' for ink and '.' for blank")});
 }
 
 }  // namespace
