@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "cell_string.h"
+#include "safe_text.h"
 #include "style_catalog.h"
 #include "style_file.h"
 #include "utf8_path.h"
@@ -232,8 +233,9 @@ std::string StyleListText(std::span<const Style> styles) {
   const std::size_t column = NameColumnWidth(styles);
   std::string text;
   for (const Style& style : styles) {
-    text += "  " + style.name + std::string(column - style.name.size(), ' ') + style.displayName +
-            ": " + style.description + "; draws " + DrawnRepertoire(style) + "\n";
+    text += "  " + style.name + std::string(column - style.name.size(), ' ') +
+            SafeText(style.displayName) + ": " + SafeText(style.description) + "; draws " +
+            DrawnRepertoire(style) + "\n";
   }
   return text;
 }

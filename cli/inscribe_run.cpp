@@ -15,6 +15,7 @@
 #include "inscription_output.h"
 #include "page_file.h"
 #include "removed_characters.h"
+#include "safe_text.h"
 #include "word_input.h"
 
 namespace inscription::cli {
@@ -119,7 +120,7 @@ int DrawGallery(const CommandLine& commandLine, std::span<const Style> styles,
     if (style.drawing->takesBlank()) options.blank = commandLine.options.blank;
     const std::string_view lineEnd = OutputLineEnd(commandLine.format);
     std::string heading = (first ? "" : std::string(lineEnd)) + style.name + " (" +
-                          style.displayName + ")" + std::string(lineEnd);
+                          SafeText(style.displayName) + ")" + std::string(lineEnd);
     first = false;
     if (cleaned.text.empty()) heading += "(draws none of these characters)" + std::string(lineEnd);
     const bool written =
