@@ -40,8 +40,8 @@ check() {
 # The mean of a command in milliseconds, with the user folder of DATA: mean_ms DATA ARGUMENTS...
 mean_ms() {
   local data=$1; shift
-  XDG_DATA_HOME=$data hyperfine --warmup 5 --min-runs 40 -N --export-json "$work/run.json" \
-    --output=null "$(printf '%q ' "$build/bin/inscribe" "$@")" >/dev/null
+  XDG_DATA_HOME=$data hyperfine --style none --warmup 5 --min-runs 40 -N --export-json "$work/run.json" \
+    --output=null "$(printf '%q ' "$build/bin/inscribe" "$@")" >/dev/null 2>&1
   jq '.results[0].mean * 1000' "$work/run.json"
 }
 
@@ -53,10 +53,13 @@ check "inscribe -s standard Да" "$(mean_ms "$work/none" -s standard Да)" \
 printf '%-28s %10s %10.2f\n' "inscribe -s user-1000 Да" - "$(mean_ms "$work/many" -s user-1000 Да)"
 
 if [[ -x $build/bin/inscriber ]]; then
-  first_paint_ms() {
-    XDG_DATA_HOME=$1 "$repo/bench/startup.sh" --runs 15 "$build/bin/inscriber" |
-      awk 'NR == 2 { print $2 }'
-  }
-  check "window first paint" "$(first_paint_ms "$work/none")" "$(first_paint_ms "$work/many")" 1.3
+  # One start-up run over both folders, each started through a script of its own.
+  for data in none many; do
+    printf '#!/bin/sh\nXDG_DATA_HOME=%q exec %q\n' "$work/$data" "$build/bin/inscriber" >"$work/$data.sh"
+    chmod +x "$work/$data.sh"
+  done
+  "$repo/bench/startup.sh" --runs 21 "$work/none.sh" "$work/many.sh" >"$work/startup.txt"
+  check "window first paint" "$(awk 'NR == 2 { print $2 }' "$work/startup.txt")" \
+    "$(awk 'NR == 3 { print $2 }' "$work/startup.txt")" 1.3
 fi
 exit "$status"

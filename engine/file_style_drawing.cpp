@@ -6,14 +6,6 @@
 #include "style_file_bytes.h"
 
 namespace inscription {
-namespace {
-
-std::string Utf8(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
-
-}  // namespace
 
 FileStyleDrawing::FileStyleDrawing(std::filesystem::path path, const StyleFile& header)
     : path_(std::move(path)), id_(header.id), draw_(header.draw) {}
@@ -28,7 +20,7 @@ const StyleDrawing& FileStyleDrawing::Loaded() const {
 }
 
 void FileStyleDrawing::Load() const {
-  StyleFileProblem problem{Utf8(path_), 0, {}};
+  StyleFileProblem problem{Utf8Path(path_), 0, {}};
   try {
     const FileBytes read = ReadStyleFileBytes(path_, FilePart::kWhole);
     if (!read.bytes) {
@@ -45,6 +37,8 @@ void FileStyleDrawing::Load() const {
     }
   } catch (const std::bad_alloc&) {
     problem.message = "cannot read: out of memory";
+  } catch (...) {
+    problem.message = "cannot read: unknown failure";
   }
   problem_ = std::move(problem);
 }

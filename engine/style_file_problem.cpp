@@ -5,6 +5,11 @@
 
 namespace inscription {
 
+std::string Utf8Path(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
 std::string DescribeProblem(const StyleFileProblem& problem) {
   std::string text = problem.file;
   if (problem.line != 0) text += ", line " + std::to_string(problem.line);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -14,6 +15,9 @@ struct StyleFileProblem {
   std::string message;
   bool aboutFolder = false;  // the folder as a whole: it cannot be read, or files were left out
 };
+
+// A path as the UTF-8 a problem names it by.
+std::string Utf8Path(const std::filesystem::path& path);
 
 // "FILE, line N: MESSAGE", or "FILE: MESSAGE" without a line, safe to show anywhere: every control
 // character, bidi control or line separator of the name or the message is written as U+XXXX.

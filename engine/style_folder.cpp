@@ -13,11 +13,6 @@
 namespace inscription {
 namespace {
 
-std::string Utf8(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
-
 // The ids and list names already given, each with who gave it, for the message of a later file.
 class TakenNames {
  public:
@@ -30,17 +25,17 @@ class TakenNames {
     names_.emplace(name, owner);
   }
   void Add(const std::filesystem::path& path, const StyleFile& file) {
-    Add(file.id, file.name, "the style of " + Utf8(path.filename()));
+    Add(file.id, file.name, "the style of " + Utf8Path(path.filename()));
   }
   // The problem of a file whose id or name is given already, or nothing.
   std::optional<StyleFileProblem> Clash(const std::filesystem::path& path,
                                         const StyleFile& file) const {
     if (const auto owner = ids_.find(file.id); owner != ids_.end()) {
-      return StyleFileProblem{Utf8(path), file.idLine,
+      return StyleFileProblem{Utf8Path(path), file.idLine,
                               "the style id '" + file.id + "' is taken by " + owner->second};
     }
     if (const auto owner = names_.find(file.name); owner != names_.end()) {
-      return StyleFileProblem{Utf8(path), file.nameLine,
+      return StyleFileProblem{Utf8Path(path), file.nameLine,
                               "the name '" + file.name + "' is taken by " + owner->second};
     }
     return std::nullopt;
@@ -55,7 +50,7 @@ using FileOutcome = std::variant<StyleFile, StyleFileProblem>;
 
 // The file's header, or its whole text, read and checked; any failure is the file's problem.
 FileOutcome ReadFile(const std::filesystem::path& path, StyleReading reading) {
-  StyleFileProblem problem{Utf8(path), 0, {}};
+  StyleFileProblem problem{Utf8Path(path), 0, {}};
   try {
     const FilePart part = reading == StyleReading::kWhole ? FilePart::kWhole : FilePart::kHeader;
     const FileBytes read = ReadStyleFileBytes(path, part);
@@ -75,6 +70,8 @@ FileOutcome ReadFile(const std::filesystem::path& path, StyleReading reading) {
     problem.message = "cannot read: out of memory";
   } catch (const std::exception& error) {
     problem.message = std::string("cannot read: ") + error.what();
+  } catch (...) {
+    problem.message = "cannot read: unknown failure";
   }
   return problem;
 }

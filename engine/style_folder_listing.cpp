@@ -8,11 +8,6 @@
 namespace inscription {
 namespace {
 
-std::string Utf8(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
-
 std::string FolderFailure(const std::error_code& error) {
   return "cannot read: " + error.message();
 }
@@ -33,8 +28,8 @@ void HoldToLimits(const std::filesystem::path& folder, StyleFolderListing& listi
     }
     if (why.empty()) continue;
     const std::size_t left = listing.files.size() - kept;
-    listing.problems.push_back({Utf8(folder), 0,
-                                why + ": " + Utf8(listing.files[kept].filename()) + " and " +
+    listing.problems.push_back({Utf8Path(folder), 0,
+                                why + ": " + Utf8Path(listing.files[kept].filename()) + " and " +
                                     std::to_string(left - 1) + " after it are not read",
                                 true});
     listing.files.resize(kept);
@@ -54,7 +49,7 @@ StyleFolderListing ListStyleFolder(const std::filesystem::path& folder) {
     const std::filesystem::path& path = entry->path();
     if (path.extension() == ".style") listing.files.push_back(path);
   }
-  if (error) listing.problems.push_back({Utf8(folder), 0, FolderFailure(error), true});
+  if (error) listing.problems.push_back({Utf8Path(folder), 0, FolderFailure(error), true});
   // By the system's own string: comparing paths part by part costs more, for the same order within
   // one folder.
   std::sort(listing.files.begin(), listing.files.end(),

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QThreadPool>
+#include <algorithm>
 
 #include "built_in_resources.h"
 #include "main_window_layout.h"
@@ -42,11 +43,15 @@ StyleListView::StyleListView(std::span<const inscription::Style> styles, QWidget
   QPixmap placeholder(kStylePictureSize, kStylePictureSize);
   placeholder.fill(QColor::fromRgb(kPageGrey));
   const QIcon placeholderIcon(placeholder);
-  // A name too long for the item's width ends in an ellipsis; the whole name is its tool tip.
+  // A name too long for the item's width ends in an ellipsis; the whole name is its tool tip. A
+  // name short enough to fit even in the font's widest characters is not measured.
   const int nameWidth = kStylePictureSize;
+  const qsizetype fitsUnmeasured = nameWidth / std::max(1, fontMetrics().maxWidth());
   for (const StyleListItem& item : items) {
     const QString name = ToQString(item.name);
-    const QString shown = fontMetrics().elidedText(name, Qt::ElideRight, nameWidth);
+    const QString shown = name.size() <= fitsUnmeasured
+                              ? name
+                              : fontMetrics().elidedText(name, Qt::ElideRight, nameWidth);
     auto* listItem = new QListWidgetItem(shown, this);
     if (shown != name) listItem->setToolTip(name);
     if (item.madePicture()) {
