@@ -182,6 +182,9 @@ TEST(BuiltInStyles, EachFontStyleLacksOnlyTheLettersItIsSaidToLack) {
   } cases[] = {
       {"tiny", U"Ңң", "space; lacks Kazakh Ң ң, Tatar Ң ң"},
       {"mosaic", U"Ңң", "space; lacks Kazakh Ң ң, Tatar Ң ң"},
+      {"blue-mosaic", U"Ңң", "space; lacks Kazakh Ң ң, Tatar Ң ң"},
+      {"black-mosaic", U"Ңң", "space; lacks Kazakh Ң ң, Tatar Ң ң"},
+      {"polka-dots", U"Ңң", "space; lacks Kazakh Ң ң, Tatar Ң ң"},
       {"shade", U"Ңң", "space; lacks Kazakh Ң ң, Tatar Ң ң"},
       {"typewriter", kazakhAndTatar, "Ұ Ү Һ ә ғ қ ң ө ұ ү һ, Tatar Ә Җ Ң Ө Ү Һ ә җ ң ө ү һ"},
       {"outline", kazakhAndTatar, "Ұ Ү Һ ә ғ қ ң ө ұ ү һ, Tatar Ә Җ Ң Ө Ү Һ ә җ ң ө ү һ"},
@@ -193,6 +196,9 @@ TEST(BuiltInStyles, EachFontStyleLacksOnlyTheLettersItIsSaidToLack) {
       {"unicode", U"", "Kazakh, Tatar, Latin letters in full, digits, punctuation, space"},
       {"thin-outline", U"", "Kazakh, Tatar, Latin letters in full, digits, punctuation, space"},
       {"heavy-outline", U"", "Kazakh, Tatar, Latin letters in full, digits, punctuation, space"},
+      {"braille", U"", "Kazakh, Tatar, Latin letters in full, digits, punctuation, space"},
+      {"thin-braille", U"", "Kazakh, Tatar, Latin letters in full, digits, punctuation, space"},
+      {"large-braille", U"", "Kazakh, Tatar, Latin letters in full, digits, punctuation, space"},
   };
   ASSERT_EQ(std::size(cases) + 2, BuiltInStyles().size());
   for (const auto& c : cases) {
