@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Starts window programs under one Xvfb server several times each and prints, per program, the
-# median time from process start to its first paint and the median peak memory (RSS), with the
-# ratios to the first program.
+# Starts window programs under one Xvfb server several times each, taking turns, and prints, per
+# program, the median time from process start to its first paint and the median peak memory (RSS),
+# with the ratios to the first program.
 #
 # Usage: bench/startup.sh [--runs N] [PROGRAM...]
 # Default programs: build-bench/bin/empty_window, then inscriber from build-bench or build.
@@ -62,16 +62,27 @@ measure_once() {
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 printf '%-44s %14s %12s %12s %10s\n' program first_paint_ms time_ratio peak_rss_kib rss_ratio
+# The programs take turns, one run each, so that a change of the machine's load between the first
+# runs and the last weighs on every program alike.
+measured=()
+for index in "${!programs[@]}"; do
+  if measure_once "${programs[$index]}" >/dev/null; then  # also warms the caches up
+    measured+=("$index")
+    : >"$work/samples-$index"
+  fi
+done
+for _ in $(seq "$runs"); do
+  for index in "${measured[@]}"; do measure_once "${programs[$index]}" >>"$work/samples-$index"; done
+done
 reference_time="" reference_rss=""
-for program in "${programs[@]}"; do
-  if ! measure_once "$program" >/dev/null; then  # also warms the caches (fonts, libraries) up
+for index in "${!programs[@]}"; do
+  program=${programs[$index]}
+  if [[ ! -f $work/samples-$index ]]; then
     printf '%-44s %14s\n' "${program#"$repo"/}" "no first-paint report"
     continue
   fi
-  : >"$work/samples"
-  for _ in $(seq "$runs"); do measure_once "$program" >>"$work/samples"; done
-  time_ms=$(cut -d' ' -f1 "$work/samples" | median | awk '{ print $1 / 100 }')
-  rss=$(cut -d' ' -f2 "$work/samples" | median)
+  time_ms=$(cut -d' ' -f1 "$work/samples-$index" | median | awk '{ print $1 / 100 }')
+  rss=$(cut -d' ' -f2 "$work/samples-$index" | median)
   : "${reference_time:=$time_ms}" "${reference_rss:=$rss}"
   awk -v p="${program#"$repo"/}" -v t="$time_ms" -v r="$rss" -v t0="$reference_time" -v r0="$reference_rss" \
     'BEGIN { printf "%-44s %14.1f %12.2f %12d %10.2f\n", p, t, t / t0, r, r / r0 }'

@@ -5,6 +5,7 @@
 
 #include "cell_string.h"
 #include "fitted_options.h"
+#include "safe_text.h"
 #include "style_catalog.h"
 #include "style_file.h"
 #include "utf8_path.h"
@@ -119,6 +120,24 @@ std::optional<std::string_view> StyleFileArgument(std::span<const std::string_vi
 
 CommandLine ParseCommandLine(std::span<const std::string_view> arguments,
                              std::span<const Style> styles, const Style* fileStyle) {
+  CommandLine commandLine = ParseArguments(arguments);
+  ResolveStyle(commandLine, styles, fileStyle);
+  return commandLine;
+}
+
+void ResolveStyle(CommandLine& commandLine, std::span<const Style> styles, const Style* fileStyle) {
+  const bool byFile = fileStyle != nullptr && (commandLine.styleFileLast || !commandLine.styleName);
+  if (byFile) {
+    commandLine.style = fileStyle;
+  } else {
+    commandLine.style =
+        commandLine.styleName ? &ParseStyle(*commandLine.styleName, styles) : &styles.front();
+  }
+  commandLine.styleChosen = byFile || commandLine.styleName;
+  CheckCellStrings(commandLine);
+}
+
+CommandLine ParseArguments(std::span<const std::string_view> arguments) {
   CommandLine commandLine;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -146,15 +165,11 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments,
       }
       optionsEnded = true;
     } else if (option.name == "--style" || option.name == "-s") {
-      commandLine.style = &ParseStyle(value(), styles);
-      commandLine.styleChosen = true;
+      commandLine.styleName = std::string(value());
+      commandLine.styleFileLast = false;
     } else if (option.name == "--style-file") {
-      value();
-      // A file that could not be used was reported and skipped; the style stays as it was.
-      if (fileStyle != nullptr) {
-        commandLine.style = fileStyle;
-        commandLine.styleChosen = true;
-      }
+      commandLine.styleFile = std::string(value());
+      commandLine.styleFileLast = true;
     } else if (option.name == "--layout") {
       commandLine.layout = ParseLayout(value());
     } else if (option.name == "--export-font") {
@@ -219,7 +234,6 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments,
     throw UsageError("--check prints a report: it cannot be used with --lines, --save or --fit");
   }
   CheckExport(commandLine);
-  CheckCellStrings(commandLine);
   return commandLine;
 }
 
@@ -258,7 +272,8 @@ std::string HelpText(std::span<const Style> styles) {
       "      --export-font STYLE  write a built-in style drawn in cells as a font, to standard\n"
       "                       output or to the one FILE given; --format flf or tlf (default:\n"
       "                       flf when its ink and blank are ASCII)\n"
-      "  -q, --quiet          say nothing about removed characters\n"
+      "  -q, --quiet          say nothing about removed characters, and count the problems\n"
+      "                       of your style files in one line\n"
       "      --list-styles    list the styles and exit\n"
       "  -h, --help           show this help and exit\n"
       "      --version        show the version and the licence and exit\n"
@@ -267,9 +282,10 @@ std::string HelpText(std::span<const Style> styles) {
       StyleListText(styles) +
       "\nYour own styles: style files (*.style) in $XDG_DATA_HOME/inscriber/styles (by default\n"
       "~/.local/share/inscriber/styles; on Windows the styles folder beside inscribe.exe) are\n"
-      "offered beside these. A file that cannot be used is skipped with a message naming it,\n"
-      "its line and what is wrong. FIGlet (*.flf) and TOIlet (*.tlf) fonts there are styles\n"
-      "too, named after their files. The format is in the README.\n"
+      "offered beside these (see --list-styles). A file that cannot be used is skipped with a\n"
+      "message naming it, its line and what is wrong. At most 1000 files and 64 MiB of them\n"
+      "are read. FIGlet (*.flf) and TOIlet (*.tlf) fonts there are styles too, named after\n"
+      "their files. The format is in the README.\n"
       "\nReading fonts: a pasted inscription is read in a proportional font, where a cell's\n"
       "width depends on its characters. --check and --fit know these:\n" +
       ReadingFontListText() + "\nFormats:\n";
@@ -313,8 +329,9 @@ std::string StyleListText(std::span<const Style> styles, ShapeMarks marks) {
   const std::size_t column = NameColumnWidth(styles);
   std::string text;
   for (const Style& style : styles) {
-    text += "  " + style.name + std::string(column - style.name.size(), ' ') + style.displayName +
-            ": " + style.description + "; draws " + DrawnRepertoire(style);
+    text += "  " + style.name + std::string(column - style.name.size(), ' ') +
+            SafeText(style.displayName) + ": " + SafeText(style.description) + "; draws " +
+            DrawnRepertoire(style);
     const std::size_t drifting =
         marks == ShapeMarks::kShown ? reading::FontsLosingShape(style) : std::size_t{0};
     if (drifting == 1) text += "; does not keep its shape in 1 reading font";

@@ -23,8 +23,11 @@ enum class Action { kRender, kHelp, kVersion, kListStyles, kGallery, kCheck, kEx
 struct CommandLine {
   Action action = Action::kRender;
   const Style* style = &Styles().front();
-  bool styleChosen = false;  // --style was given
-  RenderOptions options;     // the ink and blank chosen with --ink and --blank
+  std::optional<std::string> styleName;  // the --style given, until ResolveStyle finds it
+  std::optional<std::string> styleFile;  // the --style-file FILE given
+  bool styleFileLast = false;            // --style-file came after the last --style
+  bool styleChosen = false;              // a style was chosen, by --style or a usable --style-file
+  RenderOptions options;                 // the ink and blank chosen with --ink and --blank
   OutputFormat format = OutputFormats().front().format;
   std::optional<std::filesystem::path> saveFolder;
   std::optional<std::filesystem::path> wordFile;
@@ -53,6 +56,15 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments,
 
 // The FILE of --style-file FILE, found before the styles are read; nothing without one.
 std::optional<std::string_view> StyleFileArgument(std::span<const std::string_view> arguments);
+
+// The two steps of ParseCommandLine: the arguments alone, leaving the style by its name, so that
+// the styles need only be read once the command is known; then the style found among the given
+// ones, and the ink and blank checked against it. Both throw UsageError.
+CommandLine ParseArguments(std::span<const std::string_view> arguments);
+// The style of a usable --style-file is `fileStyle` (nullptr when it could not be used: the style
+// stays as --style or the default gives it).
+void ResolveStyle(CommandLine& commandLine, std::span<const Style> styles,
+                  const Style* fileStyle = nullptr);
 
 std::string HelpText(std::span<const Style> styles = BuiltInStyles());
 std::string VersionText();

@@ -2,6 +2,7 @@
 // says what the style removed, and turns every failure into its message and exit status.
 #include "inscribe_run.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "inscription_output.h"
 #include "page_file.h"
 #include "removed_characters.h"
+#include "safe_text.h"
 #include "shape_report.h"
 #include "style_shape.h"
 #include "utf8_path.h"
@@ -134,18 +136,27 @@ int DrawEachLine(const CommandLine& commandLine, std::u32string_view text) {
 }
 
 // The word in every style, each under a line with its name; a style that draws none of the word's
-// characters says so instead of failing.
+// characters says so instead of failing. A word no style draws any of is refused as an empty word
+// is, before anything is printed.
 int DrawGallery(const CommandLine& commandLine, std::span<const Style> styles,
                 std::u32string_view word) {
+  std::vector<AdmittedWord> cleanedWords;
+  cleanedWords.reserve(styles.size());
+  for (const Style& style : styles) cleanedWords.push_back(AdmitLetters(word, style.admits));
+  if (std::all_of(cleanedWords.begin(), cleanedWords.end(),
+                  [](const AdmittedWord& cleaned) { return cleaned.text.empty(); })) {
+    throw RenderError(kRangeCheckError);
+  }
   bool first = true;
-  for (const Style& style : styles) {
-    const AdmittedWord cleaned = AdmitLetters(word, style.admits);
+  for (std::size_t index = 0; index < styles.size(); ++index) {
+    const Style& style = styles[index];
+    const AdmittedWord& cleaned = cleanedWords[index];
     RenderOptions options = FittedOptions(commandLine, style, word);
     if (!style.drawing->takesInk()) options.ink.reset();
     if (!style.drawing->takesBlank()) options.blank.reset();
     const std::string_view lineEnd = OutputLineEnd(commandLine.format);
     std::string heading = (first ? "" : std::string(lineEnd)) + style.name + " (" +
-                          style.displayName + ")" + std::string(lineEnd);
+                          SafeText(style.displayName) + ")" + std::string(lineEnd);
     first = false;
     if (cleaned.text.empty()) heading += "(draws none of these characters)" + std::string(lineEnd);
     const bool written =
@@ -186,45 +197,52 @@ int ExportFont(const CommandLine& commandLine) {
   return 0;
 }
 
-int Obey(const CommandLine& given, std::span<const Style> styles) {
-  if (given.action == Action::kCheck) return CheckShapes(given, styles);
-  CommandLine commandLine = given;
-  switch (commandLine.action) {
-    case Action::kExportFont:
-      return ExportFont(commandLine);
-    case Action::kHelp:
-      return Print(HelpText(styles));
-    case Action::kVersion:
-      return Print(VersionText());
-    case Action::kListStyles:
-      return Print(StyleListText(styles, ShapeMarks::kShown));
-    case Action::kRender:
-    case Action::kGallery:
-    case Action::kCheck:
-      break;
+// A message for every problem of the user's style folder, or with -q one line that counts them.
+void ReportProblems(const CommandLine& commandLine, std::span<const StyleFileProblem> problems) {
+  if (problems.empty()) return;
+  if (!commandLine.quiet) {
+    for (const StyleFileProblem& problem : problems) {
+      Report((problem.aboutFolder ? "style folder " : "skipped style file ") +
+             DescribeProblem(problem));
+    }
+    return;
   }
-  const std::u32string word = DecodeWord(ReadWordBytes(commandLine));
-  if (commandLine.action == Action::kGallery) return DrawGallery(commandLine, styles, word);
-  commandLine.options = FittedOptions(commandLine, *commandLine.style, word);
-  WarnOfShape(commandLine, word);
-  return commandLine.eachLine ? DrawEachLine(commandLine, word) : DrawWord(commandLine, word);
+  const std::size_t count = problems.size();
+  Report(std::to_string(count) + (count == 1 ? " problem" : " problems") +
+         " with your style files; run without -q to see them");
 }
 
-// The built-in styles and the user's own, after a message for every file of the user's that
-// cannot be used.
-std::vector<Style> OfferedStyles() {
-  AvailableStyles available = LoadAvailableStyles();
-  for (const StyleFileProblem& problem : available.problems) {
-    Report("skipped style file " + DescribeProblem(problem));
+// The styles the command needs, read no further than it takes: none of the user's files for the
+// help, the version or a built-in style; every one of them for the list, the gallery and a check
+// of every style; for a style of the user's, the files up to the one that gives it.
+std::vector<Style> StylesFor(const CommandLine& commandLine) {
+  const std::span<const Style> builtIn = BuiltInStyles();
+  std::vector<Style> styles(builtIn.begin(), builtIn.end());
+  const bool checksAll =
+      commandLine.action == Action::kCheck && !commandLine.styleName && !commandLine.styleFile;
+  const bool wantsAll = commandLine.action == Action::kListStyles ||
+                        commandLine.action == Action::kGallery || checksAll;
+  if (wantsAll) {
+    AvailableStyles available = LoadAvailableStyles();
+    ReportProblems(commandLine, available.problems);
+    return std::move(available.styles);
   }
-  return std::move(available.styles);
+  const bool wantsOwn =
+      (commandLine.action == Action::kRender || commandLine.action == Action::kCheck) &&
+      commandLine.styleName && FindStyle(*commandLine.styleName) == nullptr;
+  if (wantsOwn) {
+    FoundStyle found = FindUserStyle(*commandLine.styleName);
+    ReportProblems(commandLine, found.problems);
+    if (found.style) styles.push_back(std::move(*found.style));
+  }
+  return styles;
 }
 
 // The style of --style-file, added after the others; a file that cannot be used is reported and
 // skipped like one in the style folder. The style is chosen by the option, so a name it shares
 // with another style only tells the two apart in the list.
-const Style* AddStyleFile(std::span<const std::string_view> arguments, std::vector<Style>& styles) {
-  const std::optional<std::string_view> file = StyleFileArgument(arguments);
+const Style* AddStyleFile(const CommandLine& commandLine, std::vector<Style>& styles) {
+  const std::optional<std::string>& file = commandLine.styleFile;
   if (!file) return nullptr;
   StyleFileProblem problem;
   std::optional<Style> style =
@@ -247,16 +265,42 @@ void ApplyLayout(const CommandLine& commandLine, std::vector<Style>& styles) {
   for (Style& style : styles) style = figlet::WithLayout(style, *commandLine.layout);
 }
 
+int Obey(CommandLine& commandLine) {
+  switch (commandLine.action) {
+    case Action::kExportFont:
+      return ExportFont(commandLine);
+    case Action::kHelp:
+      return Print(HelpText());
+    case Action::kVersion:
+      return Print(VersionText());
+    case Action::kListStyles:
+    case Action::kRender:
+    case Action::kGallery:
+    case Action::kCheck:
+      break;
+  }
+  std::vector<Style> styles = StylesFor(commandLine);
+  styles.reserve(styles.size() + 1);
+  const Style* fileStyle = AddStyleFile(commandLine, styles);
+  ResolveStyle(commandLine, styles, fileStyle);
+  ApplyLayout(commandLine, styles);
+  if (commandLine.action == Action::kCheck) return CheckShapes(commandLine, styles);
+  if (commandLine.action == Action::kListStyles) {
+    return Print(StyleListText(styles, ShapeMarks::kShown));
+  }
+  const std::u32string word = DecodeWord(ReadWordBytes(commandLine));
+  if (commandLine.action == Action::kGallery) return DrawGallery(commandLine, styles, word);
+  commandLine.options = FittedOptions(commandLine, *commandLine.style, word);
+  WarnOfShape(commandLine, word);
+  return commandLine.eachLine ? DrawEachLine(commandLine, word) : DrawWord(commandLine, word);
+}
+
 }  // namespace
 
 int RunInscribe(std::span<const std::string_view> arguments) {
   try {
-    std::vector<Style> styles = OfferedStyles();
-    styles.reserve(styles.size() + 1);
-    const Style* fileStyle = AddStyleFile(arguments, styles);
-    const CommandLine commandLine = ParseCommandLine(arguments, styles, fileStyle);
-    ApplyLayout(commandLine, styles);
-    return Obey(commandLine, styles);
+    CommandLine commandLine = ParseArguments(arguments);
+    return Obey(commandLine);
   } catch (const UsageError& error) {
     return Fail(kExitUsage, error.what());
   } catch (const InputError& error) {

@@ -8,7 +8,7 @@ namespace inscription {
 
 GlyphBitmaps::GlyphBitmaps(const StyleFile& file) : height_(file.height) {
   for (const StyleGlyph& glyph : file.glyphs) {
-    const auto number = static_cast<std::uint16_t>(widths_.size());
+    const auto number = static_cast<std::uint32_t>(widths_.size());
     widths_.push_back(static_cast<std::uint8_t>(glyph.rows.front().size()));
     for (const std::string& text : glyph.rows) {
       std::uint64_t mask = 0;
@@ -43,12 +43,12 @@ void GlyphBitmaps::indexCommonCharacters() {
 
 std::optional<std::size_t> GlyphBitmaps::find(char32_t character) const {
   if (character < kCommonEnd) {
-    const std::uint16_t glyph = common_[character];
+    const std::uint32_t glyph = common_[character];
     return glyph == kNoGlyph ? std::nullopt : std::optional<std::size_t>(glyph);
   }
   const auto found = std::lower_bound(
       index_.begin(), index_.end(), character,
-      [](const std::pair<char32_t, std::uint16_t>& entry, char32_t c) { return entry.first < c; });
+      [](const std::pair<char32_t, std::uint32_t>& entry, char32_t c) { return entry.first < c; });
   if (found == index_.end() || found->first != character) return std::nullopt;
   return found->second;
 }

@@ -37,12 +37,13 @@ class GlyphBitmaps {
   std::vector<std::uint64_t> rows_;
   void indexCommonCharacters();
 
-  std::vector<std::pair<char32_t, std::uint16_t>> index_;  // sorted by character
+  std::vector<std::pair<char32_t, std::uint32_t>> index_;  // sorted by character
   // The glyphs of the characters below U+0530 (Latin, Cyrillic), looked up directly: nearly every
   // letter of a word; kNoGlyph where the style has none.
   static constexpr char32_t kCommonEnd = 0x0530;
-  static constexpr std::uint16_t kNoGlyph = 0xFFFF;
-  std::vector<std::uint16_t> common_;
+  // Glyph numbers are 32-bit: a file of 1 MiB holds more glyphs than 16 bits can number.
+  static constexpr std::uint32_t kNoGlyph = 0xFFFFFFFF;
+  std::vector<std::uint32_t> common_;
 };
 
 }  // namespace inscription

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "alphabets.h"
 #include "braille_drawing.h"
 #include "cell_drawing.h"
 #include "glyph_bitmaps.h"
@@ -48,42 +49,6 @@ std::optional<std::string> Given(std::string_view text) {
   return text.empty() ? std::nullopt : std::optional<std::string>(text);
 }
 
-bool IsRussian(char32_t c) {
-  return (c >= U'А' && c <= U'я') || c == U'Ё' || c == U'ё';
-}
-bool IsOtherCyrillic(char32_t c) {
-  return c >= 0x0400 && c <= 0x052F && !IsRussian(c);
-}
-bool IsLatin(char32_t c) {
-  return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
-}
-bool IsDigit(char32_t c) {
-  return c >= U'0' && c <= U'9';
-}
-bool IsPunctuation(char32_t c) {
-  return c >= U'!' && c <= U'~' && !IsLatin(c) && !IsDigit(c);
-}
-bool IsSpace(char32_t c) {
-  return c == U' ';
-}
-
-// A group of characters a style may draw, and the range that holds them all.
-struct Repertoire {
-  std::string_view name;
-  char32_t first;
-  char32_t last;
-  bool (*holds)(char32_t);
-};
-
-constexpr Repertoire kRepertoires[] = {
-    {"Russian letters", 0x0401, 0x0451, IsRussian},
-    {"other Cyrillic letters", 0x0400, 0x052F, IsOtherCyrillic},
-    {"Latin letters", U'A', U'z', IsLatin},
-    {"digits", U'0', U'9', IsDigit},
-    {"punctuation", U'!', U'~', IsPunctuation},
-    {"space", U' ', U' ', IsSpace},
-};
-
 }  // namespace
 
 StyleBuilding BuildStyle(std::string_view bytes) {
@@ -92,14 +57,16 @@ StyleBuilding BuildStyle(std::string_view bytes) {
   return BuildStyle(*reading.style);
 }
 
+std::optional<StyleFileError> RefusedDrawing(const StyleFile& file) {
+  if (file.draw != DrawMode::kText) return std::nullopt;
+  return StyleFileError{std::max<std::size_t>(file.drawLine, 1),
+                        "draw: text is kept for the Old style's own glyph tables; "
+                        "draw a style in cells, as an outline or in braille"};
+}
+
 StyleBuilding BuildStyle(const StyleFile& file) {
   StyleBuilding building;
-  if (file.draw == DrawMode::kText) {
-    building.error = StyleFileError{1,
-                                    "draw: text is kept for the Old style's own glyph tables; "
-                                    "draw a style in cells, as an outline or in braille"};
-    return building;
-  }
+  if ((building.error = RefusedDrawing(file))) return building;
   building.style = MakeStyle(file.id, file.name, file.description,
                              {file.draw, file.ink, file.blank, file.lineKind, file.stretch},
                              std::make_shared<const GlyphBitmaps>(file));
@@ -115,17 +82,7 @@ Style BuildCompiledStyle(const CompiledStyle& compiled) {
 }
 
 std::string DrawnRepertoire(const Style& style) {
-  std::string text;
-  for (const Repertoire& group : kRepertoires) {
-    for (char32_t c = group.first; c <= group.last; ++c) {
-      if (group.holds(c) && style.admits(c)) {
-        text += text.empty() ? "" : ", ";
-        text += group.name;
-        break;
-      }
-    }
-  }
-  return text;
+  return DrawnRepertoire(style.admits);
 }
 
 }  // namespace inscription

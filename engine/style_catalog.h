@@ -24,11 +24,15 @@ struct StyleBuilding {
 StyleBuilding BuildStyle(std::string_view bytes);
 StyleBuilding BuildStyle(const StyleFile& file);
 
+// Why a file's way of drawing cannot make a style of the user's (draw: text is the Old style's
+// own), at the line of its "draw:"; nothing when it can.
+std::optional<StyleFileError> RefusedDrawing(const StyleFile& file);
+
 // A built-in font style from its compact form.
 Style BuildCompiledStyle(const CompiledStyle& compiled);
 
-// What a style draws, from its admission test: "Russian letters, other Cyrillic letters, Latin
-// letters, digits, punctuation, space", the groups it has at least one character of.
+// What a style draws, from its admission test: the alphabets it draws in full, the other groups it
+// draws at all, and the letters it lacks (see alphabets.h).
 std::string DrawnRepertoire(const Style& style);
 
 }  // namespace inscription

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <set>
 
+#include "cell_string.h"
+#include "safe_text.h"
 #include "unicode_text.h"
 
 namespace inscription {
@@ -37,13 +40,27 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
   return lines;
 }
 
-bool IsSkipped(std::string_view line) {
-  return line.find_first_not_of(' ') == std::string_view::npos || line.starts_with(';');
+// Trailing spaces and tabs are invisible in an editor, so they are not part of a line.
+std::string_view TrimEnd(std::string_view line) {
+  const std::size_t end = line.find_last_not_of(" \t");
+  return end == std::string_view::npos ? std::string_view() : line.substr(0, end + 1);
 }
 
-bool HasControlCharacter(std::u32string_view text) {
-  return std::any_of(text.begin(), text.end(),
-                     [](char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); });
+bool IsSkipped(std::string_view line) {
+  return TrimEnd(line).empty() || line.starts_with(';');
+}
+
+// The first character of a text that may not be shown as it is, as U+XXXX for the message.
+std::optional<std::string> UnsafeCharacterIn(std::u32string_view text) {
+  const auto unsafe = std::find_if(text.begin(), text.end(), IsUnsafeCharacter);
+  if (unsafe == text.end()) return std::nullopt;
+  return SafeText(EncodeUtf8(std::u32string_view(&*unsafe, 1)));
+}
+
+void RefuseUnsafeText(std::string_view text, std::size_t line, std::string_view what) {
+  if (const auto unsafe = UnsafeCharacterIn(DecodeUtf8(text).text)) {
+    throw Failure{line, std::string(what) + " holds a control character (" + *unsafe + ")"};
+  }
 }
 
 // "U+0410" or "U+1F7E5": a code point written by its number; nothing for anything else.
@@ -92,9 +109,9 @@ std::string CellString(std::string_view value, std::size_t line, std::string_vie
     throw Failure{line, std::string(key) + " must be 1 to " + std::to_string(kMaxCellStringBytes) +
                             " bytes long"};
   }
-  if (HasControlCharacter(DecodeUtf8(text).text)) {
-    throw Failure{line, std::string(key) + " holds a control character"};
-  }
+  RefuseUnsafeText(text, line, key);
+  // The same rule as --ink and --blank, so that a file's ink is one the option would take.
+  if (!IsCellString(text)) throw Failure{line, std::string(key) + " is not a cell string"};
   return text;
 }
 
@@ -116,15 +133,18 @@ bool IsIdCharacter(char c) {
 
 class Reader {
  public:
+  enum class Part { kWhole, kHeader };
+
   explicit Reader(std::vector<std::string_view> lines) : lines_(std::move(lines)) {}
 
-  StyleFile read() {
-    if (lines_.empty() || lines_[0] != kStyleFileMagic) {
+  StyleFile read(Part part) {
+    if (lines_.empty() || TrimEnd(lines_[0]) != kStyleFileMagic) {
       throw Failure{
           1, "missing header: the first line must be '" + std::string(kStyleFileMagic) + "'"};
     }
     next_ = 1;
     readHeader();
+    if (part == Part::kHeader) return std::move(style_);
     while (skipToNextBlock()) readGlyph();
     if (style_.glyphs.empty()) throw Failure{lines_.size(), "the file has no glyph blocks"};
     return std::move(style_);
@@ -135,7 +155,7 @@ class Reader {
     std::set<std::string, std::less<>> seen;
     std::size_t inkLine = 0;
     for (; next_ < lines_.size(); ++next_) {
-      const std::string_view line = lines_[next_];
+      const std::string_view line = TrimEnd(lines_[next_]);
       if (IsSkipped(line)) continue;
       if (IsGlyphLine(line)) break;
       const std::size_t number = next_ + 1;
@@ -177,12 +197,15 @@ class Reader {
         throw Failure{line, "id must be 1 to 32 of a-z, 0-9 and '-'"};
       }
       style_.id = value;
+      style_.idLine = line;
     } else if (key == "name") {
       style_.name = TextValue(value, line, key, kMaxNameBytes);
+      style_.nameLine = line;
     } else if (key == "description") {
       style_.description = TextValue(value, line, key, kMaxDescriptionBytes);
     } else if (key == "draw") {
       style_.draw = ParseDrawMode(value, line);
+      style_.drawLine = line;
     } else if (key == "ink") {
       style_.ink = CellString(value, line, key);
     } else if (key == "blank") {
@@ -206,9 +229,7 @@ class Reader {
       throw Failure{line,
                     std::string(key) + " must be 1 to " + std::to_string(largest) + " bytes long"};
     }
-    if (HasControlCharacter(DecodeUtf8(value).text)) {
-      throw Failure{line, std::string(key) + " holds a control character"};
-    }
+    RefuseUnsafeText(value, line, key);
     return std::string(value);
   }
 
@@ -237,7 +258,7 @@ class Reader {
   bool skipToNextBlock() {
     while (next_ < lines_.size() && IsSkipped(lines_[next_])) ++next_;
     if (next_ >= lines_.size()) return false;
-    if (!IsGlyphLine(lines_[next_])) {
+    if (!IsGlyphLine(TrimEnd(lines_[next_]))) {
       throw Failure{next_ + 1, "expected a 'glyph' line, or a glyph with more than " +
                                    std::to_string(style_.height) + " rows"};
     }
@@ -247,7 +268,11 @@ class Reader {
   void readGlyph() {
     StyleGlyph glyph;
     glyph.line = next_ + 1;
-    glyph.characters = GlyphCharacters(lines_[next_].substr(kGlyphKeyword.size()), glyph.line);
+    if (style_.glyphs.size() == kMaxGlyphs) {
+      throw Failure{glyph.line, "a style has at most " + std::to_string(kMaxGlyphs) + " glyphs"};
+    }
+    glyph.characters =
+        GlyphCharacters(TrimEnd(lines_[next_]).substr(kGlyphKeyword.size()), glyph.line);
     ++next_;
     for (std::size_t row = 0; row < style_.height; ++row, ++next_) {
       if (next_ >= lines_.size()) {
@@ -270,8 +295,9 @@ class Reader {
         throw Failure{line, "'" + std::string(item) +
                                 "' is neither one character nor a code point such as U+0410"};
       }
-      if (HasControlCharacter(std::u32string_view(&*character, 1))) {
-        throw Failure{line, "a glyph cannot draw a control character"};
+      if (IsUnsafeCharacter(*character)) {
+        throw Failure{line, "a glyph cannot draw a control character (" +
+                                SafeText(EncodeUtf8(std::u32string_view(&*character, 1))) + ")"};
       }
       if (!drawn_.insert(*character).second) {
         throw Failure{line, "'" + std::string(item) + "' has a glyph already"};
@@ -287,11 +313,12 @@ class Reader {
     if (style_.draw == DrawMode::kText) {
       const std::u32string characters = DecodeUtf8(row).text;
       if (characters.empty() || characters.size() > kMaxTextRowCharacters ||
-          HasControlCharacter(characters)) {
+          UnsafeCharacterIn(characters)) {
         throw Failure{line, "a text row holds 1 to 256 characters and no control character"};
       }
       return row;
     }
+    row = TrimEnd(row);
     if (row.empty() || row.size() > kMaxGlyphWidth || row.find_first_not_of("#.") != row.npos) {
       throw Failure{line, "a glyph row is 1 to 64 cells, '#' for ink and '.' for blank"};
     }
@@ -314,9 +341,7 @@ std::size_t LineOfOffset(std::string_view bytes, std::size_t offset) {
                  bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
 }
 
-}  // namespace
-
-StyleFileReading ReadStyleFile(std::string_view bytes) {
+StyleFileReading Read(std::string_view bytes, Reader::Part part) {
   StyleFileReading reading;
   if (bytes.empty()) {
     reading.error = StyleFileError{1, "the file is empty"};
@@ -333,11 +358,36 @@ StyleFileReading ReadStyleFile(std::string_view bytes) {
   }
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
   try {
-    reading.style = Reader(SplitLines(bytes)).read();
+    reading.style = Reader(SplitLines(bytes)).read(part);
   } catch (const Failure& failure) {
     reading.error = StyleFileError{failure.line, failure.message};
   }
   return reading;
+}
+
+}  // namespace
+
+StyleFileReading ReadStyleFile(std::string_view bytes) {
+  return Read(bytes, Reader::Part::kWhole);
+}
+
+StyleFileReading ReadStyleFileHeader(std::string_view bytes) {
+  if (const auto end = HeaderEnd(bytes)) bytes = bytes.substr(0, *end);
+  return Read(bytes, Reader::Part::kHeader);
+}
+
+std::optional<std::size_t> HeaderEnd(std::string_view bytes) {
+  for (std::size_t start = 0; start < bytes.size();) {
+    const std::string_view line = bytes.substr(start, bytes.find('\n', start) - start);
+    const std::string_view rest = line.substr(std::min(kGlyphKeyword.size(), line.size()));
+    if (start != 0 && line.starts_with(kGlyphKeyword) &&
+        (rest.empty() || rest[0] == ' ' || rest[0] == '\r')) {
+      return start + kGlyphKeyword.size();
+    }
+    if (start + line.size() >= bytes.size()) break;
+    start += line.size() + 1;
+  }
+  return std::nullopt;
 }
 
 }  // namespace inscription

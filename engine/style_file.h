@@ -28,10 +28,13 @@ struct StyleGlyph {
 };
 
 struct StyleFile {
-  std::string id;           // the command line's name: lower-case ASCII letters, digits, '-'
-  std::string name;         // the name in the style list
+  std::string id;          // the command line's name: lower-case ASCII letters, digits, '-'
+  std::string name;        // the name in the style list
+  std::size_t idLine = 0;  // where they are given, for messages
+  std::size_t nameLine = 0;
   std::string description;  // one line: what it draws
   DrawMode draw = DrawMode::kCells;
+  std::size_t drawLine = 0;          // the line of "draw:", for messages about the way it draws
   std::optional<std::string> ink;    // cells: what an ink cell becomes
   std::optional<std::string> blank;  // cells: a blank cell; outline: where no line runs
   LineKind lineKind = LineKind::kSingle;
@@ -57,11 +60,21 @@ inline constexpr std::size_t kMaxGlyphHeight = 64;
 inline constexpr std::size_t kMaxGlyphWidth = 64;
 inline constexpr std::size_t kMaxStretch = 4;
 inline constexpr std::size_t kMaxCellStringBytes = 32;
+inline constexpr std::size_t kMaxGlyphs = 65536;
 
 // The first line of every style file.
 inline constexpr std::string_view kStyleFileMagic = "inscriber style 1";
 
 // Reads a whole style file. Never throws for bad content: the reading holds a style or an error.
+// Trailing spaces and tabs of a line are not part of it, except in a row drawn as text.
 StyleFileReading ReadStyleFile(std::string_view bytes);
+
+// Reads only the magic line and the header, up to the first 'glyph' line: the style has no glyphs.
+// The bytes may end anywhere after that line.
+StyleFileReading ReadStyleFileHeader(std::string_view bytes);
+
+// Where the header of a file's first bytes ends: the end of its first 'glyph' line, or nothing when
+// those bytes hold none.
+std::optional<std::size_t> HeaderEnd(std::string_view bytes);
 
 }  // namespace inscription

@@ -2,112 +2,141 @@
 #include "style_folder.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <optional>
-#include <system_error>
+#include <map>
+#include <memory>
+#include <variant>
 
+#include "file_style_drawing.h"
 #include "style_catalog.h"
-#include "style_file.h"
+#include "style_file_bytes.h"
 
 namespace inscription {
 namespace {
 
-std::string Utf8(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
+// The ids and list names already given, each with who gave it, for the message of a later file.
+class TakenNames {
+ public:
+  explicit TakenNames(std::span<const Style> taken) {
+    for (const Style& style : taken)
+      Add(style.name, style.displayName, "the " + style.name + " style");
+  }
+  void Add(const std::string& id, const std::string& name, const std::string& owner) {
+    ids_.emplace(id, owner);
+    names_.emplace(name, owner);
+  }
+  void Add(const std::filesystem::path& path, const StyleFile& file) {
+    Add(file.id, file.name, "the style of " + Utf8Path(path.filename()));
+  }
+  // The problem of a file whose id or name is given already, or nothing.
+  std::optional<StyleFileProblem> Clash(const std::filesystem::path& path,
+                                        const StyleFile& file) const {
+    if (const auto owner = ids_.find(file.id); owner != ids_.end()) {
+      return StyleFileProblem{Utf8Path(path), file.idLine,
+                              "the style id '" + file.id + "' is taken by " + owner->second};
+    }
+    if (const auto owner = names_.find(file.name); owner != names_.end()) {
+      return StyleFileProblem{Utf8Path(path), file.nameLine,
+                              "the name '" + file.name + "' is taken by " + owner->second};
+    }
+    return std::nullopt;
+  }
+
+ private:
+  std::map<std::string, std::string, std::less<>> ids_;
+  std::map<std::string, std::string, std::less<>> names_;
+};
+
+using FileOutcome = std::variant<StyleFile, StyleFileProblem>;
+
+// The file's header, or its whole text, read and checked; any failure is the file's problem.
+FileOutcome ReadFile(const std::filesystem::path& path, StyleReading reading) {
+  StyleFileProblem problem{Utf8Path(path), 0, {}};
+  try {
+    const FilePart part = reading == StyleReading::kWhole ? FilePart::kWhole : FilePart::kHeader;
+    const FileBytes read = ReadStyleFileBytes(path, part);
+    if (!read.bytes) {
+      problem.message = read.failure;
+      return problem;
+    }
+    StyleFileReading file =
+        part == FilePart::kWhole ? ReadStyleFile(*read.bytes) : ReadStyleFileHeader(*read.bytes);
+    if (file.style) {
+      if (const auto refused = RefusedDrawing(*file.style)) file.error = refused;
+    }
+    if (!file.error) return std::move(*file.style);
+    problem.line = file.error->line;
+    problem.message = file.error->message;
+  } catch (const std::bad_alloc&) {
+    problem.message = "cannot read: out of memory";
+  } catch (const std::exception& error) {
+    problem.message = std::string("cannot read: ") + error.what();
+  } catch (...) {
+    problem.message = "cannot read: unknown failure";
+  }
+  return problem;
 }
 
-// The file's bytes, or the problem that kept them from being read.
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path,
-                                         const StyleFileKind& kind, StyleFileProblem& problem) {
-  std::error_code error;
-  const auto size = std::filesystem::file_size(path, error);
-  if (error) {
-    problem.message = "cannot read the file: " + error.message();
-    return std::nullopt;
-  }
-  if (size > kind.maxBytes) {
-    problem.message = "the file is larger than " + std::string(kind.maxBytesText);
-    return std::nullopt;
-  }
-  std::ifstream stream(path, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-  if (!stream.good() && !stream.eof()) {
-    problem.message = "cannot read the file";
-    return std::nullopt;
-  }
-  return bytes;
+Style MakeStyle(const std::filesystem::path& path, const StyleFile& file, StyleReading reading) {
+  if (reading == StyleReading::kWhole) return std::move(*BuildStyle(file).style);
+  auto drawing = std::make_shared<const FileStyleDrawing>(path, file);
+  Style style{file.id, file.name, file.description, {}, drawing};
+  style.admits = [drawing = drawing.get()](char32_t c) { return drawing->admits(c); };
+  return style;
 }
 
-const StyleFileKind* KindOf(const std::filesystem::path& path,
-                            std::span<const StyleFileKind> kinds) {
-  for (const StyleFileKind& kind : kinds) {
-    if (path.extension() == kind.extension) return &kind;
+// The file read, unless it has a problem or its id or name is taken: then the problem is kept.
+std::optional<StyleFile> Usable(const std::filesystem::path& path, StyleReading reading,
+                                const TakenNames& taken, std::vector<StyleFileProblem>& problems) {
+  FileOutcome outcome = ReadFile(path, reading);
+  if (auto* problem = std::get_if<StyleFileProblem>(&outcome)) {
+    problems.push_back(std::move(*problem));
+    return std::nullopt;
   }
-  return nullptr;
+  StyleFile& file = std::get<StyleFile>(outcome);
+  if (auto clash = taken.Clash(path, file)) {
+    problems.push_back(std::move(*clash));
+    return std::nullopt;
+  }
+  return std::move(file);
 }
 
 }  // namespace
 
-std::span<const StyleFileKind> StyleFileKinds() {
-  static const StyleFileKind kinds[] = {
-      {".style", kMaxStyleFileBytes, "1 MiB",
-       [](std::string_view bytes, const std::filesystem::path&) { return BuildStyle(bytes); }}};
-  return kinds;
-}
-
-std::optional<Style> LoadStyleFile(const std::filesystem::path& path,
-                                   std::span<const StyleFileKind> kinds,
-                                   StyleFileProblem& problem) {
-  problem = {Utf8(path), 0, {}};
-  const StyleFileKind* kind = KindOf(path, kinds);
-  if (kind == nullptr) kind = &kinds.front();
-  const std::optional<std::string> bytes = ReadFileBytes(path, *kind, problem);
-  if (!bytes) return std::nullopt;
-  StyleBuilding building = kind->build(*bytes, path);
-  if (!building.style) {
-    problem.line = building.error->line;
-    problem.message = building.error->message;
-    return std::nullopt;
-  }
-  return std::move(building.style);
-}
-
-std::string DescribeProblem(const StyleFileProblem& problem) {
-  std::string text = problem.file;
-  if (problem.line != 0) text += ", line " + std::to_string(problem.line);
-  return text + ": " + problem.message;
-}
-
 FolderStyles LoadStyleFolder(const std::filesystem::path& folder, std::span<const Style> taken,
-                             std::span<const StyleFileKind> kinds) {
+                             StyleReading reading) {
+  StyleFolderListing listing = ListStyleFolder(folder);
   FolderStyles loaded;
-  std::error_code error;
-  std::vector<std::filesystem::path> files;
-  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-       entry.increment(error)) {
-    if (KindOf(entry->path(), kinds) != nullptr) files.push_back(entry->path());
-  }
-  std::sort(files.begin(), files.end());
-  const auto isTaken = [&](const std::string& id) {
-    const auto same = [&id](const Style& style) { return style.name == id; };
-    return std::any_of(taken.begin(), taken.end(), same) ||
-           std::any_of(loaded.styles.begin(), loaded.styles.end(), same);
-  };
-  for (const std::filesystem::path& path : files) {
-    StyleFileProblem problem;
-    std::optional<Style> style = LoadStyleFile(path, kinds, problem);
-    if (!style) {
-      loaded.problems.push_back(problem);
-    } else if (isTaken(style->name)) {
-      problem.message = "the style id '" + style->name + "' is taken by another style";
-      loaded.problems.push_back(problem);
-    } else {
-      loaded.styles.push_back(std::move(*style));
+  loaded.problems = std::move(listing.problems);
+  TakenNames names(taken);
+  for (const std::filesystem::path& path : listing.files) {
+    if (const auto file = Usable(path, reading, names, loaded.problems)) {
+      names.Add(path, *file);
+      loaded.styles.push_back(MakeStyle(path, *file, reading));
     }
   }
   return loaded;
+}
+
+FoundStyle FindFolderStyle(const std::filesystem::path& folder, std::string_view id,
+                           std::span<const Style> taken) {
+  StyleFolderListing listing = ListStyleFolder(folder);
+  FoundStyle found;
+  found.problems = std::move(listing.problems);
+  TakenNames names(taken);
+  for (const std::filesystem::path& path : listing.files) {
+    const auto header = Usable(path, StyleReading::kHeaders, names, found.problems);
+    if (!header) continue;
+    if (header->id != id) {
+      names.Add(path, *header);
+      continue;
+    }
+    // The style wanted is read whole at once, so that its problem is told with the others.
+    const auto whole = Usable(path, StyleReading::kWhole, names, found.problems);
+    if (!whole) continue;
+    found.style = MakeStyle(path, *whole, StyleReading::kWhole);
+    break;
+  }
+  return found;
 }
 
 }  // namespace inscription

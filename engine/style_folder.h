@@ -1,56 +1,44 @@
 // A user's folder of style files: every file that can be used becomes a style, every other one a
-// message naming it, its line and what is wrong.
+// problem naming it, its line and what is wrong. One failing file never stops the others.
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "style_catalog.h"
+#include "style_file_kind.h"
+#include "style_file_problem.h"
+#include "style_folder_listing.h"
 #include "styles.h"
 
 namespace inscription {
-
-// A style file that was skipped: which, where and why.
-struct StyleFileProblem {
-  std::string file;  // the path, UTF-8
-  std::size_t line = 0;
-  std::string message;
-};
-
-// "FILE, line N: MESSAGE".
-std::string DescribeProblem(const StyleFileProblem& problem);
-
-// A kind of file that becomes a style: its extension, the largest such file that is read, and how
-// its bytes (and its path, for a style named after its file) become the style.
-struct StyleFileKind {
-  std::string_view extension;  // ".style"
-  std::size_t maxBytes;
-  std::string_view maxBytesText;  // "1 MiB", for the message of a larger file
-  std::function<StyleBuilding(std::string_view bytes, const std::filesystem::path& path)> build;
-};
-
-// The engine's own kind: "*.style" files.
-std::span<const StyleFileKind> StyleFileKinds();
-
-// The style of one file, of the kind its extension names (the first kind for any other
-// extension); nothing, and the problem filled in, when it cannot be used.
-std::optional<Style> LoadStyleFile(const std::filesystem::path& path,
-                                   std::span<const StyleFileKind> kinds, StyleFileProblem& problem);
 
 struct FolderStyles {
   std::vector<Style> styles;
   std::vector<StyleFileProblem> problems;
 };
 
-// Every file of a folder of one of the kinds ("*.style" by default), in name order. A file that
-// cannot be read, whose text is wrong, or whose id a style in `taken` or an earlier file has, is
-// skipped with its problem. A missing folder holds no styles and no problems.
+// How much of each file is read with the folder: all of it, or its header alone, the glyphs being
+// read on the style's first use (a style then may throw StyleFileUnusable).
+enum class StyleReading { kWhole, kHeaders };
+
+// Every "*.style" file of a folder, in name order, within the folder's limits. A file that cannot
+// be read, whose text is wrong, or whose id or name a style in `taken` or an earlier file has, is
+// skipped with its problem. A missing folder holds no styles and no problems; one that cannot be
+// read is one problem.
 FolderStyles LoadStyleFolder(const std::filesystem::path& folder, std::span<const Style> taken,
-                             std::span<const StyleFileKind> kinds = StyleFileKinds());
+                             StyleReading reading = StyleReading::kWhole);
+
+// The style of that id, read whole: the files' headers are read in name order until one gives the
+// id. The problems are those of the files read (and of the folder) on the way.
+struct FoundStyle {
+  std::optional<Style> style;
+  std::vector<StyleFileProblem> problems;
+};
+FoundStyle FindFolderStyle(const std::filesystem::path& folder, std::string_view id,
+                           std::span<const Style> taken);
 
 }  // namespace inscription

@@ -6,6 +6,7 @@
 
 #include "inscription.h"
 #include "page_file.h"
+#include "style_file_problem.h"
 
 namespace inscription {
 
@@ -16,6 +17,8 @@ Failure FailureOf(const std::exception_ptr& error) {
     return {FailureKind::kUsers, renderError.what()};
   } catch (const SaveError& saveError) {
     return {FailureKind::kUsers, saveError.what()};
+  } catch (const StyleFileUnusable& unusable) {
+    return {FailureKind::kUsers, unusable.what()};
   } catch (const std::bad_alloc&) {
     return {FailureKind::kOutOfMemory, "out of memory"};
   } catch (const std::exception& fault) {

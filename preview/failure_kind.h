@@ -1,5 +1,6 @@
-// Which failures are the user's: a word the engine refused and a page that could not be saved are
-// told to the user in their own words; running out of memory and the program's own faults are not.
+// Which failures are the user's: a word the engine refused, a page that could not be saved and a
+// style file that turned out unusable when its glyphs were read are told to the user in their own
+// words; running out of memory and the program's own faults are not.
 // The windows, the page and inscribe all decide it here.
 #pragma once
 

@@ -20,11 +20,17 @@ void HoverHelp::Attach(QWidget& control, const QString& text) {
   texts_.insert(target, text);
 }
 
+void HoverHelp::SetRestingText(const QString& text) {
+  restingText_ = text;
+}
+
 bool HoverHelp::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseMove) {
-    const auto text = texts_.constFind(watched);
-    if (text != texts_.constEnd()) helpBox_.setPlainText(*text);
-  }
+  const auto text = texts_.constFind(watched);
+  const bool showsText = text != texts_.constEnd() && helpBox_.toPlainText() != *text;
+  if (event->type() == QEvent::MouseMove && showsText) helpBox_.setPlainText(*text);
+  const bool backToRest = event->type() == QEvent::Leave && text != texts_.constEnd() &&
+                          !restingText_.isEmpty() && helpBox_.toPlainText() != restingText_;
+  if (backToRest) helpBox_.setPlainText(restingText_);
   return QObject::eventFilter(watched, event);
 }
 

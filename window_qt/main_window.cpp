@@ -188,7 +188,7 @@ QWidget* MainWindow::MakeOwnControl(ControlRole role) {
   helpBox_->document()->setDocumentMargin(1);
   PaintPageGrey(*helpBox_);
   PaintPageGrey(*helpBox_->viewport());
-  helpBox_->setPlainText(JoinLines(OpeningHelpLines(styles_.problems)));
+  helpLines_ = OpeningHelpLines(styles_.problems);
   return helpBox_;
 }
 
@@ -225,12 +225,29 @@ void MainWindow::ConnectChrome() {
 }
 
 void MainWindow::AttachHoverHelp() {
-  auto* hoverHelp = new HoverHelp(*helpBox_);
+  hoverHelp_ = new HoverHelp(*helpBox_);
   for (const HoverText& hover : HoverTexts()) {
     if (auto* control = findChild<QWidget*>(QString::fromLatin1(hover.controlName))) {
-      hoverHelp->Attach(*control, ToQString(hover.text));
+      hoverHelp_->Attach(*control, ToQString(hover.text));
     }
   }
+  ShowHelpLines();
+  connect(styleList_, &StyleListView::styleMissing, this, &MainWindow::AddMissingStyle);
+}
+
+void MainWindow::ShowHelpLines() {
+  const QString text = JoinLines(helpLines_);
+  const bool skippedFiles = helpLines_.size() > OpeningHelpLines().size();
+  // Without skipped files the box keeps its look and a hover's text, as it always has.
+  helpBox_->setVerticalScrollBarPolicy(skippedFiles ? Qt::ScrollBarAsNeeded
+                                                    : Qt::ScrollBarAlwaysOff);
+  hoverHelp_->SetRestingText(skippedFiles ? text : QString());
+  helpBox_->setPlainText(text);
+}
+
+void MainWindow::AddMissingStyle(const QString& problem) {
+  helpLines_.push_back(MissingStyleLine(problem.toStdString()));
+  ShowHelpLines();
 }
 
 void MainWindow::Start() {

@@ -24,6 +24,7 @@ namespace inscriber {
 
 class AboutWindow;
 class ErrorReporter;
+class HoverHelp;
 class PictureControl;
 class PreviewView;
 class StyleListView;
@@ -71,9 +72,19 @@ class MainWindow : public QWidget {
   QWidget* MakeReadingFontChoice();
   // The status line for the selected style and the chosen reading font.
   void ShowShape();
+  // A style's file was found unusable when its card was drawn: the help box names it too.
+  void AddMissingStyle(const QString& problem);
+  // The help box's opening lines, with a scroll bar and brought back after a hover when there are
+  // skipped files among them.
+  void ShowHelpLines();
+
+  HoverHelp* hoverHelp_ = nullptr;
 
   ErrorReporter& errors_;
-  inscription::AvailableStyles styles_ = inscription::LoadAvailableStyles();
+  // The user's glyphs are read when a style's card is first drawn.
+  inscription::AvailableStyles styles_ =
+      inscription::LoadAvailableStyles(inscription::StyleReading::kHeaders);
+  std::vector<std::string> helpLines_;  // the opening lines and the skipped files
   QtClipboardSink clipboard_;
   ThreeStatePictureButton* runButton_ = nullptr;
   ThreeStatePictureButton* copyButton_ = nullptr;

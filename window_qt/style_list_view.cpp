@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QThreadPool>
+#include <algorithm>
 
 #include "built_in_resources.h"
 #include "main_window_layout.h"
@@ -25,29 +26,60 @@ QImage ToQImage(const PixelImage& picture) {
 }  // namespace
 
 StyleListView::StyleListView(std::span<const inscription::Style> styles, QWidget* parent)
-    : QListWidget(parent) {
+    : QListWidget(parent), styles_(styles.begin(), styles.end()), pictureWanted_(styles.size()) {
   setViewMode(QListView::IconMode);
   setIconSize(QSize(kStylePictureSize, kStylePictureSize));
   setMovement(QListView::Static);
   setResizeMode(QListView::Adjust);
   setWrapping(true);
+  // Every item is a picture over one line of name: the list lays out a thousand styles without
+  // measuring each.
+  setUniformItemSizes(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   const std::vector<StyleListItem> items = StyleListItems(styles, PictureMaking::kLater);
-  std::vector<std::pair<int, inscription::Style>> toDraw;
   QPixmap placeholder(kStylePictureSize, kStylePictureSize);
   placeholder.fill(QColor::fromRgb(kPageGrey));
+  const QIcon placeholderIcon(placeholder);
+  // A name too long for the item's width ends in an ellipsis; the whole name is its tool tip. A
+  // name short enough to fit even in the font's widest characters is not measured.
+  const int nameWidth = kStylePictureSize;
+  const qsizetype fitsUnmeasured = nameWidth / std::max(1, fontMetrics().maxWidth());
   for (const StyleListItem& item : items) {
-    auto* listItem = new QListWidgetItem(ToQString(item.name), this);
+    const QString name = ToQString(item.name);
+    const QString shown = name.size() <= fitsUnmeasured
+                              ? name
+                              : fontMetrics().elidedText(name, Qt::ElideRight, nameWidth);
+    auto* listItem = new QListWidgetItem(shown, this);
+    if (shown != name) listItem->setToolTip(name);
     if (item.madePicture()) {
       // The list's grey holds the picture's place, so that the items stand where they will.
-      listItem->setIcon(QIcon(placeholder));
-      toDraw.emplace_back(row(listItem), styles[static_cast<std::size_t>(row(listItem))]);
+      listItem->setIcon(placeholderIcon);
+      pictureWanted_[static_cast<std::size_t>(row(listItem))] = true;
     } else {
       listItem->setIcon(QIcon(PictureResource(item.pictureFile.c_str())));
     }
+  }
+}
+
+void StyleListView::paintEvent(QPaintEvent* event) {
+  DrawPicturesInSight();
+  QListWidget::paintEvent(event);
+}
+
+void StyleListView::DrawPicturesInSight() {
+  std::vector<std::pair<int, inscription::Style>> toDraw;
+  const QRect sight = viewport()->rect();
+  const QModelIndex first = indexAt(sight.topLeft());
+  for (int at = first.isValid() ? first.row() : 0; at < count(); ++at) {
+    const QRect place = visualItemRect(item(at));
+    if (place.top() > sight.bottom()) break;
+    const auto index = static_cast<std::size_t>(at);
+    if (!pictureWanted_[index] || !place.intersects(sight)) continue;
+    pictureWanted_[index] = false;
+    toDraw.emplace_back(at, styles_[index]);
   }
   DrawPicturesLater(std::move(toDraw));
 }
@@ -60,12 +92,14 @@ void StyleListView::DrawPicturesLater(std::vector<std::pair<int, inscription::St
       [list = QPointer<StyleListView>(this), styles = std::move(styles)] {
         for (const auto& [row, style] : styles) {
           QImage picture = ToQImage(StylePicture(style));
+          const std::optional<std::string> problem = StyleProblem(style);
           QMetaObject::invokeMethod(
               QCoreApplication::instance(),
-              [list, row = row, picture = std::move(picture)] {
-                if (QListWidgetItem* listItem = list ? list->item(row) : nullptr) {
-                  listItem->setIcon(QIcon(QPixmap::fromImage(picture)));
-                }
+              [list, row = row, picture = std::move(picture), problem] {
+                QListWidgetItem* listItem = list ? list->item(row) : nullptr;
+                if (listItem == nullptr) return;
+                listItem->setIcon(QIcon(QPixmap::fromImage(picture)));
+                if (problem) emit list->styleMissing(ToQString(*problem));
               },
               Qt::QueuedConnection);
         }

@@ -6,7 +6,6 @@
 
 #include <QListWidget>
 #include <span>
-#include <utility>
 #include <vector>
 
 #include "style_list_items.h"
@@ -17,20 +16,31 @@ class StyleListView : public QListWidget {
   Q_OBJECT
 
  public:
-  // The pictures made from the styles are drawn on a worker thread and set when ready, so that the
-  // window shows itself without waiting for them.
+  // A made picture is drawn on a worker thread when its item is first painted, so that the window
+  // shows itself without waiting, and a style's glyphs are read only when its card is seen.
   StyleListView(std::span<const inscription::Style> styles, QWidget* parent);
 
   // The index of the selected item in the session's style list, -1 for none.
   int StyleIndex() const;
   void SelectStyle(int index);
 
- private:
-  void DrawPicturesLater(std::vector<std::pair<int, inscription::Style>> styles);
+ signals:
+  // A style's file could not be used when its glyphs were read: its card bears the missing mark,
+  // and the text names the file, its line and what is wrong.
+  void styleMissing(const QString& problem);
 
  protected:
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event) const override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // The made pictures of the items in sight that have none yet.
+  void DrawPicturesInSight();
+  void DrawPicturesLater(std::vector<std::pair<int, inscription::Style>> styles);
+
+  std::vector<inscription::Style> styles_;
+  std::vector<bool> pictureWanted_;  // by row: a made picture not yet asked for
 };
 
 }  // namespace inscriber

@@ -9,6 +9,8 @@
 #include "fitted_options.h"
 #include "inscriber_session.h"
 #include "main_window_layout.h"
+#include "safe_text.h"
+#include "style_file_problem.h"
 #include "unicode_text.h"
 
 namespace inscriber {
@@ -21,6 +23,7 @@ constexpr std::uint32_t kCardEdge = 0xC0CAD5;
 constexpr std::uint32_t kTitleBar = 0xE9EEF3;
 constexpr std::uint32_t kTitleRule = 0xD5DDE6;
 constexpr std::uint32_t kInk = 0x2F5A86;
+constexpr std::uint32_t kMissingRed = 0xCC3333;
 
 // Ink cells take the look of the style's own ink: strokes for "lll", the colour and shape of a
 // coloured square or circle, a solid square otherwise.
@@ -113,14 +116,22 @@ CellMark MarkOf(char32_t character) {
   return {!blank};
 }
 
+// Appends to the sample the characters of the text the style draws, up to two in all.
+void TakeDrawn(std::u32string& sample, const inscription::Style& style, std::u32string_view text) {
+  for (const char32_t character : text) {
+    if (sample.size() == 2) return;
+    if (character != U' ' && style.admits(character)) sample.push_back(character);
+  }
+}
+
 // The sample word as the style draws it: "Аб", or else the first characters of its name that it
-// draws, or else nothing.
+// draws, or else the first characters it draws at all, so that no card is left empty.
 std::u32string SampleWord(const inscription::Style& style) {
   std::u32string sample = inscription::AdmitLetters(kStylePictureWord, style.admits).text;
-  if (!sample.empty()) return sample;
-  for (const char32_t character : inscription::DecodeUtf8(style.displayName).text) {
-    if (sample.size() == 2) break;
-    if (character != U' ' && style.admits(character)) sample.push_back(character);
+  if (sample.size() == 2) return sample;
+  TakeDrawn(sample, style, inscription::DecodeUtf8(style.displayName).text);
+  for (char32_t character = U'!'; sample.size() < 2 && character <= 0x10FFFF; ++character) {
+    if (sample.find(character) == std::u32string::npos) TakeDrawn(sample, style, {&character, 1});
   }
   return sample;
 }
@@ -187,6 +198,21 @@ class Canvas {
  private:
   PixelImage image_;
 };
+
+// A style whose glyphs could not be read: a red cross in the card's drawing area.
+void DrawMissingMark(Canvas& canvas) {
+  constexpr int kMargin = 10;
+  constexpr int kStroke = 6;
+  const int left = kDrawingArea.left + kMargin;
+  const int top = kDrawingArea.top + kMargin;
+  const int width = kDrawingArea.width - 2 * kMargin - kStroke;
+  const int height = kDrawingArea.height - 2 * kMargin;
+  for (int y = 0; y < height; ++y) {
+    const int across = y * width / height;
+    canvas.Fill(left + across, top + y, kStroke, 1, kMissingRed);
+    canvas.Fill(left + width - across, top + y, kStroke, 1, kMissingRed);
+  }
+}
 
 void DrawCard(Canvas& canvas) {
   canvas.Fill(6, 6, 116, 116, kCardEdge);
@@ -292,23 +318,39 @@ void DrawMarks(Canvas& canvas, const MarkGrid& grid, const CellInk& ink) {
 PixelImage StylePicture(const inscription::Style& style) {
   Canvas canvas;
   DrawCard(canvas);
-  // Two letters drawn too small to show their lines give way to the first one alone.
-  constexpr int kSmallestCell = 4;
-  const std::u32string sample = SampleWord(style);
-  MarkGrid grid = SampleMarks(style, sample);
-  if (CellSide(grid) < kSmallestCell && sample.size() > 1) {
-    grid = SampleMarks(style, std::u32string_view(sample).substr(0, 1));
+  try {
+    // Two letters drawn too small to show their lines give way to the first one alone.
+    constexpr int kSmallestCell = 4;
+    const std::u32string sample = SampleWord(style);
+    MarkGrid grid = SampleMarks(style, sample);
+    if (CellSide(grid) < kSmallestCell && sample.size() > 1) {
+      grid = SampleMarks(style, std::u32string_view(sample).substr(0, 1));
+    }
+    DrawMarks(canvas, grid, InkOf(style));
+  } catch (const inscription::StyleFileUnusable&) {
+    DrawMissingMark(canvas);
   }
-  DrawMarks(canvas, grid, InkOf(style));
   return canvas.Take();
 }
 
 std::string ListedName(const inscription::Style& style) {
-  const bool usersOwn = inscription::FindStyle(style.name) == nullptr;
-  if (usersOwn && inscription::reading::FontsLosingShape(style) > 0) {
-    return style.displayName + kDriftMark;
+  const std::string name = inscription::SafeText(style.displayName);
+  try {
+    const bool usersOwn = inscription::FindStyle(style.name) == nullptr;
+    if (usersOwn && inscription::reading::FontsLosingShape(style) > 0) return name + kDriftMark;
+  } catch (const inscription::StyleFileUnusable&) {
+    // A style whose glyphs cannot be read is marked missing on its card instead.
   }
-  return style.displayName;
+  return name;
+}
+
+std::optional<std::string> StyleProblem(const inscription::Style& style) {
+  try {
+    style.admits(U'а');
+  } catch (const inscription::StyleFileUnusable& unusable) {
+    return unusable.what();
+  }
+  return std::nullopt;
 }
 
 std::vector<StyleListItem> StyleListItems(std::span<const inscription::Style> styles,

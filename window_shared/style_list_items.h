@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,7 +24,8 @@ struct PixelImage {
 // The side of every style picture, in pixels at 100 %.
 inline constexpr int kStylePictureSize = 128;
 
-// What the picture shows: "Аб" in the style, or the first characters it draws of its name.
+// What the picture shows: "Аб" in the style, or the first characters it draws of its name, or the
+// first characters it draws at all.
 inline constexpr const char32_t* kStylePictureWord = U"Аб";
 
 struct StyleListItem {
@@ -35,8 +37,13 @@ struct StyleListItem {
 
 // A made picture of the style: a white card with the sample drawn in the middle, ink cells as
 // squares (or circles, for a round ink), braille patterns as their dots and box-drawing characters
-// as lines.
+// as lines; a style whose file turns out unusable when its glyphs are read gets a card with a red
+// cross, the mark of a missing style.
 PixelImage StylePicture(const inscription::Style& style);
+
+// Why the style cannot draw: its file turned out unusable when its glyphs were read (the problem
+// described); nothing for a style that draws.
+std::optional<std::string> StyleProblem(const inscription::Style& style);
 
 // When the made pictures are drawn: with the items, or later by the front end (StylePicture), so
 // that a window can show itself first.

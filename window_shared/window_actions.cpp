@@ -9,8 +9,17 @@ namespace inscriber {
 
 std::string MessageOf(const std::exception_ptr& error) {
   inscription::Failure failure = inscription::FailureOf(error);
-  return failure.kind == inscription::FailureKind::kUsers ? std::move(failure.message)
-                                                          : std::string();
+  switch (failure.kind) {
+    case inscription::FailureKind::kUsers:
+      return std::move(failure.message);
+    case inscription::FailureKind::kOutOfMemory:
+      return kOutOfMemoryMessage;
+    case inscription::FailureKind::kProgram:
+      break;
+  }
+  // A fault's own text is English and about the program; the box still says what happened.
+  return failure.message.empty() ? std::string(kProgramFaultMessage)
+                                 : std::string(kProgramFaultMessage) + ": " + failure.message;
 }
 
 void ReportFailures(ErrorReporter& reporter, const std::function<void()>& action) {

@@ -19,8 +19,13 @@ class ErrorReporter {
   virtual void Report(std::string_view message) = 0;
 };
 
-// The message shown for an error that escaped: its own text for the program's errors (an empty
-// word, a page that cannot be saved), empty for anything else.
+// What the error box says for a lack of memory and for a fault of the program.
+inline constexpr const char* kOutOfMemoryMessage = "Out of memory";
+inline constexpr const char* kProgramFaultMessage = "Internal error";
+
+// The message shown for an error that escaped, never empty: its own text for the user's errors (an
+// empty word, a page that cannot be saved, an unusable style file), "Out of memory", or "Internal
+// error" with the fault's own text when it has one.
 std::string MessageOf(const std::exception_ptr& error);
 
 // Runs an action and reports what it throws; the program goes on afterwards.

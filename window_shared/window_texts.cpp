@@ -69,9 +69,14 @@ std::vector<std::string> OpeningHelpLines() {
 std::vector<std::string> OpeningHelpLines(std::span<const inscription::StyleFileProblem> problems) {
   std::vector<std::string> lines = OpeningHelpLines();
   for (const inscription::StyleFileProblem& problem : problems) {
-    lines.push_back("Файл стиля пропущен: " + inscription::DescribeProblem(problem));
+    lines.push_back((problem.aboutFolder ? "Папка стилей: " : "Файл стиля пропущен: ") +
+                    inscription::DescribeProblem(problem));
   }
   return lines;
+}
+
+std::string MissingStyleLine(const std::string& problem) {
+  return "Файл стиля пропущен: " + problem;
 }
 
 std::span<const HoverText> HoverTexts() {

@@ -36,6 +36,10 @@ std::vector<std::string> OpeningHelpLines();
 // lines, then one line for every file that was skipped, naming it, its line and what is wrong.
 std::vector<std::string> OpeningHelpLines(std::span<const inscription::StyleFileProblem> problems);
 
+// The help box's line for a style whose file was found unusable when its glyphs were read (the
+// problem described).
+std::string MissingStyleLine(const std::string& problem);
+
 struct HoverText {
   const char* controlName;  // the control's object name
   std::string text;

@@ -119,7 +119,10 @@ void GraphicControlHost::MoveTo(POINT point) {
 
 void GraphicControlHost::SetHovered(GraphicControl* control) {
   if (control == hovered_) return;
-  if (hovered_ != nullptr) hovered_->OnMouseLeave();
+  if (hovered_ != nullptr) {
+    hovered_->OnMouseLeave();
+    if (hovered_->onMouseLeave) hovered_->onMouseLeave();
+  }
   hovered_ = control;
   if (hovered_ != nullptr) hovered_->OnMouseEnter();
 }

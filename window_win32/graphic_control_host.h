@@ -36,8 +36,9 @@ class GraphicControl {
   virtual void OnButtonUp(MouseButton /*button*/, bool /*overControl*/) {}
   virtual bool ShowsHandCursor() const { return false; }
 
-  // Called on every mouse move over the control (the hover help).
+  // Called on every mouse move over the control, and when the mouse leaves it (the hover help).
   std::function<void()> onMouseMove;
+  std::function<void()> onMouseLeave;
 
  private:
   PixelRect layoutPlace_;

@@ -6,12 +6,22 @@
 
 namespace inscriber {
 
-HoverHelp::HoverHelp(HWND helpBox, std::span<const std::string> openingLines) : helpBox_(helpBox) {
-  SetWindowTextW(helpBox_, WideLines(openingLines).c_str());
+HoverHelp::HoverHelp(HWND helpBox, std::span<const std::string> openingLines, bool restOnThem)
+    : helpBox_(helpBox), openingText_(WideLines(openingLines)), restOnOpening_(restOnThem) {
+  SetWindowTextW(helpBox_, openingText_.c_str());
 }
 
 std::function<void()> HoverHelp::WriterOf(std::string_view text) const {
-  return [box = helpBox_, line = WideFromUtf8(text)] {
+  return WideWriterOf(WideFromUtf8(text));
+}
+
+std::function<void()> HoverHelp::LeaveWriter() const {
+  if (!restOnOpening_) return {};
+  return WideWriterOf(openingText_);
+}
+
+std::function<void()> HoverHelp::WideWriterOf(std::wstring text) const {
+  return [box = helpBox_, line = std::move(text)] {
     // Written at every move; the same text again would only make the box flicker.
     if (TextOf(box) != line) SetWindowTextW(box, line.c_str());
   };

@@ -1,5 +1,6 @@
 // The help box's texts: the opening lines at start-up, and a control's text written into the box
-// whenever the mouse moves over that control.
+// whenever the mouse moves over that control; when the opening lines name skipped style files,
+// they come back when the mouse leaves the control.
 #pragma once
 
 #include <windows.h>
@@ -13,14 +14,22 @@ namespace inscriber {
 
 class HoverHelp {
  public:
-  // Fills the help box with its opening lines (UTF-8).
-  HoverHelp(HWND helpBox, std::span<const std::string> openingLines);
+  // Fills the help box with its opening lines (UTF-8); with `restOnThem` they are its resting text.
+  HoverHelp(HWND helpBox, std::span<const std::string> openingLines, bool restOnThem);
 
   // The action that writes the text (UTF-8) into the help box as its one line.
   std::function<void()> WriterOf(std::string_view text) const;
 
+  // The action for a mouse that leaves a control: the opening lines again, or nothing (an empty
+  // action) when the box keeps the last control's text.
+  std::function<void()> LeaveWriter() const;
+
  private:
+  std::function<void()> WideWriterOf(std::wstring text) const;
+
   HWND helpBox_;
+  std::wstring openingText_;
+  bool restOnOpening_;
 };
 
 }  // namespace inscriber

@@ -53,7 +53,7 @@ MainWindow::MainWindow(const std::filesystem::path& pageFolder, MessageBoxErrorR
   session_ =
       std::make_unique<inscription::InscriberSession>(*handover_, std::move(available.styles));
   SetWindowTextW(wordBox_, WideFromUtf32(session_->Word()).c_str());
-  AttachHoverHelp(openingLines);
+  AttachHoverHelp(openingLines, !available.problems.empty());
   about_ = std::make_unique<AboutWindow>(window_);
   threads_ = std::make_unique<Win32WindowThreads>(window_);
   runs_ = std::make_unique<BackgroundRuns>(
@@ -180,15 +180,17 @@ void MainWindow::SetScale(DisplayScale scale) {
   InvalidateRect(window_, nullptr, FALSE);
 }
 
-void MainWindow::AttachHoverHelp(std::span<const std::string> openingLines) {
-  hoverHelp_ = std::make_unique<HoverHelp>(helpBox_, openingLines);
+void MainWindow::AttachHoverHelp(std::span<const std::string> openingLines, bool skippedFiles) {
+  hoverHelp_ = std::make_unique<HoverHelp>(helpBox_, openingLines, skippedFiles);
   for (const HoverText& hover : HoverTexts()) {
     if (const auto graphic = graphicByName_.find(hover.controlName);
         graphic != graphicByName_.end()) {
       graphic->second->onMouseMove = hoverHelp_->WriterOf(hover.text);
+      graphic->second->onMouseLeave = hoverHelp_->LeaveWriter();
     } else if (const auto windowed = windowByName_.find(hover.controlName);
                windowed != windowByName_.end()) {
-      WatchMouseMoves(windowed->second, hoverHelp_->WriterOf(hover.text));
+      WatchMouseMoves(windowed->second, hoverHelp_->WriterOf(hover.text),
+                      hoverHelp_->LeaveWriter());
     }
   }
 }

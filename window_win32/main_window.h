@@ -61,7 +61,8 @@ class MainWindow : public MessageHandler {
   void StackWindowedControls() const;
   // Places every control at the scale: the window itself is sized by the caller.
   void SetScale(DisplayScale scale);
-  void AttachHoverHelp(std::span<const std::string> openingLines);
+  // The opening lines come back when the mouse leaves a control if they name skipped files.
+  void AttachHoverHelp(std::span<const std::string> openingLines, bool skippedFiles);
   void ShowWord();
   // The status line for the selected style and the chosen reading font.
   void ShowShape();

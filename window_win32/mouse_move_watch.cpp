@@ -8,21 +8,33 @@ namespace {
 
 constexpr UINT_PTR kWatchId = 0x4D4D;  // one watch per control
 
+struct Watch {
+  std::function<void()> move;
+  std::function<void()> leave;
+};
+
 LRESULT CALLBACK SeeMouseMove(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
                               UINT_PTR /*id*/, DWORD_PTR data) {
-  auto* action = reinterpret_cast<std::function<void()>*>(data);
-  if (message == WM_MOUSEMOVE) (*action)();
+  auto* watch = reinterpret_cast<Watch*>(data);
+  if (message == WM_MOUSEMOVE) {
+    if (watch->leave) {
+      TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, control, 0};
+      TrackMouseEvent(&track);
+    }
+    watch->move();
+  }
+  if (message == WM_MOUSELEAVE && watch->leave) watch->leave();
   if (message == WM_NCDESTROY) {
     RemoveWindowSubclass(control, SeeMouseMove, kWatchId);
-    delete action;
+    delete watch;
   }
   return DefSubclassProc(control, message, wParam, lParam);
 }
 
 }  // namespace
 
-void WatchMouseMoves(HWND control, std::function<void()> action) {
-  auto* kept = new std::function<void()>(std::move(action));
+void WatchMouseMoves(HWND control, std::function<void()> action, std::function<void()> leave) {
+  auto* kept = new Watch{std::move(action), std::move(leave)};
   SetWindowSubclass(control, SeeMouseMove, kWatchId, reinterpret_cast<DWORD_PTR>(kept));
 }
 

@@ -1,4 +1,5 @@
-// Mouse moves over a windowed control (an edit, the list, a frame strip), reported to an action.
+// Mouse moves over a windowed control (an edit, the list, a frame strip), and the mouse leaving it,
+// reported to actions.
 #pragma once
 
 #include <windows.h>
@@ -7,7 +8,8 @@
 
 namespace inscriber {
 
-// Calls the action on every mouse move over the control, for as long as the control exists.
-void WatchMouseMoves(HWND control, std::function<void()> action);
+// Calls the action on every mouse move over the control, and `leave` (when given) when the mouse
+// leaves it, for as long as the control exists.
+void WatchMouseMoves(HWND control, std::function<void()> action, std::function<void()> leave = {});
 
 }  // namespace inscriber

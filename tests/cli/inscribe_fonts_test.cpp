@@ -68,8 +68,8 @@ TEST_F(InscribeFonts, FontsInTheFolderAreListedWithTheRussianLettersTheyDraw) {
   fs::copy_file(kTinyFont, styleFolder() / "boxes.flf");
   const ProcessResult list = Inscribe({"--list-styles"});
   EXPECT_NE(list.out.find("  boxes          boxes.flf: FIGlet font boxes.flf, 3 rows high; Russian "
-                          "letters Б Р б; draws Russian letters, Latin letters, digits, "
-                          "punctuation, space\n"),
+                          "letters Б Р б; draws Latin letters in full, digits, punctuation, "
+                          "space\n"),
             std::string::npos)
       << list.out;
   const ProcessResult drawn = Inscribe({"--style", "boxes", "-q", "Бб"});

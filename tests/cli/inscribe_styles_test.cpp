@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -124,7 +125,8 @@ TEST_F(InscribeStyles, OwnStylesAreOfferedAndBadFilesSkippedWithWhereAndWhy) {
                           "/broken.style, line 8: this row is 3 cells wide and the glyph's first "
                           "row 2\n"
                           "inscribe: skipped style file " +
-                          folder + "/taken.style: the style id 'old' is taken by another style\n");
+                          folder +
+                          "/taken.style, line 2: the style id 'old' is taken by the old style\n");
 
   const ProcessResult drawn = Inscribe({"--style", "mine", "--ink", "#", "ааб"});
   EXPECT_EQ(drawn.exitCode, 0);
@@ -159,6 +161,13 @@ TEST_F(InscribeStyles, RefusesWhatItCannotDoWithStatusTwo) {
       {"ink for an outline", {"--style", "outline", "--ink", "x", "Да"}, "has no ink to choose"},
       {"empty ink", {"--style", "tiny", "--ink", "", "Да"}, "takes 1 to 32 bytes"},
       {"gallery of a page", {"--gallery", "--format", "page", "Да"}, "--gallery prints rows"},
+      {"8-bit CSI as the ink", {"--style", "tiny", "--ink", "\u009B", "Да"}, "takes 1 to 32 bytes"},
+      {"bidi override as the blank",
+       {"--style", "tiny", "--blank", "\u202E", "Да"},
+       "takes 1 to 32 bytes"},
+      {"line separator as the blank",
+       {"--style", "outline", "--blank", "\u2028", "Да"},
+       "takes 1 to 32 bytes"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -269,6 +278,125 @@ TEST_F(InscribeStyles, WarnsOfAUserStyleThatLosesItsGridAndDrawsItAllTheSame) {
 }
 
 }  // namespace shape
+
+// A file that fails while it is read, as on a failing disk: the kernel refuses to read
+// /proc/self/mem at its start with an input/output error.
+TEST_F(InscribeStyles, AFileThatFailsWhileReadIsSkippedAndEveryCommandGoesOn) {
+  WriteStyle("dots.style", kOwnStyle);
+  fs::create_symlink("/proc/self/mem", styleFolder() / "mem.style");
+  const std::string skipped = "inscribe: skipped style file " +
+                              (styleFolder() / "mem.style").string() +
+                              ": cannot read: Input/output error\n";
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string out;  // the start of standard output
+    std::string err;
+  } cases[] = {
+      {"version", {"--version"}, "inscribe ", ""},
+      {"help", {"--help"}, "Usage: inscribe", ""},
+      {"a built-in style", {"-s", "standard", "Да"}, "``lll", ""},
+      {"the user's style before it", {"-s", "mine", "а"}, "lll\n", ""},
+      {"the list", {"--list-styles"}, "  standard", skipped},
+      {"the gallery", {"--gallery", "а"}, "standard (", skipped},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProcessResult result = Inscribe(c.arguments);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(result.out.starts_with(c.out)) << result.out;
+    EXPECT_EQ(result.err, c.err);
+  }
+  fs::remove(styleFolder() / "dots.style");
+  WriteStyle("zz.style", kOwnStyle);
+  const ProcessResult after = Inscribe({"-s", "mine", "а"});
+  EXPECT_EQ(after.exitCode, 0);
+  EXPECT_EQ(after.out, "lll\n");
+  EXPECT_EQ(after.err, skipped);
+}
+
+// Every text a style file brings into a message is written so that it cannot act on the terminal:
+// no escape, bell, carriage return or line break of its own, one line per message.
+TEST_F(InscribeStyles, ControlCharactersOfStyleFilesNeverReachTheTerminal) {
+  WriteStyle("title.style",
+             "inscriber style 1\nid: title\nname: \x1B]0;TITLE\a\x1B[2J\ndraw: cells\nheight: 1\n"
+             "glyph а\n#\n");
+  WriteStyle("red.style",
+             "inscriber style 1\nid: red\nname: Красный\ndraw: cells\nheight: 1\n"
+             "glyph \x1B[41m\n#\n");
+  WriteStyle("a\x1B[2Jb\nc\rd.style", "not a style\n");
+  WriteStyle("turned.style",
+             "inscriber style 1\nid: turned\nname: a\u202Eb\u2028c\ndraw: cells\nheight: 1\n"
+             "glyph а\n#\n");
+  const ProcessResult result = Inscribe({"--list-styles"});
+  EXPECT_EQ(result.exitCode, 0);
+  for (const char unsafe : {'\x1B', '\a', '\r'}) {
+    EXPECT_EQ(result.err.find(unsafe), std::string::npos) << static_cast<int>(unsafe);
+  }
+  EXPECT_EQ(result.err.find("\u202E"), std::string::npos);
+  EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 4) << result.err;
+  EXPECT_NE(result.err.find("/aU+001B[2JbU+000AcU+000Dd.style, line 1: missing header"),
+            std::string::npos)
+      << result.err;
+  EXPECT_NE(result.err.find("title.style, line 3: name holds a control character (U+001B)"),
+            std::string::npos);
+  EXPECT_NE(result.err.find("red.style, line 6: 'U+001B[41m' is neither"), std::string::npos)
+      << result.err;
+  EXPECT_NE(result.err.find("turned.style, line 3: name holds a control character (U+202E)"),
+            std::string::npos);
+}
+
+TEST_F(InscribeStyles, AFolderThatCannotBeReadIsNamedOnceWithItsReason) {
+  fs::remove(styleFolder());
+  std::ofstream(styleFolder()) << "a file where the folder should be";
+  const std::string named =
+      "inscribe: style folder " + styleFolder().string() + ": cannot read: Not a directory\n";
+  const ProcessResult list = Inscribe({"--list-styles"});
+  EXPECT_EQ(list.exitCode, 0);
+  EXPECT_EQ(list.err, named);
+  const ProcessResult own = Inscribe({"-s", "dots", "Да"});
+  EXPECT_EQ(own.exitCode, 2);
+  EXPECT_TRUE(own.err.starts_with(named + "inscribe: unknown style 'dots'")) << own.err;
+  const ProcessResult builtIn = Inscribe({"-s", "tiny", "Да"});
+  EXPECT_EQ(builtIn.exitCode, 0);
+  EXPECT_EQ(builtIn.err, "") << "a built-in style reads nothing of the folder";
+}
+
+TEST_F(InscribeStyles, QuietCountsTheSkippedFilesInOneLine) {
+  for (int n = 0; n < 30; ++n) WriteStyle("bad" + std::to_string(n) + ".style", "bad\n");
+  const ProcessResult loud = Inscribe({"--gallery", "а"});
+  EXPECT_EQ(std::count(loud.err.begin(), loud.err.end(), '\n'), 30);
+  const ProcessResult quiet = Inscribe({"-q", "--gallery", "а"});
+  EXPECT_EQ(quiet.exitCode, 0);
+  EXPECT_EQ(quiet.out, loud.out);
+  EXPECT_EQ(quiet.err, "inscribe: 30 problems with your style files; run without -q to see them\n");
+}
+
+TEST_F(InscribeStyles, AGalleryOfNothingFailsAsAnEmptyWordDoes) {
+  for (const std::string word : {"", "\u2603"}) {
+    SCOPED_TRACE(word);
+    const ProcessResult gallery = Inscribe({"--gallery", word});
+    const ProcessResult single = Inscribe({"--style", "old", word});
+    EXPECT_EQ(gallery.exitCode, 1);
+    EXPECT_EQ(gallery.out, "");
+    EXPECT_EQ(gallery.err, "inscribe: Range check error\n");
+    EXPECT_EQ(single.exitCode, 1);
+  }
+}
+
+TEST_F(InscribeStyles, TheReadmesExampleIsDrawnAndListedWithWhatItDraws) {
+  WriteStyle("mine.style",
+             "inscriber style 1\n; comment lines start with a semicolon\nid: dots\nname: Точки\n"
+             "description: round dots on grave accents\ndraw: cells\nink: ●\nblank: `\n"
+             "height: 3\n\nglyph Д д\n.##..\n#..#.\n####.\n\nglyph а\n.....\n.##..\n#.##.\n");
+  const ProcessResult drawn = Inscribe({"-s", "dots", "Да"});
+  EXPECT_EQ(drawn.exitCode, 0);
+  EXPECT_EQ(drawn.out, "`●●\n●``●``●●\n●●●●`●`●●\n");
+  const ProcessResult list = Inscribe({"--list-styles"});
+  EXPECT_TRUE(list.out.ends_with(
+      "  dots           Точки: round dots on grave accents; draws letters Д а д\n"))
+      << list.out;
+}
 
 }  // namespace
 }  // namespace inscription

@@ -5,15 +5,18 @@
 // braille style writes nothing but braille patterns.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <vector>
 
+#include "alphabets.h"
 #include "font_styles_data.h"
 #include "glyph_bitmaps.h"
 #include "old_style_font.h"
 #include "standard_font.h"
+#include "style_catalog.h"
 #include "style_file.h"
 #include "styles.h"
 #include "unicode_text.h"
@@ -165,6 +168,58 @@ TEST(BuiltInStyles, LettersThatDifferByAMarkDrawDifferently) {
         }
       }
     }
+  }
+}
+
+// What each font style lacks of the Cyrillic alphabets, stated here on its own, so that the list's
+// "in full" and "lacks" (and the README, which says the same) are checked against it.
+TEST(BuiltInStyles, EachFontStyleLacksOnlyTheLettersItIsSaidToLack) {
+  const std::u32string kazakhAndTatar = U"ӘҒҚҢӨҰҮҺҖәғқңөұүһҗ";
+  const struct {
+    const char* name;
+    std::u32string lacks;
+    std::string listed;  // the end of what --list-styles says it draws
+  } cases[] = {
+      {"tiny", U"Ңң", "space; lacks Kazakh Ң ң, Tatar Ң ң"},
+      {"mosaic", U"Ңң", "space; lacks Kazakh Ң ң, Tatar Ң ң"},
+      {"blue-mosaic", U"Ңң", "space; lacks Kazakh Ң ң, Tatar Ң ң"},
+      {"black-mosaic", U"Ңң", "space; lacks Kazakh Ң ң, Tatar Ң ң"},
+      {"polka-dots", U"Ңң", "space; lacks Kazakh Ң ң, Tatar Ң ң"},
+      {"shade", U"Ңң", "space; lacks Kazakh Ң ң, Tatar Ң ң"},
+      {"typewriter", kazakhAndTatar, "Ұ Ү Һ ә ғ қ ң ө ұ ү һ, Tatar Ә Җ Ң Ө Ү Һ ә җ ң ө ү һ"},
+      {"outline", kazakhAndTatar, "Ұ Ү Һ ә ғ қ ң ө ұ ү һ, Tatar Ә Җ Ң Ө Ү Һ ә җ ң ө ү һ"},
+      {"rounded", kazakhAndTatar, "Ұ Ү Һ ә ғ қ ң ө ұ ү һ, Tatar Ә Җ Ң Ө Ү Һ ә җ ң ө ү һ"},
+      {"neat", U"", "Kazakh, Tatar, Latin letters in full, digits, punctuation, space"},
+      {"bold", U"", "Kazakh, Tatar, Latin letters in full, digits, punctuation, space"},
+      {"terminal", U"", "Kazakh, Tatar, Latin letters in full, digits, punctuation, space"},
+      {"poster", U"", "Kazakh, Tatar, Latin letters in full, digits, punctuation, space"},
+      {"unicode", U"", "Kazakh, Tatar, Latin letters in full, digits, punctuation, space"},
+      {"thin-outline", U"", "Kazakh, Tatar, Latin letters in full, digits, punctuation, space"},
+      {"heavy-outline", U"", "Kazakh, Tatar, Latin letters in full, digits, punctuation, space"},
+      {"braille", U"", "Kazakh, Tatar, Latin letters in full, digits, punctuation, space"},
+      {"thin-braille", U"", "Kazakh, Tatar, Latin letters in full, digits, punctuation, space"},
+      {"large-braille", U"", "Kazakh, Tatar, Latin letters in full, digits, punctuation, space"},
+  };
+  ASSERT_EQ(std::size(cases) + 2, BuiltInStyles().size());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Style& style = *FindStyle(c.name);
+    std::u32string lacks;
+    for (const Alphabet& alphabet : Alphabets()) {
+      for (const char32_t letter : LettersOf(alphabet)) {
+        if (!style.admits(letter) && lacks.find(letter) == std::u32string::npos) {
+          lacks.push_back(letter);
+        }
+      }
+    }
+    std::u32string expected = c.lacks;
+    std::sort(expected.begin(), expected.end());
+    std::sort(lacks.begin(), lacks.end());
+    EXPECT_EQ(EncodeUtf8(lacks), EncodeUtf8(expected));
+    EXPECT_TRUE(
+        DrawnRepertoire(style).starts_with("Russian, Ukrainian, Belarusian, Serbian, Macedonian, "))
+        << DrawnRepertoire(style);
+    EXPECT_TRUE(DrawnRepertoire(style).ends_with(c.listed)) << DrawnRepertoire(style);
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "figlet_font.h"
 #include "file_bytes.h"
+#include "font_folder.h"
 #include "font_styles.h"
 #include "style_folder.h"
 
@@ -162,7 +163,7 @@ TEST_F(StyleFolderWithFonts, FontsBecomeStylesAndBadOnesAreNamedAndSkipped) {
   std::filesystem::resize_file((std::ofstream(folder_ / "huge.flf"), folder_ / "huge.flf"),
                                100'000'000);
 
-  const FolderStyles loaded = LoadStyleFolder(folder_, {}, StyleAndFontFileKinds());
+  const FolderStyles loaded = LoadFontFolder(folder_, {});
   ASSERT_EQ(loaded.styles.size(), 2u);  // in name order, capitals first
   EXPECT_EQ(loaded.styles[0].name, "tiny-font");
   EXPECT_EQ(loaded.styles[1].name, "packed");

@@ -6,7 +6,7 @@ set -euo pipefail
 seconds="${1:-60}"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
-targets=(word_fuzzer page_fuzzer style_file_fuzzer font_fuzzer)
+targets=(word_fuzzer page_fuzzer style_file_fuzzer font_fuzzer style_folder_fuzzer)
 
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
   CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -157,7 +157,7 @@ describe('an ink and a blank', () => {
     }
   });
 
-  test('an ink or a blank that is not 1 to 32 bytes of text is a RangeError, as inscribe refuses it', () => {
+  test('an ink or a blank that is not 1 to 32 bytes of text without controls is a RangeError, as inscribe refuses it', () => {
     // [what, text, whether inscribe can be given it as an argument]
     const wrongTexts = [
       ['empty', '', true],
@@ -165,6 +165,9 @@ describe('an ink and a blank', () => {
       ['a line break', 'a\nb', true],
       ['a tab', '\t', true],
       ['a delete', '\u007F', true],
+      ['an 8-bit CSI', '\u009B', true],
+      ['a right-to-left override', 'a\u202Eb', true],
+      ['a line separator', '\u2028', true],
       ['a lone surrogate', '\uD83D', false],
       ['far too long', '#'.repeat(1 << 20), false],
     ];

@@ -1,12 +1,16 @@
 // The style list's items: the classic styles keep their drawn pictures, every other style gets a
-// card with its own sample on it, and a style that draws nothing of the sample still gets a card.
+// card with its own sample on it, or with characters it draws when it draws nothing of the sample,
+// and a style whose glyphs cannot be read is marked as missing.
 #include "style_list_items.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "style_catalog.h"
+#include "style_folder.h"
 
 namespace inscriber {
 namespace {
@@ -46,14 +50,50 @@ TEST(StyleListItemsTest, EveryBuiltInStyleHasItsNameAndAPictureOfItsOwn) {
   }
 }
 
-TEST(StyleListItemsTest, AStyleThatDrawsNoneOfTheSampleGetsAPlainCard) {
-  const inscription::StyleBuilding digits = inscription::BuildStyle(
-      "inscriber style 1\nid: digits\nname: Цифры\ndescription: one digit\ndraw: cells\n"
-      "height: 2\n\nglyph 1\n#.\n##\n");
-  ASSERT_TRUE(digits.style) << digits.error->message;
-  const inscription::Style styles[] = {inscription::Styles()[0], inscription::Styles()[1],
-                                       *digits.style};
-  EXPECT_EQ(InkPixels(StyleListItems(styles)[2].picture), 0);
+// The count of pixels of one colour.
+int PixelsOf(const PixelImage& picture, std::uint32_t colour) {
+  return static_cast<int>(std::count(picture.pixels.begin(), picture.pixels.end(), colour));
+}
+
+TEST(StyleListItemsTest, ACardShowsCharactersTheStyleDrawsEvenWithoutTheSample) {
+  const struct {
+    const char* name;
+    std::string file;
+  } cases[] = {
+      {"the README's example: Д д а, neither А nor б",
+       "inscriber style 1\nid: dots\nname: Точки\ndraw: cells\nink: ●\nheight: 3\n"
+       "glyph Д д\n.##..\n#..#.\n####.\nglyph а\n.....\n.##..\n#.##.\n"},
+      {"one digit, not in its name",
+       "inscriber style 1\nid: digits\nname: Цифры\ndraw: cells\n"
+       "height: 2\n\nglyph 1\n#.\n##\n"},
+      {"a sign far from any alphabet",
+       "inscriber style 1\nid: star\nname: Звезда\ndraw: outline\n"
+       "height: 2\nglyph ★\n#.\n##\n"},
+  };
+  for (const auto& testCase : cases) {
+    SCOPED_TRACE(testCase.name);
+    const inscription::StyleBuilding built = inscription::BuildStyle(testCase.file);
+    ASSERT_TRUE(built.style) << built.error->message;
+    EXPECT_GT(InkPixels(StylePicture(*built.style)), 20);
+  }
+}
+
+TEST(StyleListItemsTest, AStyleWhoseGlyphsCannotBeReadGetsTheMissingMark) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / "style-list-items-missing";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  // The header is good; the glyph's second row is wider than its first.
+  std::ofstream(folder / "wide.style")
+      << "inscriber style 1\nid: wide\nname: Широкий\ndraw: cells\nheight: 2\n"
+         "glyph а\n#.\n##.\n";
+  const inscription::FolderStyles read =
+      inscription::LoadStyleFolder(folder, {}, inscription::StyleReading::kHeaders);
+  fs::remove_all(folder);
+  ASSERT_EQ(read.styles.size(), 1u);
+  const PixelImage picture = StylePicture(read.styles[0]);
+  EXPECT_GT(PixelsOf(picture, 0xCC3333), 200) << "a red cross";
+  EXPECT_EQ(InkPixels(picture), PixelsOf(picture, 0xCC3333)) << "and nothing else on the card";
 }
 
 // A style file of the user's whose grid drifts in some reading font is marked; one that keeps it

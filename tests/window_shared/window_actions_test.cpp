@@ -1,15 +1,17 @@
-// What reaches the error box from Run and Copy: the program's own errors with their message,
-// anything else with none, and the cleaned word shown back even when the render fails.
+// What reaches the error box from Run and Copy: the user's errors with their message, anything else
+// with a text that says what happened, and the cleaned word shown back even when the render fails.
 #include "window_actions.h"
 
 #include <gtest/gtest.h>
 
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "inscription.h"
 #include "page_file.h"
+#include "style_file_problem.h"
 
 namespace inscriber {
 namespace {
@@ -20,7 +22,7 @@ class RecordingReporter : public ErrorReporter {
   std::vector<std::string> messages;
 };
 
-TEST(WindowActionsTest, ProgramErrorsKeepTheirMessageAndOthersShowNone) {
+TEST(WindowActionsTest, EveryFailureReachesTheBoxWithAText) {
   const struct {
     const char* name;
     std::exception_ptr error;
@@ -30,7 +32,13 @@ TEST(WindowActionsTest, ProgramErrorsKeepTheirMessageAndOthersShowNone) {
        "Range check error"},
       {"save", std::make_exception_ptr(inscription::SaveError("Stream write error")),
        "Stream write error"},
-      {"other", std::make_exception_ptr(std::bad_alloc()), ""},
+      {"style file",
+       std::make_exception_ptr(inscription::StyleFileUnusable({"/s/a.style", 3, "bad row"})),
+       "/s/a.style, line 3: bad row"},
+      {"out of memory", std::make_exception_ptr(std::bad_alloc()), "Out of memory"},
+      {"fault with a text", std::make_exception_ptr(std::logic_error("broken")),
+       "Internal error: broken"},
+      {"fault without one", std::make_exception_ptr(42), "Internal error"},
   };
   for (const auto& testCase : cases) {
     EXPECT_EQ(MessageOf(testCase.error), testCase.message) << testCase.name;

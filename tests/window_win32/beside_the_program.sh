@@ -69,7 +69,8 @@ pid=
 [[ -d "$folder/main.html" ]] || fail "the folder in place of main.html was touched"
 
 # The user's style files in "styles" beside the program: a broken one is named in the help box with
-# its line and what is wrong, as inscribe names it; a good one is the list's last item, and runs.
+# its line and what is wrong, as inscribe names it, and again once the pointer has left a control;
+# a good one is the list's last item, and runs.
 folder="$work/own-styles"
 own_data="$work/data"
 mkdir -p "$folder/styles" "$own_data/inscriber"
@@ -90,6 +91,16 @@ why=$(run_inscribe --list-styles 2>&1 >/dev/null | sed -n 's/^inscribe: skipped 
 help=$(wine "$bin/control_text.exe" InscriberMain 480 110 2>/dev/null </dev/null)
 [[ $help == *"Файл стиля пропущен: "*'\styles\broken.style, '"$why"* ]] ||
   fail "the help box does not name the broken style file and $why: $help"
+# A hover shows the control's text; the skipped file comes back when the pointer leaves it.
+xdotool mousemove $((left + 300)) $((top + 114))
+sleep 0.5
+help=$(wine "$bin/control_text.exe" InscriberMain 480 110 2>/dev/null </dev/null)
+[[ $help == "Введите ваше слово."* ]] || fail "the word box's hover text is not shown: $help"
+xdotool mousemove $((left + 600)) $((top + 40))
+sleep 0.5
+help=$(wine "$bin/control_text.exe" InscriberMain 480 110 2>/dev/null </dev/null)
+[[ $help == *"Файл стиля пропущен: "*'\styles\broken.style, '"$why"* ]] ||
+  fail "the broken style file is not named again after the hover: $help"
 click 100 170                            # the list, then its last item by the keyboard
 xdotool key End
 word="ааб"

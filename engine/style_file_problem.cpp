@@ -1,0 +1,19 @@
+// Describes a skipped style file in text that is safe on a terminal and in a text box.
+#include "style_file_problem.h"
+
+#include "safe_text.h"
+
+namespace inscription {
+
+std::string Utf8Path(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+std::string DescribeProblem(const StyleFileProblem& problem) {
+  std::string text = problem.file;
+  if (problem.line != 0) text += ", line " + std::to_string(problem.line);
+  return SafeText(text + ": " + problem.message);
+}
+
+}  // namespace inscription
