@@ -69,7 +69,7 @@ TEST_F(InscribeFonts, FontsInTheFolderAreListedWithTheRussianLettersTheyDraw) {
   const ProcessResult list = Inscribe({"--list-styles"});
   EXPECT_NE(list.out.find("  boxes          boxes.flf: FIGlet font boxes.flf, 3 rows high; Russian "
                           "letters Б Р б; draws Latin letters in full, digits, punctuation, "
-                          "space\n"),
+                          "space; does not keep its shape in 11 reading fonts\n"),
             std::string::npos)
       << list.out;
   const ProcessResult drawn = Inscribe({"--style", "boxes", "-q", "Бб"});

@@ -394,7 +394,8 @@ TEST_F(InscribeStyles, TheReadmesExampleIsDrawnAndListedWithWhatItDraws) {
   EXPECT_EQ(drawn.out, "`●●\n●``●``●●\n●●●●`●`●●\n");
   const ProcessResult list = Inscribe({"--list-styles"});
   EXPECT_TRUE(list.out.ends_with(
-      "  dots           Точки: round dots on grave accents; draws letters Д а д\n"))
+      "  dots           Точки: round dots on grave accents; draws letters Д а д; does not keep its "
+      "shape in 11 reading fonts\n"))
       << list.out;
 }
 

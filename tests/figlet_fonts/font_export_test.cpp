@@ -106,20 +106,20 @@ TEST_F(ExportedFontsPrint, FigletAndToiletPrintAsInscribeDoes) {
 }
 
 TEST(FontExport, WritesTheFormatItsInkAllowsWithTheLicenceInItsComments) {
+  const CellStyleSource standard = *BuiltInCellStyle("standard").source;
+  EXPECT_EQ(DefaultExportFormat(standard), ExportFormat::kFlf);
   const CellStyleSource neat = *BuiltInCellStyle("neat").source;
-  EXPECT_EQ(DefaultExportFormat(neat), ExportFormat::kFlf);
-  const CellStyleSource mosaic = *BuiltInCellStyle("mosaic").source;
-  EXPECT_EQ(DefaultExportFormat(mosaic), ExportFormat::kTlf);
-  EXPECT_NE(ExportFont(mosaic, ExportFormat::kFlf, "x").error.find("export it with --format tlf"),
+  EXPECT_EQ(DefaultExportFormat(neat), ExportFormat::kTlf);
+  EXPECT_NE(ExportFont(neat, ExportFormat::kFlf, "x").error.find("export it with --format tlf"),
             std::string::npos);
 
-  const FontReading reading = ReadFigletFont(ExportFont(neat, ExportFormat::kFlf, "x").text);
+  const FontReading reading = ReadFigletFont(ExportFont(neat, ExportFormat::kTlf, "x").text);
   ASSERT_TRUE(reading.font) << reading.error->message;
   EXPECT_EQ(reading.font->horizontalLayout(), 0);  // full width
   std::string comments;
   for (const std::string& line : reading.font->comments) comments += line + "\n";
   EXPECT_NE(comments.find("SIL Open Font License 1.1"), std::string::npos) << comments;
-  EXPECT_NE(comments.find("inscribe --export-font neat --format flf"), std::string::npos);
+  EXPECT_NE(comments.find("inscribe --export-font neat --format tlf"), std::string::npos);
   EXPECT_TRUE(reading.font->find(0x0416));  // Ж, under its code tag
 }
 
