@@ -74,10 +74,17 @@ focused_control() {
 
 as_clipboard_holds() { cat; }
 
-# With the list scrolled to its end, the item before the last is near (80, 200).
 declare -A style_places=([standard]="80 180" [old]="80 320" [tiny]="80 430" [thin-braille]="80 200")
+# The first styles are picked with the list at its top (Home brings it there from wherever it was
+# scrolled), "Тонкий Брайль", the item before the last, with the list scrolled to its end.
 pick_style() {
-  [[ $1 == standard || $1 == old || $1 == tiny ]] || scroll_list_to_end
+  if [[ $1 == standard || $1 == old || $1 == tiny ]]; then
+    click ${style_places[standard]}
+    xdotool key Home
+    sleep 0.3
+  else
+    scroll_list_to_end
+  fi
   click ${style_places[$1]}
 }
 beside_list_point() { echo "160 455"; }
