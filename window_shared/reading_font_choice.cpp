@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "cell_drift.h"
+#include "style_file_problem.h"
 #include "style_shape.h"
 
 namespace inscriber {
@@ -123,7 +124,12 @@ inscription::RenderOptions ReadingFontChoice::RunOptions(std::span<const inscrip
 std::string ReadingFontChoice::Status(std::span<const inscription::Style> styles,
                                       int styleIndex) const {
   if (styleIndex < 0 || static_cast<std::size_t>(styleIndex) >= styles.size()) return {};
-  return ShapeStatusText(styles[static_cast<std::size_t>(styleIndex)], item_, judgedWord_);
+  try {
+    return ShapeStatusText(styles[static_cast<std::size_t>(styleIndex)], item_, judgedWord_);
+  } catch (const inscription::StyleFileUnusable&) {
+    // A style whose glyphs cannot be read has no shape to tell; Run names its problem.
+    return {};
+  }
 }
 
 }  // namespace inscriber
