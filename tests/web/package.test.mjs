@@ -260,7 +260,9 @@ describe('reading fonts', () => {
         const said = native[index][2];
         assert.equal(drift.id, native[index][0]);
         assert.equal(drift.keepsShape, said === 'keeps its shape', `${style} ${drift.id}`);
-        if (said.startsWith('drifts ')) assert.equal(`drifts ${drift.cells.toFixed(1)} cells`, said);
+        // inscribe says a drift rounded up to the tenth.
+        const tenths = (Math.ceil(drift.cells * 10) / 10).toFixed(1);
+        if (said.startsWith('drifts ')) assert.equal(`drifts ${tenths} cells`, said);
       });
     }
     assert.ok(inscriber.check('Пример').some((drift) => !drift.keepsShape)); // Standard drifts
