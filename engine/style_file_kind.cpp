@@ -2,7 +2,6 @@
 #include "style_file_kind.h"
 
 #include <exception>
-#include <new>
 #include <string>
 
 #include "style_file.h"
@@ -52,12 +51,8 @@ std::optional<Style> LoadStyleFile(const std::filesystem::path& path,
   try {
     const StyleFileKind* kind = KindOf(path, kinds);
     return BuildFileStyle(path, kind != nullptr ? *kind : kinds.front(), problem);
-  } catch (const std::bad_alloc&) {
-    problem.message = "cannot read: out of memory";
-  } catch (const std::exception& error) {
-    problem.message = std::string("cannot read: ") + error.what();
   } catch (...) {
-    problem.message = "cannot read: unknown failure";
+    problem.message = ReadFailureMessage(std::current_exception());
   }
   problem.line = 0;
   return std::nullopt;

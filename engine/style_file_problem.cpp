@@ -1,6 +1,8 @@
 // Describes a skipped style file in text that is safe on a terminal and in a text box.
 #include "style_file_problem.h"
 
+#include <new>
+
 #include "safe_text.h"
 
 namespace inscription {
@@ -14,6 +16,18 @@ std::string DescribeProblem(const StyleFileProblem& problem) {
   std::string text = problem.file;
   if (problem.line != 0) text += ", line " + std::to_string(problem.line);
   return SafeText(text + ": " + problem.message);
+}
+
+std::string ReadFailureMessage(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::bad_alloc&) {
+    return "cannot read: out of memory";
+  } catch (const std::exception& error) {
+    return std::string("cannot read: ") + error.what();
+  } catch (...) {
+    return "cannot read: unknown failure";
+  }
 }
 
 }  // namespace inscription

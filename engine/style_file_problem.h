@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -22,6 +23,10 @@ std::string Utf8Path(const std::filesystem::path& path);
 // "FILE, line N: MESSAGE", or "FILE: MESSAGE" without a line, safe to show anywhere: every control
 // character, bidi control or line separator of the name or the message is written as U+XXXX.
 std::string DescribeProblem(const StyleFileProblem& problem);
+
+// "cannot read: REASON" for a failure caught while a file was read: out of memory, an exception's
+// own words, or an unknown failure.
+std::string ReadFailureMessage(const std::exception_ptr& failure);
 
 // Thrown by a style whose glyphs are read on first use when its file cannot be used by then; what()
 // is the problem described.

@@ -66,12 +66,8 @@ FileOutcome ReadFile(const std::filesystem::path& path, StyleReading reading) {
     if (!file.error) return std::move(*file.style);
     problem.line = file.error->line;
     problem.message = file.error->message;
-  } catch (const std::bad_alloc&) {
-    problem.message = "cannot read: out of memory";
-  } catch (const std::exception& error) {
-    problem.message = std::string("cannot read: ") + error.what();
   } catch (...) {
-    problem.message = "cannot read: unknown failure";
+    problem.message = ReadFailureMessage(std::current_exception());
   }
   return problem;
 }
