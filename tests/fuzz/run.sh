@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and runs each one for SECONDS (default 60) from the seed corpus.
+# Builds the fuzz targets with clang and runs each one for SECONDS (default 60) from the seed corpus,
+# two at a time.
 # Usage: tests/fuzz/run.sh [SECONDS]   (FUZZ_BUILD_DIR overrides the build folder, default build-fuzz)
 set -euo pipefail
 
@@ -14,22 +15,37 @@ if [[ ! -f "$build/CMakeCache.txt" ]]; then
 fi
 cmake --build "$build" -j2 --target "${targets[@]}"
 
-status=0
-for target in "${targets[@]}"; do
-  seeds="$root/tests/fuzz/corpus/${target%_fuzzer}"
-  work="$build/fuzz-runs/$target"
+# Runs one target from its seed corpus; its report goes to $work/report.txt.
+run_target() {
+  local target="$1"
+  local seeds="$root/tests/fuzz/corpus/${target%_fuzzer}"
+  local work="$build/fuzz-runs/$target"
   rm -rf "$work"
   mkdir -p "$work/corpus" "$work/artifacts"
   cp "$seeds"/* "$work/corpus/"
-  echo "== $target: ${seconds}s from $(ls "$seeds" | wc -l) seeds"
-  if (cd "$work" && "$build/bin/$target" -max_total_time="$seconds" -jobs=1 -workers=1 \
-        -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-        -artifact_prefix="$work/artifacts/" corpus >/dev/null 2>&1); then
-    tail -n 12 "$work/fuzz-0.log"
-  else
-    status=1
-    echo "== $target FAILED; log $work/fuzz-0.log, input in $work/artifacts:"
-    tail -n 60 "$work/fuzz-0.log"
-  fi
+  {
+    echo "== $target: ${seconds}s from $(ls "$seeds" | wc -l) seeds"
+    if (cd "$work" && "$build/bin/$target" -max_total_time="$seconds" -jobs=1 -workers=1 \
+          -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+          -artifact_prefix="$work/artifacts/" corpus >/dev/null 2>&1); then
+      tail -n 12 "$work/fuzz-0.log"
+    else
+      echo "== $target FAILED; log $work/fuzz-0.log, input in $work/artifacts:"
+      tail -n 60 "$work/fuzz-0.log"
+      return 1
+    fi
+  } >"$work.report.txt" 2>&1
+}
+
+# Two targets at a time, one per core; the reports are printed in the targets' order.
+status=0
+for ((i = 0; i < ${#targets[@]}; i += 2)); do
+  pids=()
+  for target in "${targets[@]:i:2}"; do
+    run_target "$target" &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+  for target in "${targets[@]:i:2}"; do cat "$build/fuzz-runs/$target.report.txt"; done
 done
 exit "$status"
