@@ -1,47 +1,27 @@
 // inscribe with FIGlet and TOIlet fonts: --style-file, fonts in the user's folder, --layout, and
 // --export-font writing our styles as fonts; a bad font is named and the command goes on.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "file_bytes.h"
 #include "process_runner.h"
+#include "user_data_folder.h"
 
 namespace inscription {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ProcessOptions;
 using testing::ProcessResult;
 
 const fs::path kTinyFont = FIGLET_FIXTURES_DIR "/tiny.flf";
 
-class InscribeFonts : public ::testing::Test {
+class InscribeFonts : public testing::UserDataFolderTest {
  protected:
-  void SetUp() override {
-    dataHome_ = fs::temp_directory_path() /
-                ("inscribe-fonts-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dataHome_);
-    fs::create_directories(styleFolder());
-  }
-  void TearDown() override { fs::remove_all(dataHome_); }
-
-  fs::path styleFolder() const { return dataHome_ / "inscriber" / "styles"; }
-  fs::path dataHome() const { return dataHome_; }
-
   ProcessResult Inscribe(const std::vector<std::string>& arguments) const {
-    ProcessOptions options;
-    options.beforeExec = [home = dataHome_.string()] {
-      ::setenv("XDG_DATA_HOME", home.c_str(), 1);
-    };
-    return testing::RunProcess(INSCRIBE_PATH, arguments, options);
+    return RunWithUserData(INSCRIBE_PATH, arguments);
   }
-
- private:
-  fs::path dataHome_;
 };
 
 TEST_F(InscribeFonts, StyleFileDrawsWithTheFontInItsLayoutOrTheOneChosen) {

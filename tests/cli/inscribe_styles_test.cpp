@@ -2,7 +2,6 @@
 // --gallery, --list-styles' mark of a drifting style, the user's folder with its messages, the
 // page's escaped title, and refusals.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -11,42 +10,23 @@
 #include "inscription_output.h"
 #include "process_runner.h"
 #include "styles.h"
+#include "user_data_folder.h"
 
 namespace inscription {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ProcessOptions;
 using testing::ProcessResult;
 
 // A data folder of its own for every test, with the user's style files in it.
-class InscribeStyles : public ::testing::Test {
+class InscribeStyles : public testing::UserDataFolderTest {
  protected:
-  void SetUp() override {
-    dataHome_ = fs::temp_directory_path() /
-                ("inscribe-styles-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dataHome_);
-    fs::create_directories(styleFolder());
-  }
-  void TearDown() override { fs::remove_all(dataHome_); }
-
-  fs::path styleFolder() const { return dataHome_ / "inscriber" / "styles"; }
-
   void WriteStyle(const std::string& name, const std::string& text) const {
     std::ofstream(styleFolder() / name, std::ios::binary) << text;
   }
-
   ProcessResult Inscribe(const std::vector<std::string>& arguments) const {
-    ProcessOptions options;
-    options.beforeExec = [home = dataHome_.string()] {
-      ::setenv("XDG_DATA_HOME", home.c_str(), 1);
-    };
-    return testing::RunProcess(INSCRIBE_PATH, arguments, options);
+    return RunWithUserData(INSCRIBE_PATH, arguments);
   }
-
- private:
-  fs::path dataHome_;
 };
 
 const std::string kOwnStyle =
