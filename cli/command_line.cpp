@@ -269,16 +269,21 @@ CommandLine ParseArguments(std::span<const std::string_view> arguments) {
 }
 
 std::string HelpText(std::span<const Style> styles) {
+  return HelpIntroText() + "\nOptions:\n" + OptionListText(styles) + HelpReferenceText(styles);
+}
+
+std::string HelpIntroText() {
+  return "Usage: inscribe [OPTION...] [WORD...]\n"
+         "Draws a Russian word as a large inscription of text characters.\n"
+         "\n"
+         "The word is the WORD arguments joined by single spaces, or the whole UTF-8 content of\n"
+         "FILE, or else the whole of standard input. Characters the style does not draw are\n"
+         "removed, and a notice on standard error says which; a final line break is not counted.\n";
+}
+
+std::string HelpReferenceText(std::span<const Style> styles) {
   std::string text =
-      "Usage: inscribe [OPTION...] [WORD...]\n"
-      "Draws a Russian word as a large inscription of text characters.\n"
-      "\n"
-      "The word is the WORD arguments joined by single spaces, or the whole UTF-8 content of\n"
-      "FILE, or else the whole of standard input. Characters the style does not draw are\n"
-      "removed, and a notice on standard error says which; a final line break is not counted.\n"
-      "\n"
-      "Options:\n" +
-      OptionListText(styles) + "\nStyles:\n" + StyleListText(styles) +
+      "\nStyles:\n" + StyleListText(styles) +
       "\nYour own styles: style files (*.style) in $XDG_DATA_HOME/inscriber/styles (by default\n"
       "~/.local/share/inscriber/styles; on Windows the styles folder beside inscribe.exe) are\n"
       "offered beside these (see --list-styles). A file that cannot be used is skipped with a\n"
