@@ -107,33 +107,25 @@ Option SplitOption(std::string_view argument) {
   return {argument, std::nullopt};
 }
 
-// An option without a value: a switch or the choice of what to do.
-void ApplySwitch(CommandLine& commandLine, OptionKey key) {
-  switch (key) {
-    case OptionKey::kGallery:
-      commandLine.action = Action::kGallery;
-      break;
-    case OptionKey::kCheck:
-      commandLine.action = Action::kCheck;
-      break;
-    case OptionKey::kLines:
-      commandLine.eachLine = true;
-      break;
-    case OptionKey::kQuiet:
-      commandLine.quiet = true;
-      break;
-    case OptionKey::kListStyles:
-      commandLine.action = Action::kListStyles;
-      break;
-    case OptionKey::kHelp:
-      commandLine.action = Action::kHelp;
-      break;
-    case OptionKey::kVersion:
-      commandLine.action = Action::kVersion;
-      break;
-    default:
-      break;  // the options with a value are ApplyValue's
+// Options that cannot be obeyed together.
+void CheckCombinations(const CommandLine& commandLine) {
+  if (commandLine.wordFile && !commandLine.words.empty()) {
+    throw UsageError("give the word either as arguments or with --word-file, not both");
   }
+  if (commandLine.eachLine &&
+      (commandLine.saveFolder || commandLine.format == OutputFormat::kPage)) {
+    throw UsageError("--lines cannot be used with --save or --format page: a page holds one word");
+  }
+  if (commandLine.action == Action::kGallery && (commandLine.eachLine || commandLine.saveFolder ||
+                                                 commandLine.format == OutputFormat::kPage)) {
+    throw UsageError(
+        "--gallery prints rows: it cannot be used with --lines, --save or --format page");
+  }
+  if (commandLine.action == Action::kCheck &&
+      (commandLine.eachLine || commandLine.saveFolder || commandLine.fit)) {
+    throw UsageError("--check prints a report: it cannot be used with --lines, --save or --fit");
+  }
+  CheckExport(commandLine);
 }
 
 // --format names either what to print or, with --export-font, the font format to write.
@@ -145,7 +137,9 @@ void ApplyFormat(CommandLine& commandLine, std::string_view name) {
   }
 }
 
-void ApplyValue(CommandLine& commandLine, const OptionRow& row, std::string_view value) {
+// Does what the row's option asks; a switch's value is empty. Every key has its case, so that an
+// option added to the table without being obeyed does not compile.
+void Apply(CommandLine& commandLine, const OptionRow& row, std::string_view value) {
   switch (row.key) {
     case OptionKey::kStyle:
       commandLine.styleName = std::string(value);
@@ -155,12 +149,8 @@ void ApplyValue(CommandLine& commandLine, const OptionRow& row, std::string_view
       commandLine.styleFile = std::string(value);
       commandLine.styleFileLast = true;
       break;
-    case OptionKey::kLayout:
-      commandLine.layout = ParseLayout(value);
-      break;
-    case OptionKey::kExportFont:
-      commandLine.action = Action::kExportFont;
-      commandLine.exportedStyle = value;
+    case OptionKey::kFormat:
+      ApplyFormat(commandLine, value);
       break;
     case OptionKey::kInk:
       commandLine.options.ink = ParseCellString(row.name, value);
@@ -171,8 +161,8 @@ void ApplyValue(CommandLine& commandLine, const OptionRow& row, std::string_view
     case OptionKey::kFit:
       commandLine.fit = ParseReadingFont(value);
       break;
-    case OptionKey::kFormat:
-      ApplyFormat(commandLine, value);
+    case OptionKey::kLayout:
+      commandLine.layout = ParseLayout(value);
       break;
     case OptionKey::kSave:
       commandLine.saveFolder = PathFromUtf8(value);
@@ -180,8 +170,33 @@ void ApplyValue(CommandLine& commandLine, const OptionRow& row, std::string_view
     case OptionKey::kWordFile:
       commandLine.wordFile = PathFromUtf8(value);
       break;
-    default:
-      break;  // the switches are ApplySwitch's
+    case OptionKey::kExportFont:
+      commandLine.action = Action::kExportFont;
+      commandLine.exportedStyle = value;
+      break;
+    case OptionKey::kLines:
+      commandLine.eachLine = true;
+      break;
+    case OptionKey::kQuiet:
+      commandLine.quiet = true;
+      break;
+    case OptionKey::kGallery:
+      commandLine.action = Action::kGallery;
+      break;
+    case OptionKey::kCheck:
+      commandLine.action = Action::kCheck;
+      break;
+    case OptionKey::kListStyles:
+      commandLine.action = Action::kListStyles;
+      break;
+    case OptionKey::kHelp:
+      commandLine.action = Action::kHelp;
+      break;
+    case OptionKey::kVersion:
+      commandLine.action = Action::kVersion;
+      break;
+    case OptionKey::kEndOfOptions:
+      break;  // the parser ends the options itself
   }
 }
 
@@ -239,32 +254,16 @@ CommandLine ParseArguments(std::span<const std::string_view> arguments) {
       if (option.inlineValue) {
         throw UsageError("option '" + std::string(option.name) + "' takes no value");
       }
-      ApplySwitch(commandLine, row->key);
+      Apply(commandLine, *row, {});
     } else if (option.inlineValue) {
-      ApplyValue(commandLine, *row, *option.inlineValue);
+      Apply(commandLine, *row, *option.inlineValue);
     } else if (i + 1 < arguments.size()) {
-      ApplyValue(commandLine, *row, arguments[++i]);
+      Apply(commandLine, *row, arguments[++i]);
     } else {
       throw UsageError("option '" + std::string(option.name) + "' needs a value");
     }
   }
-  if (commandLine.wordFile && !commandLine.words.empty()) {
-    throw UsageError("give the word either as arguments or with --word-file, not both");
-  }
-  if (commandLine.eachLine &&
-      (commandLine.saveFolder || commandLine.format == OutputFormat::kPage)) {
-    throw UsageError("--lines cannot be used with --save or --format page: a page holds one word");
-  }
-  if (commandLine.action == Action::kGallery && (commandLine.eachLine || commandLine.saveFolder ||
-                                                 commandLine.format == OutputFormat::kPage)) {
-    throw UsageError(
-        "--gallery prints rows: it cannot be used with --lines, --save or --format page");
-  }
-  if (commandLine.action == Action::kCheck &&
-      (commandLine.eachLine || commandLine.saveFolder || commandLine.fit)) {
-    throw UsageError("--check prints a report: it cannot be used with --lines, --save or --fit");
-  }
-  CheckExport(commandLine);
+  CheckCombinations(commandLine);
   return commandLine;
 }
 
