@@ -1,4 +1,5 @@
-// Parses inscribe's options and writes its help from the same tables.
+// Parses inscribe's options by the rows of the option table and writes its help from the same
+// tables.
 #include "command_line.h"
 
 #include <algorithm>
@@ -205,7 +206,8 @@ void Apply(CommandLine& commandLine, const OptionRow& row, std::string_view valu
 std::optional<std::string_view> StyleFileArgument(std::span<const std::string_view> arguments) {
   for (std::size_t i = 0; i < arguments.size() && arguments[i] != "--"; ++i) {
     const Option option = SplitOption(arguments[i]);
-    if (option.name != "--style-file") continue;
+    const OptionRow* row = FindOption(option.name);
+    if (row == nullptr || row->key != OptionKey::kStyleFile) continue;
     if (option.inlineValue) return option.inlineValue;
     if (i + 1 < arguments.size()) return arguments[i + 1];
   }

@@ -1,5 +1,5 @@
-// Parsing of inscribe's command line, driven by the style table and the output format table, and
-// the help and version texts made from the same tables.
+// Parsing of inscribe's command line, driven by the option table, the style table and the output
+// format table, and the help and version texts made from the same tables.
 #pragma once
 
 #include <filesystem>
