@@ -1,10 +1,12 @@
-// Parses inscribe's options and writes its help from the same tables.
+// Parses inscribe's options by the rows of the option table and writes its help from the same
+// tables.
 #include "command_line.h"
 
 #include <algorithm>
 
 #include "cell_string.h"
 #include "fitted_options.h"
+#include "option_table.h"
 #include "safe_text.h"
 #include "style_catalog.h"
 #include "style_file.h"
@@ -106,12 +108,106 @@ Option SplitOption(std::string_view argument) {
   return {argument, std::nullopt};
 }
 
+// Options that cannot be obeyed together.
+void CheckCombinations(const CommandLine& commandLine) {
+  if (commandLine.wordFile && !commandLine.words.empty()) {
+    throw UsageError("give the word either as arguments or with --word-file, not both");
+  }
+  if (commandLine.eachLine &&
+      (commandLine.saveFolder || commandLine.format == OutputFormat::kPage)) {
+    throw UsageError("--lines cannot be used with --save or --format page: a page holds one word");
+  }
+  if (commandLine.action == Action::kGallery && (commandLine.eachLine || commandLine.saveFolder ||
+                                                 commandLine.format == OutputFormat::kPage)) {
+    throw UsageError(
+        "--gallery prints rows: it cannot be used with --lines, --save or --format page");
+  }
+  if (commandLine.action == Action::kCheck &&
+      (commandLine.eachLine || commandLine.saveFolder || commandLine.fit)) {
+    throw UsageError("--check prints a report: it cannot be used with --lines, --save or --fit");
+  }
+  CheckExport(commandLine);
+}
+
+// --format names either what to print or, with --export-font, the font format to write.
+void ApplyFormat(CommandLine& commandLine, std::string_view name) {
+  if (const auto exportFormat = figlet::ParseExportFormat(name)) {
+    commandLine.exportFormat = exportFormat;
+  } else {
+    commandLine.format = ParseFormat(name);
+  }
+}
+
+// Does what the row's option asks; a switch's value is empty. Every key has its case, so that an
+// option added to the table without being obeyed does not compile.
+void Apply(CommandLine& commandLine, const OptionRow& row, std::string_view value) {
+  switch (row.key) {
+    case OptionKey::kStyle:
+      commandLine.styleName = std::string(value);
+      commandLine.styleFileLast = false;
+      break;
+    case OptionKey::kStyleFile:
+      commandLine.styleFile = std::string(value);
+      commandLine.styleFileLast = true;
+      break;
+    case OptionKey::kFormat:
+      ApplyFormat(commandLine, value);
+      break;
+    case OptionKey::kInk:
+      commandLine.options.ink = ParseCellString(row.name, value);
+      break;
+    case OptionKey::kBlank:
+      commandLine.options.blank = ParseCellString(row.name, value);
+      break;
+    case OptionKey::kFit:
+      commandLine.fit = ParseReadingFont(value);
+      break;
+    case OptionKey::kLayout:
+      commandLine.layout = ParseLayout(value);
+      break;
+    case OptionKey::kSave:
+      commandLine.saveFolder = PathFromUtf8(value);
+      break;
+    case OptionKey::kWordFile:
+      commandLine.wordFile = PathFromUtf8(value);
+      break;
+    case OptionKey::kExportFont:
+      commandLine.action = Action::kExportFont;
+      commandLine.exportedStyle = value;
+      break;
+    case OptionKey::kLines:
+      commandLine.eachLine = true;
+      break;
+    case OptionKey::kQuiet:
+      commandLine.quiet = true;
+      break;
+    case OptionKey::kGallery:
+      commandLine.action = Action::kGallery;
+      break;
+    case OptionKey::kCheck:
+      commandLine.action = Action::kCheck;
+      break;
+    case OptionKey::kListStyles:
+      commandLine.action = Action::kListStyles;
+      break;
+    case OptionKey::kHelp:
+      commandLine.action = Action::kHelp;
+      break;
+    case OptionKey::kVersion:
+      commandLine.action = Action::kVersion;
+      break;
+    case OptionKey::kEndOfOptions:
+      break;  // the parser ends the options itself
+  }
+}
+
 }  // namespace
 
 std::optional<std::string_view> StyleFileArgument(std::span<const std::string_view> arguments) {
   for (std::size_t i = 0; i < arguments.size() && arguments[i] != "--"; ++i) {
     const Option option = SplitOption(arguments[i]);
-    if (option.name != "--style-file") continue;
+    const OptionRow* row = FindOption(option.name);
+    if (row == nullptr || row->key != OptionKey::kStyleFile) continue;
     if (option.inlineValue) return option.inlineValue;
     if (i + 1 < arguments.size()) return arguments[i + 1];
   }
@@ -147,139 +243,48 @@ CommandLine ParseArguments(std::span<const std::string_view> arguments) {
       continue;
     }
     const Option option = SplitOption(argument);
-    const auto value = [&]() -> std::string_view {
-      if (option.inlineValue) return *option.inlineValue;
-      if (i + 1 >= arguments.size()) {
-        throw UsageError("option '" + std::string(option.name) + "' needs a value");
-      }
-      return arguments[++i];
-    };
-    const auto noValue = [&]() {
-      if (option.inlineValue) {
-        throw UsageError("option '" + std::string(option.name) + "' takes no value");
-      }
-    };
-    if (option.name == "--") {
+    const OptionRow* row = FindOption(option.name);
+    if (row == nullptr) {
+      throw UsageError("unknown option '" + std::string(argument) + "' (see inscribe --help)");
+    }
+    if (row->key == OptionKey::kEndOfOptions) {
       if (option.inlineValue) {
         throw UsageError("malformed option '" + std::string(argument) + "' (see inscribe --help)");
       }
       optionsEnded = true;
-    } else if (option.name == "--style" || option.name == "-s") {
-      commandLine.styleName = std::string(value());
-      commandLine.styleFileLast = false;
-    } else if (option.name == "--style-file") {
-      commandLine.styleFile = std::string(value());
-      commandLine.styleFileLast = true;
-    } else if (option.name == "--layout") {
-      commandLine.layout = ParseLayout(value());
-    } else if (option.name == "--export-font") {
-      commandLine.action = Action::kExportFont;
-      commandLine.exportedStyle = value();
-    } else if (option.name == "--ink") {
-      commandLine.options.ink = ParseCellString(option.name, value());
-    } else if (option.name == "--blank") {
-      commandLine.options.blank = ParseCellString(option.name, value());
-    } else if (option.name == "--gallery") {
-      noValue();
-      commandLine.action = Action::kGallery;
-    } else if (option.name == "--check") {
-      noValue();
-      commandLine.action = Action::kCheck;
-    } else if (option.name == "--fit") {
-      commandLine.fit = ParseReadingFont(value());
-    } else if (option.name == "--format" || option.name == "-f") {
-      const std::string_view name = value();
-      if (const auto exportFormat = figlet::ParseExportFormat(name)) {
-        commandLine.exportFormat = exportFormat;
-      } else {
-        commandLine.format = ParseFormat(name);
+    } else if (row->argument.empty()) {
+      if (option.inlineValue) {
+        throw UsageError("option '" + std::string(option.name) + "' takes no value");
       }
-    } else if (option.name == "--save") {
-      commandLine.saveFolder = PathFromUtf8(value());
-    } else if (option.name == "--word-file") {
-      commandLine.wordFile = PathFromUtf8(value());
-    } else if (option.name == "--quiet" || option.name == "-q") {
-      noValue();
-      commandLine.quiet = true;
-    } else if (option.name == "--lines") {
-      noValue();
-      commandLine.eachLine = true;
-    } else if (option.name == "--help" || option.name == "-h") {
-      noValue();
-      commandLine.action = Action::kHelp;
-    } else if (option.name == "--version") {
-      noValue();
-      commandLine.action = Action::kVersion;
-    } else if (option.name == "--list-styles") {
-      noValue();
-      commandLine.action = Action::kListStyles;
+      Apply(commandLine, *row, {});
+    } else if (option.inlineValue) {
+      Apply(commandLine, *row, *option.inlineValue);
+    } else if (i + 1 < arguments.size()) {
+      Apply(commandLine, *row, arguments[++i]);
     } else {
-      throw UsageError("unknown option '" + std::string(argument) + "' (see inscribe --help)");
+      throw UsageError("option '" + std::string(option.name) + "' needs a value");
     }
   }
-  if (commandLine.wordFile && !commandLine.words.empty()) {
-    throw UsageError("give the word either as arguments or with --word-file, not both");
-  }
-  if (commandLine.eachLine &&
-      (commandLine.saveFolder || commandLine.format == OutputFormat::kPage)) {
-    throw UsageError("--lines cannot be used with --save or --format page: a page holds one word");
-  }
-  if (commandLine.action == Action::kGallery && (commandLine.eachLine || commandLine.saveFolder ||
-                                                 commandLine.format == OutputFormat::kPage)) {
-    throw UsageError(
-        "--gallery prints rows: it cannot be used with --lines, --save or --format page");
-  }
-  if (commandLine.action == Action::kCheck &&
-      (commandLine.eachLine || commandLine.saveFolder || commandLine.fit)) {
-    throw UsageError("--check prints a report: it cannot be used with --lines, --save or --fit");
-  }
-  CheckExport(commandLine);
+  CheckCombinations(commandLine);
   return commandLine;
 }
 
 std::string HelpText(std::span<const Style> styles) {
+  return HelpIntroText() + "\nOptions:\n" + OptionListText(styles) + HelpReferenceText(styles);
+}
+
+std::string HelpIntroText() {
+  return "Usage: inscribe [OPTION...] [WORD...]\n"
+         "Draws a Russian word as a large inscription of text characters.\n"
+         "\n"
+         "The word is the WORD arguments joined by single spaces, or the whole UTF-8 content of\n"
+         "FILE, or else the whole of standard input. Characters the style does not draw are\n"
+         "removed, and a notice on standard error says which; a final line break is not counted.\n";
+}
+
+std::string HelpReferenceText(std::span<const Style> styles) {
   std::string text =
-      "Usage: inscribe [OPTION...] [WORD...]\n"
-      "Draws a Russian word as a large inscription of text characters.\n"
-      "\n"
-      "The word is the WORD arguments joined by single spaces, or the whole UTF-8 content of\n"
-      "FILE, or else the whole of standard input. Characters the style does not draw are\n"
-      "removed, and a notice on standard error says which; a final line break is not counted.\n"
-      "\n"
-      "Options:\n"
-      "  -s, --style NAME     lettering style, one of the Styles below (default: " +
-      std::string(styles.front().name) +
-      ")\n"
-      "  -f, --format NAME    what to print: " +
-      Names(OutputFormats()) + " (default: " + std::string(OutputFormats().front().name) +
-      ")\n"
-      "      --ink TEXT       what an ink cell becomes, in a style drawn in cells\n"
-      "      --blank TEXT     what a blank cell becomes (in an outline: where no line runs)\n"
-      "      --gallery        draw the word in every style, each under its name\n"
-      "      --check          say whether the style (every style without --style) keeps its\n"
-      "                       shape in each reading font, for the word or else the Russian\n"
-      "                       alphabet and the digits, and exit\n"
-      "      --fit FONT       choose the ink and blank that keep a cell style's grid in the\n"
-      "                       reading font FONT (see Reading fonts below)\n"
-      "      --lines          draw every line of the input as a word of its own, with an\n"
-      "                       empty line between two inscriptions\n"
-      "      --save DIR       also write DIR/main.html, the preview page\n"
-      "      --word-file FILE read the word from FILE\n"
-      "      --style-file FILE  draw with the style file, FIGlet font (.flf) or TOIlet font\n"
-      "                       (.tlf) FILE, plain or zipped\n"
-      "      --layout NAME    lay a font's letters out full (full width), fit (touching) or\n"
-      "                       smush (merged), instead of as the font asks\n"
-      "      --export-font STYLE  write a built-in style drawn in cells as a font, to standard\n"
-      "                       output or to the one FILE given; --format flf or tlf (default:\n"
-      "                       flf when its ink and blank are ASCII)\n"
-      "  -q, --quiet          say nothing about removed characters, and count the problems\n"
-      "                       of your style files in one line\n"
-      "      --list-styles    list the styles and exit\n"
-      "  -h, --help           show this help and exit\n"
-      "      --version        show the version and the licence and exit\n"
-      "  --                   every later argument is a WORD, even one starting with '-'\n"
-      "\nStyles:\n" +
-      StyleListText(styles) +
+      "\nStyles:\n" + StyleListText(styles) +
       "\nYour own styles: style files (*.style) in $XDG_DATA_HOME/inscriber/styles (by default\n"
       "~/.local/share/inscriber/styles; on Windows the styles folder beside inscribe.exe) are\n"
       "offered beside these (see --list-styles). A file that cannot be used is skipped with a\n"

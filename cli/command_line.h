@@ -1,5 +1,5 @@
-// Parsing of inscribe's command line, driven by the style table and the output format table, and
-// the help and version texts made from the same tables.
+// Parsing of inscribe's command line, driven by the option table, the style table and the output
+// format table, and the help and version texts made from the same tables.
 #pragma once
 
 #include <filesystem>
@@ -66,7 +66,13 @@ CommandLine ParseArguments(std::span<const std::string_view> arguments);
 void ResolveStyle(CommandLine& commandLine, std::span<const Style> styles,
                   const Style* fileStyle = nullptr);
 
+// --help: the intro, the Options list made from the option table, then the reference.
 std::string HelpText(std::span<const Style> styles = BuiltInStyles());
+// The help's usage line and description, before the Options list.
+std::string HelpIntroText();
+// The help after the Options list: the styles, the reading fonts, the formats, saving and the exit
+// status, each a titled paragraph or list.
+std::string HelpReferenceText(std::span<const Style> styles = BuiltInStyles());
 std::string VersionText();
 // One line per reading font: its id, its name and who reads posts in it.
 std::string ReadingFontListText();

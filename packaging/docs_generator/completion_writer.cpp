@@ -1,9 +1,12 @@
-// Writes the option words and the value case arms of inscribe's bash completion.
+// Writes the option words and the value case arms of inscribe's bash completion from its option
+// table.
 #include "completion_writer.h"
 
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 namespace inscription::docs {
 namespace {
@@ -28,48 +31,50 @@ std::string Joined(const auto& words, std::string_view separator) {
   return joined;
 }
 
-const NamedValues* NamedValuesOf(const OptionSpelling& option,
-                                 const std::vector<NamedValues>& namedValues) {
-  for (const NamedValues& values : namedValues) {
-    if (std::find(option.names.begin(), option.names.end(), values.option) != option.names.end()) {
-      return &values;
-    }
-  }
-  return nullptr;
+// An option's spellings, the short one first.
+std::vector<std::string_view> Spellings(const cli::OptionRow& option) {
+  std::vector<std::string_view> spellings;
+  if (!option.shortName.empty()) spellings.push_back(option.shortName);
+  spellings.push_back(option.name);
+  return spellings;
 }
 
 // The arm's body: what a value of this option completes to.
-std::string ValueCompletion(const OptionSpelling& option,
-                            const std::vector<NamedValues>& namedValues) {
+std::string ValueCompletion(const cli::OptionRow& option) {
   const std::string reply = std::string(kIndent) + "  mapfile -t COMPREPLY < <(compgen ";
-  if (const NamedValues* values = NamedValuesOf(option, namedValues)) {
-    return reply + "-W '" + Joined(values->names, " ") + "' -- \"$cur\")\n";
-  }
   const std::string asFileNames = std::string(kIndent) + "  compopt -o filenames 2>/dev/null\n";
-  if (option.valueName == "FILE") return asFileNames + reply + "-f -- \"$cur\")\n";
-  if (option.valueName == "DIR") return asFileNames + reply + "-d -- \"$cur\")\n";
+  switch (option.values) {
+    case cli::OptionValues::kStyleNames:
+    case cli::OptionValues::kFormatNames:
+      return reply + "-W '" + Joined(cli::CompletionNames(option), " ") + "' -- \"$cur\")\n";
+    case cli::OptionValues::kFiles:
+      return asFileNames + reply + "-f -- \"$cur\")\n";
+    case cli::OptionValues::kFolders:
+      return asFileNames + reply + "-d -- \"$cur\")\n";
+    case cli::OptionValues::kNothing:
+      break;
+  }
   return {};  // a value the completion cannot guess: offer nothing rather than options
 }
 
 }  // namespace
 
-std::string CompletionOptionWords(const std::vector<OptionSpelling>& options) {
-  std::vector<std::string> words;
-  for (const OptionSpelling& option : options) {
-    for (const std::string& name : option.names) {
-      if (name != "--") words.push_back(name);  // the end of the options needs no completing
-    }
+std::string CompletionOptionWords(std::span<const cli::OptionRow> options) {
+  std::vector<std::string_view> words;
+  for (const cli::OptionRow& option : options) {
+    // The end of the options needs no completing.
+    if (option.key == cli::OptionKey::kEndOfOptions) continue;
+    for (const std::string_view spelling : Spellings(option)) words.push_back(spelling);
   }
   return Joined(words, " ");
 }
 
-std::string CompletionValueCases(const std::vector<OptionSpelling>& options,
-                                 const std::vector<NamedValues>& namedValues) {
+std::string CompletionValueCases(std::span<const cli::OptionRow> options) {
   std::string cases;
-  for (const OptionSpelling& option : options) {
-    if (option.valueName.empty()) continue;
-    cases += std::string(kIndent) + Joined(option.names, " | ") + ")\n";
-    cases += ValueCompletion(option, namedValues);
+  for (const cli::OptionRow& option : options) {
+    if (option.argument.empty()) continue;
+    cases += std::string(kIndent) + Joined(Spellings(option), " | ") + ")\n";
+    cases += ValueCompletion(option);
     cases += std::string(kIndent) + "  return\n" + std::string(kIndent) + "  ;;\n";
   }
   return cases;

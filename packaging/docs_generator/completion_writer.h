@@ -1,27 +1,20 @@
-// The generated parts of inscribe's bash completion: the words that complete an option, and one
-// case arm per option that takes a value (a list of names, files, folders or nothing).
+// The generated parts of inscribe's bash completion, made from its option table: the words that
+// complete an option, and one case arm per option that takes a value (names, files, folders or
+// nothing).
 #pragma once
 
+#include <span>
 #include <string>
-#include <string_view>
-#include <vector>
 
-#include "help_document.h"
+#include "option_table.h"
 
 namespace inscription::docs {
 
-// The value names an option may offer in place of a value ("--style" offers the style names).
-struct NamedValues {
-  std::string_view option;  // the long spelling, "--style"
-  std::vector<std::string_view> names;
-};
-
 // Every spelling of every option, separated by spaces.
-std::string CompletionOptionWords(const std::vector<OptionSpelling>& options);
+std::string CompletionOptionWords(std::span<const cli::OptionRow> options);
 
 // The bash case arms, keyed by the word before the one being completed. Throws
 // std::runtime_error for a name a shell word list cannot hold as it is.
-std::string CompletionValueCases(const std::vector<OptionSpelling>& options,
-                                 const std::vector<NamedValues>& namedValues);
+std::string CompletionValueCases(std::span<const cli::OptionRow> options);
 
 }  // namespace inscription::docs

@@ -10,7 +10,7 @@ namespace inscription::docs {
 namespace {
 
 constexpr std::string_view kUsagePrefix = "Usage: ";
-// A row indented this deep that does not start with "-" carries on the row above it.
+// A row indented this deep carries on the row above it.
 constexpr std::size_t kContinuationIndent = 8;
 
 using Paragraph = std::vector<std::string_view>;
@@ -47,29 +47,6 @@ std::string Joined(std::span<const std::string_view> lines) {
   return joined;
 }
 
-bool IsValueName(std::string_view word) {
-  return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
-    return std::isupper(static_cast<unsigned char>(c)) || c == '_' || c == '.';
-  });
-}
-
-// "-s, --style NAME     lettering style": option words, then a value name one space after the
-// last of them, then the description.
-HelpEntry OptionEntry(std::string_view row) {
-  std::size_t position = 0;
-  std::size_t termEnd = 0;
-  while (position < row.size() && row[position] == '-') {
-    termEnd = std::min(row.find(' ', position), row.size());
-    position = std::min(row.find_first_not_of(' ', termEnd), row.size());
-    if (row[termEnd - 1] != ',') break;
-  }
-  const std::size_t valueEnd = std::min(row.find(' ', position), row.size());
-  if (position == termEnd + 1 && IsValueName(row.substr(position, valueEnd - position))) {
-    termEnd = valueEnd;
-  }
-  return {std::string(row.substr(0, termEnd)), std::string(Trimmed(row.substr(termEnd)))};
-}
-
 // "old         Старинный: a band...": the first word, then the description.
 HelpEntry NamedEntry(std::string_view row) {
   const std::size_t termEnd = std::min(row.find(' '), row.size());
@@ -82,13 +59,13 @@ HelpSection ListSection(const Paragraph& paragraph) {
   for (std::size_t i = 1; i < paragraph.size(); ++i) {
     const std::string_view line = paragraph[i];
     const std::string_view row = Trimmed(line);
-    const bool continues = line.find_first_not_of(' ') >= kContinuationIndent &&
-                           row.front() != '-' && !section.entries.empty();
+    const bool continues =
+        line.find_first_not_of(' ') >= kContinuationIndent && !section.entries.empty();
     if (continues) {
       section.entries.back().description += ' ';
       section.entries.back().description += row;
     } else {
-      section.entries.push_back(row.front() == '-' ? OptionEntry(row) : NamedEntry(row));
+      section.entries.push_back(NamedEntry(row));
     }
   }
   return section;
@@ -146,32 +123,6 @@ HelpDocument ParseHelp(std::string_view text) {
     }
   }
   return document;
-}
-
-std::vector<OptionSpelling> OptionsOf(const HelpDocument& document) {
-  std::vector<OptionSpelling> options;
-  for (const HelpSection& section : document.sections) {
-    if (section.title != "Options") continue;
-    for (const HelpEntry& entry : section.entries) {
-      OptionSpelling option;
-      std::string_view term = entry.term;
-      while (!term.empty()) {
-        const std::size_t end = std::min(term.find(' '), term.size());
-        std::string_view word = term.substr(0, end);
-        term.remove_prefix(std::min(end + 1, term.size()));
-        if (word.ends_with(',')) word.remove_suffix(1);
-        if (word.starts_with('-')) {
-          const std::size_t equals = word.find('=');
-          option.names.emplace_back(word.substr(0, equals));
-          if (equals != std::string_view::npos) option.valueName = word.substr(equals + 1);
-        } else {
-          option.valueName = word;
-        }
-      }
-      options.push_back(std::move(option));
-    }
-  }
-  return options;
 }
 
 }  // namespace inscription::docs

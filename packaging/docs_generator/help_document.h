@@ -1,5 +1,6 @@
-// Reads inscribe's --help text into its parts: the usage, the description paragraphs, the titled
-// lists (options, styles, formats) and the titled paragraphs (exit status), in their order.
+// Reads the prose of inscribe's --help around its Options list into its parts: the usage, the
+// description paragraphs, the titled lists (styles, formats) and the titled paragraphs (saving),
+// in their order. The options themselves come from the option table, never from this text.
 #pragma once
 
 #include <string>
@@ -8,15 +9,15 @@
 
 namespace inscription::docs {
 
-// One row of a titled list: "  -s, --style NAME     lettering style" or "  old   Старинный: ...".
+// One row of a titled list: "  old         Старинный: ...".
 struct HelpEntry {
-  std::string term;  // "-s, --style NAME", "old"
+  std::string term;  // "old"
   std::string description;
 };
 
-// A titled list ("Options:" and its rows) or a titled paragraph ("Exit status: 0 on success...").
+// A titled list ("Styles:" and its rows) or a titled paragraph ("Exit status: 0 on success...").
 struct HelpSection {
-  std::string title;  // "Options", "Exit status"
+  std::string title;  // "Styles", "Exit status"
   std::vector<HelpEntry> entries;
   std::string text;  // the paragraph of a titled paragraph, lines joined by single spaces
 };
@@ -27,16 +28,7 @@ struct HelpDocument {
   std::vector<HelpSection> sections;
 };
 
-// One option of the Options list.
-struct OptionSpelling {
-  std::vector<std::string> names;  // "-s", "--style"
-  std::string valueName;           // "NAME", or empty for an option without a value
-};
-
 // Throws std::runtime_error when the text has no "Usage: " line first.
 HelpDocument ParseHelp(std::string_view text);
-
-// The options of the document's "Options" list.
-std::vector<OptionSpelling> OptionsOf(const HelpDocument& document);
 
 }  // namespace inscription::docs

@@ -1,5 +1,6 @@
-// inscriber_docs: fills the man page and completion templates from inscribe's own help text (made
-// from its style and format tables) and the style table, so that they list what the program takes.
+// inscriber_docs: fills the man page and completion templates from inscribe's option table, its
+// help text (made from its style and format tables) and the style table, so that they list what
+// the program takes.
 //   usage: inscriber_docs VERSION DATE TEMPLATE OUTPUT [TEMPLATE OUTPUT]...
 #include <cstdio>
 #include <exception>
@@ -13,9 +14,9 @@
 
 #include "command_line.h"
 #include "completion_writer.h"
-#include "font_export.h"
 #include "help_document.h"
-#include "inscription_output.h"
+#include "option_section.h"
+#include "option_table.h"
 #include "roff_writer.h"
 #include "styles.h"
 #include "template_filler.h"
@@ -38,30 +39,19 @@ std::string WindowStyleList() {
   return RoffList(items);
 }
 
-// The names a value of --style and --format may take, from the tables the program reads them by.
-std::vector<NamedValues> OptionValueNames() {
-  std::vector<std::string_view> styleNames;
-  for (const Style& style : BuiltInStyles()) styleNames.push_back(style.name);
-  std::vector<std::string_view> formatNames;
-  for (const OutputFormatEntry& format : OutputFormats()) formatNames.push_back(format.name);
-  // --format also names the font formats of --export-font.
-  for (const std::string_view name : figlet::ExportFormatNames()) formatNames.push_back(name);
-  return {{"--style", styleNames}, {"--format", formatNames}};
-}
-
 Values TemplateValues(std::string version, std::string date) {
-  const HelpDocument help = ParseHelp(cli::HelpText());
-  const std::vector<OptionSpelling> options = OptionsOf(help);
+  // The prose around the Options list; the options are the table's.
+  const HelpDocument help = ParseHelp(cli::HelpIntroText() + cli::HelpReferenceText());
   Values values{
       {"VERSION", std::move(version)},
       {"DATE", std::move(date)},
       {"SUMMARY", RoffSummary(help)},
       {"SYNOPSIS", RoffSynopsis(help)},
       {"DESCRIPTION", RoffDescription(help)},
-      {"SECTIONS", RoffSections(help)},
+      {"SECTIONS", RoffOptionSection() + RoffSections(help)},
       {"WINDOW_STYLES", WindowStyleList()},
-      {"OPTION_WORDS", CompletionOptionWords(options)},
-      {"VALUE_CASES", CompletionValueCases(options, OptionValueNames())},
+      {"OPTION_WORDS", CompletionOptionWords(cli::OptionRows())},
+      {"VALUE_CASES", CompletionValueCases(cli::OptionRows())},
   };
   for (auto& [name, value] : values) value = WithoutFinalLineBreak(std::move(value));
   return values;

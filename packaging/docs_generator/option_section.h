@@ -1,0 +1,12 @@
+// The man page's OPTIONS section, made from inscribe's option table.
+#pragma once
+
+#include <string>
+
+namespace inscription::docs {
+
+// ".SH OPTIONS" and a tagged paragraph per option: its spellings in bold, its value name in
+// italics, then its help on one line.
+std::string RoffOptionSection();
+
+}  // namespace inscription::docs
