@@ -15,12 +15,16 @@ bool Before(const FontFace::KernedPair& a, const FontFace::KernedPair& b) {
 
 constexpr unsigned kAbsent = 0xFFFF;
 
+unsigned TwoBytes(unsigned char low, unsigned char high) {
+  return low | static_cast<unsigned>(high) << 8;
+}
+
 std::vector<FontFace::Run> UnpackedRuns(const PackedAdvanceTable& table, std::size_t face) {
   std::vector<FontFace::Run> runs;
   std::size_t index = face * table.advanceLow.size() / table.faces.size();
   for (const auto& range : table.codeRanges) {
     for (char32_t code = range[0]; code <= range[1]; ++code, ++index) {
-      const unsigned advance = table.advanceLow[index] | table.advanceHigh[index] << 8;
+      const unsigned advance = TwoBytes(table.advanceLow[index], table.advanceHigh[index]);
       if (advance == kAbsent) continue;
       if (!runs.empty() && runs.back().last + 1 == code && runs.back().advance == advance) {
         runs.back().last = code;
@@ -39,7 +43,7 @@ std::vector<FontFace::KernedPair> UnpackedPairs(const PackedAdvanceTable& table,
   for (std::size_t left = 0; left < kerned; ++left) {
     for (unsigned count = table.kernCounts[face * kerned + left]; count > 0; --count, ++pair) {
       const auto adjustment =
-          static_cast<std::int16_t>(table.kernLow[pair] | table.kernHigh[pair] << 8);
+          static_cast<std::int16_t>(TwoBytes(table.kernLow[pair], table.kernHigh[pair]));
       pairs.push_back({table.kerned[left], table.kerned[table.kernRights[pair]], adjustment});
     }
   }

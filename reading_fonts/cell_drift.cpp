@@ -34,30 +34,24 @@ std::u32string_view DriftMeter::text(CellKind kind) const {
   return kind == CellKind::kInk ? std::u32string_view(ink_) : std::u32string_view(blank_);
 }
 
-const DriftMeter::CellMeasure& DriftMeter::measure(CellKind before, CellKind kind) {
-  const auto row = static_cast<std::size_t>(before);
-  const auto column = static_cast<std::size_t>(kind);
-  CellMeasure& slot = measures_[row][column];
-  if (!measured_[row][column]) {
-    measured_[row][column] = true;
-    pen_.startLine();
-    if (before == CellKind::kInk || before == CellKind::kBlank) {
-      for (char32_t character : text(before)) pen_.place(character);
-    }
-    const double after = pen_.position();
-    CellMeasure cell;
-    cell.known = true;
-    std::optional<double> first;
-    for (char32_t character : text(kind)) {
-      const auto start = pen_.place(character);
-      cell.known = cell.known && start.has_value();
-      if (!first) first = start;
-    }
-    cell.start = first.value_or(after) - after;
-    cell.width = pen_.position() - after - cell.start;
-    slot = cell;
+DriftMeter::CellMeasure DriftMeter::measureNow(CellKind before, CellKind kind) {
+  pen_.startLine();
+  if (before == CellKind::kInk || before == CellKind::kBlank) {
+    for (char32_t character : text(before)) pen_.place(character);
   }
-  return slot;
+  const double after = pen_.position();
+  CellMeasure cell;
+  cell.known = true;
+  cell.measured = true;
+  std::optional<double> first;
+  for (char32_t character : text(kind)) {
+    const auto start = pen_.place(character);
+    cell.known = cell.known && start.has_value();
+    if (!first) first = start;
+  }
+  cell.start = first.value_or(after) - after;
+  cell.width = pen_.position() - after - cell.start;
+  return cell;
 }
 
 void CutIntoKnownCells(std::u32string_view row, std::u32string_view ink, std::u32string_view blank,

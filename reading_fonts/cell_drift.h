@@ -66,8 +66,15 @@ class DriftMeter {
     double start = 0;
     double width = 0;
     bool known = false;
+    bool measured = false;
   };
-  const CellMeasure& measure(CellKind before, CellKind kind);
+  // Looked up for every cell, so the lookup stays inline and the measuring apart.
+  const CellMeasure& measure(CellKind before, CellKind kind) {
+    CellMeasure& slot = measures_[static_cast<int>(before)][static_cast<int>(kind)];
+    if (!slot.measured) slot = measureNow(before, kind);
+    return slot;
+  }
+  CellMeasure measureNow(CellKind before, CellKind kind);
   std::u32string_view text(CellKind kind) const;
 
   std::u32string ink_;
@@ -75,7 +82,6 @@ class DriftMeter {
   std::vector<RowCell> cells_;  // the row addRow cuts, kept for its memory
   TextPen pen_;
   CellMeasure measures_[4][2];
-  bool measured_[4][2] = {};
   struct EdgeSpan {
     double least;     // the least left edge the column's cells had
     double greatest;  // the greatest

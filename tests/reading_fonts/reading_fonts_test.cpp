@@ -76,12 +76,13 @@ TEST(AdvanceTable, PackedFacesHoldWhatTheTextTableHolds) {
     SCOPED_TRACE(expected[i].id());
     EXPECT_EQ(packed[i].id(), expected[i].id());
     for (char32_t code = 0; code < 0x20000; ++code) {
-      ASSERT_EQ(packed[i].advanceEm(code), expected[i].advanceEm(code)) << std::hex << code;
+      ASSERT_EQ(packed[i].advanceEm(code), expected[i].advanceEm(code))
+          << std::hex << static_cast<unsigned>(code);
     }
     for (char32_t left : kerned) {
       for (char32_t right : kerned) {
         ASSERT_EQ(packed[i].kerningEm(left, right), expected[i].kerningEm(left, right))
-            << std::hex << left << " " << right;
+            << std::hex << static_cast<unsigned>(left) << " " << static_cast<unsigned>(right);
       }
     }
   }
