@@ -50,13 +50,11 @@ class FontFace {
   std::vector<bool> kernedLeft_ = std::vector<bool>(kKernIndexed);
 };
 
-// The text of advance_widths.txt, built into the program.
-std::string_view AdvanceWidthsText();
-
-// Reads a table in that form; throws std::invalid_argument naming the line that is wrong.
+// Reads a table in the text form of advance_widths.txt; throws std::invalid_argument naming the
+// line that is wrong. The programs carry the table packed (packed_advance_table.h) instead.
 std::vector<FontFace> ReadAdvanceTable(std::string_view text);
 
-// The faces of the built-in table, read on first use.
+// The faces of the built-in table, unpacked on first use.
 std::span<const FontFace> FontFaces();
 
 // The face of an id ("dejavu-sans"), or nullptr.

@@ -31,57 +31,66 @@ DriftMeter::DriftMeter(const ReadingFont& font, std::u32string ink, std::u32stri
     : ink_(std::move(ink)), blank_(std::move(blank)), pen_(font) {}
 
 std::u32string_view DriftMeter::text(CellKind kind) const {
-  return kind == kInk ? std::u32string_view(ink_) : std::u32string_view(blank_);
+  return kind == CellKind::kInk ? std::u32string_view(ink_) : std::u32string_view(blank_);
 }
 
-const DriftMeter::CellMeasure& DriftMeter::measure(CellKind before, CellKind kind) {
-  CellMeasure& slot = measures_[before][kind];
-  if (!measured_[before][kind]) {
-    measured_[before][kind] = true;
-    pen_.startLine();
-    if (before == kInk || before == kBlank) {
-      for (char32_t character : text(before)) pen_.place(character);
-    }
-    const double after = pen_.position();
-    CellMeasure cell;
-    cell.known = true;
-    std::optional<double> first;
-    for (char32_t character : text(kind)) {
-      const auto start = pen_.place(character);
-      cell.known = cell.known && start.has_value();
-      if (!first) first = start;
-    }
-    cell.start = first.value_or(after) - after;
-    cell.width = pen_.position() - after - cell.start;
-    slot = cell;
+DriftMeter::CellMeasure DriftMeter::measureNow(CellKind before, CellKind kind) {
+  pen_.startLine();
+  if (before == CellKind::kInk || before == CellKind::kBlank) {
+    for (char32_t character : text(before)) pen_.place(character);
   }
-  return slot;
+  const double after = pen_.position();
+  CellMeasure cell;
+  cell.known = true;
+  cell.measured = true;
+  std::optional<double> first;
+  for (char32_t character : text(kind)) {
+    const auto start = pen_.place(character);
+    cell.known = cell.known && start.has_value();
+    if (!first) first = start;
+  }
+  cell.start = first.value_or(after) - after;
+  cell.width = pen_.position() - after - cell.start;
+  return cell;
+}
+
+void CutIntoKnownCells(std::u32string_view row, std::u32string_view ink, std::u32string_view blank,
+                       std::vector<RowCell>& cells) {
+  cells.clear();
+  while (!row.empty()) {
+    const std::size_t length = FirstCellLength(row, ink, blank);
+    const std::u32string_view cell = row.substr(0, length);
+    row.remove_prefix(length);
+    CellKind kind = CellKind::kOther;
+    if (length == ink.size() && cell == ink) {
+      kind = CellKind::kInk;
+    } else if (length == blank.size() && cell == blank) {
+      kind = CellKind::kBlank;
+    }
+    cells.push_back({kind, cell});
+  }
 }
 
 void DriftMeter::addRow(std::u32string_view row) {
+  CutIntoKnownCells(row, ink_, blank_, cells_);
+  addCells(cells_);
+}
+
+void DriftMeter::addCells(std::span<const RowCell> cells) {
   pen_.startLine();
   double position = 0;
-  CellKind before = kNone;
+  CellKind before = CellKind::kNone;
   char32_t last = 0;  // the previous cell's last character
   std::size_t column = 0;
-  while (!row.empty()) {
-    const std::size_t length = FirstCellLength(row, ink_, blank_);
-    const std::u32string_view cell = row.substr(0, length);
-    row.remove_prefix(length);
-    CellKind kind = kOther;
-    if (length == ink_.size() && cell == ink_) {
-      kind = kInk;
-    } else if (length == blank_.size() && cell == blank_) {
-      kind = kBlank;
-    }
+  for (const auto& [kind, cell] : cells) {
     // A cell starts where its first character does, after any kerning with the cell before it.
     double edge = position;
-    const CellMeasure* measured = kind == kOther ? nullptr : &measure(before, kind);
+    const CellMeasure* measured = kind == CellKind::kOther ? nullptr : &measure(before, kind);
     if (measured && measured->known) {
       edge = position + measured->start;
       position = edge + measured->width;
     } else {
-      if (before == kNone) {
+      if (before == CellKind::kNone) {
         pen_.startLine();
       } else {
         pen_.moveTo(position, last);

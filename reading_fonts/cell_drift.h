@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,18 @@ std::vector<std::u32string_view> CutIntoCells(std::u32string_view row, std::u32s
 std::size_t FirstCellLength(std::u32string_view rest, std::u32string_view ink,
                             std::u32string_view blank);
 
+// A cell of a row and whether it is the ink, the blank or another piece of text.
+enum class CellKind : unsigned char { kInk, kBlank, kOther, kNone };
+struct RowCell {
+  CellKind kind;
+  std::u32string_view text;
+};
+
+// Cuts a row into its cells as CutIntoCells does, each with its kind, into `cells` (emptied first):
+// a row is cut once for every font it is measured in.
+void CutIntoKnownCells(std::u32string_view row, std::u32string_view ink, std::u32string_view blank,
+                       std::vector<RowCell>& cells);
+
 // Takes an inscription's rows one at a time, cut into cells as CutIntoCells cuts them, and
 // measures their drift in one reading font.
 class DriftMeter {
@@ -42,25 +55,33 @@ class DriftMeter {
   DriftMeter(const ReadingFont& font, std::u32string ink, std::u32string blank);
 
   void addRow(std::u32string_view row);
+  // A row already cut by CutIntoKnownCells with this meter's ink and blank.
+  void addCells(std::span<const RowCell> cells);
   Drift result() const;
 
  private:
   // The ink and the blank are measured once against each kind of cell before them: where the
   // cell starts after the pen (its kerning with the cell before) and how wide it is.
-  enum CellKind { kInk, kBlank, kOther, kNone };
   struct CellMeasure {
     double start = 0;
     double width = 0;
     bool known = false;
+    bool measured = false;
   };
-  const CellMeasure& measure(CellKind before, CellKind kind);
+  // Looked up for every cell, so the lookup stays inline and the measuring apart.
+  const CellMeasure& measure(CellKind before, CellKind kind) {
+    CellMeasure& slot = measures_[static_cast<int>(before)][static_cast<int>(kind)];
+    if (!slot.measured) slot = measureNow(before, kind);
+    return slot;
+  }
+  CellMeasure measureNow(CellKind before, CellKind kind);
   std::u32string_view text(CellKind kind) const;
 
   std::u32string ink_;
   std::u32string blank_;
+  std::vector<RowCell> cells_;  // the row addRow cuts, kept for its memory
   TextPen pen_;
   CellMeasure measures_[4][2];
-  bool measured_[4][2] = {};
   struct EdgeSpan {
     double least;     // the least left edge the column's cells had
     double greatest;  // the greatest

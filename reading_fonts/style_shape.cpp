@@ -43,15 +43,17 @@ std::vector<Drift> StyleDrifts(const Style& style, std::u32string_view word,
   const auto fonts = ReadingFonts();
   const AdmittedWord cleaned = AdmitLetters(word, style.admits);
   if (cleaned.text.empty()) return std::vector<Drift>(fonts.size());
-  // The rows are made once and laid out in every font.
+  // The rows are made and cut into cells once, and laid out in every font.
+  const std::u32string ink = CellInk(style, options);
+  const std::u32string blank = CellBlank(style, options);
   std::vector<DriftMeter> meters;
   meters.reserve(fonts.size());
-  for (const ReadingFont& font : fonts) {
-    meters.emplace_back(font, CellInk(style, options), CellBlank(style, options));
-  }
+  for (const ReadingFont& font : fonts) meters.emplace_back(font, ink, blank);
+  std::vector<RowCell> cells;
   RenderRows(style, cleaned, options, [&](std::string_view, std::string_view clipboardRow) {
     const std::u32string row = Decoded(clipboardRow);
-    for (DriftMeter& meter : meters) meter.addRow(row);
+    CutIntoKnownCells(row, ink, blank, cells);
+    for (DriftMeter& meter : meters) meter.addCells(cells);
   });
   std::vector<Drift> drifts;
   for (const DriftMeter& meter : meters) drifts.push_back(meter.result());

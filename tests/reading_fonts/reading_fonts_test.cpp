@@ -2,6 +2,8 @@
 // in every reading font, and fitting a cell style's ink and blank to one.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -55,6 +57,35 @@ TEST(AdvanceTable, HoldsEveryFaceTheReadingFontsName) {
   }
   EXPECT_EQ(FindReadingFont("tahoma-11")->sizePx, 11);
   EXPECT_EQ(FindReadingFont("nonesuch"), nullptr);
+}
+
+// The programs carry the table packed; it must say what the text table says, code by code and pair
+// by pair, so a packed file left stale after the text changed fails here.
+TEST(AdvanceTable, PackedFacesHoldWhatTheTextTableHolds) {
+  std::ifstream file(INSCRIBER_ADVANCE_TABLE_TEXT);
+  ASSERT_TRUE(file) << INSCRIBER_ADVANCE_TABLE_TEXT;
+  std::stringstream text;
+  text << file.rdbuf();
+  const auto expected = ReadAdvanceTable(text.str());
+  const auto packed = FontFaces();
+  ASSERT_EQ(packed.size(), expected.size());
+  std::u32string kerned =
+      U"\u00B7\u2591\u25A1\u25CB\u25AF\u25C7\u2588\u25A0\u25CF\u25AE\u25C6\u28FF\u2802\u2800";
+  for (char32_t code = 0x20; code < 0x7F; ++code) kerned += code;
+  for (std::size_t i = 0; i < packed.size(); ++i) {
+    SCOPED_TRACE(expected[i].id());
+    EXPECT_EQ(packed[i].id(), expected[i].id());
+    for (char32_t code = 0; code < 0x20000; ++code) {
+      ASSERT_EQ(packed[i].advanceEm(code), expected[i].advanceEm(code))
+          << std::hex << static_cast<unsigned>(code);
+    }
+    for (char32_t left : kerned) {
+      for (char32_t right : kerned) {
+        ASSERT_EQ(packed[i].kerningEm(left, right), expected[i].kerningEm(left, right))
+            << std::hex << static_cast<unsigned>(left) << " " << static_cast<unsigned>(right);
+      }
+    }
+  }
 }
 
 TEST(CellCutting, TakesTheLongerOfInkAndBlankFirst) {

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Writes reading_fonts/advance_widths.txt: the advance widths of the fonts inscriptions are read in.
+"""Writes reading_fonts/advance_widths.txt: the advance widths of the fonts inscriptions are read in,
+and its packed form, reading_fonts/packed_advance_widths.cpp (see pack_advance_table.py).
 
     /usr/bin/python3 tools/reading_fonts/make_advance_table.py
     # needs python3-fonttools, fonts-wine, fonts-roboto-unhinted, fonts-open-sans,
@@ -19,6 +20,8 @@ import os
 import sys
 
 from fontTools.ttLib import TTFont
+
+import pack_advance_table
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 OUT = os.path.join(ROOT, 'reading_fonts', 'advance_widths.txt')
@@ -158,6 +161,7 @@ def main():
     os.makedirs(os.path.dirname(OUT), exist_ok=True)
     with open(OUT, 'w', encoding='utf-8') as out:
         out.write('\n'.join(lines) + '\n')
+    pack_advance_table.main()
 
 
 if __name__ == '__main__':
