@@ -1,0 +1,81 @@
+// Turns cells into a row and its page form through a table for ASCII and UTF-8 for the rest.
+#include "cell_writer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "unicode_text.h"
+
+namespace inscription::figlet {
+namespace {
+
+// What the page writes for an ASCII character of a row: a reference, or nothing to keep it.
+std::string_view ReferenceOf(char c) {
+  switch (c) {
+    case ' ':
+      return "&#160;";
+    case '<':
+      return "&#60;";
+    case '>':
+      return "&#62;";
+    case '&':
+      return "&#38;";
+    case '"':
+      return "&#34;";
+    default:
+      return {};
+  }
+}
+
+// The longest UTF-8 form of a character.
+constexpr std::size_t kLongestUtf8 = 4;
+
+}  // namespace
+
+CellWriter::CellWriter(char32_t hardblank) : hardblank_(hardblank) {
+  for (std::size_t c = 0; c < ascii_.size(); ++c) {
+    const char shown = c == hardblank ? ' ' : static_cast<char>(c);
+    AsciiForm& form = ascii_[c];
+    form.row = shown;
+    const std::string_view reference = ReferenceOf(shown);
+    const std::string_view page = reference.empty() ? std::string_view(&form.row, 1) : reference;
+    std::copy(page.begin(), page.end(), form.page.begin());
+    form.pageLength = static_cast<std::uint8_t>(page.size());
+  }
+}
+
+void CellWriter::append(std::u32string_view cells, std::string& row, std::string& page) const {
+  // Room for the longest forms first, written through pointers, then cut to what was written.
+  const std::size_t rowStart = row.size();
+  const std::size_t pageStart = page.size();
+  row.resize(rowStart + cells.size() * kLongestUtf8);
+  page.resize(pageStart + cells.size() * kLongestPageForm);
+  char* rowAt = row.data() + rowStart;
+  char* pageAt = page.data() + pageStart;
+  std::string utf8;
+  for (const char32_t cell : cells) {
+    if (cell < ascii_.size()) {
+      const AsciiForm& form = ascii_[cell];
+      *rowAt++ = form.row;
+      std::memcpy(pageAt, form.page.data(), kLongestPageForm);
+      pageAt += form.pageLength;
+      continue;
+    }
+    if (cell == hardblank_) {
+      *rowAt++ = ' ';
+      std::memcpy(pageAt, ascii_[' '].page.data(), kLongestPageForm);
+      pageAt += ascii_[' '].pageLength;
+      continue;
+    }
+    utf8.clear();
+    AppendUtf8(utf8, cell);
+    std::memcpy(rowAt, utf8.data(), utf8.size());
+    std::memcpy(pageAt, utf8.data(), utf8.size());
+    rowAt += utf8.size();
+    pageAt += utf8.size();
+  }
+  row.resize(static_cast<std::size_t>(rowAt - row.data()));
+  page.resize(static_cast<std::size_t>(pageAt - page.data()));
+}
+
+}  // namespace inscription::figlet
