@@ -2,6 +2,7 @@
 // characters in their fixed order, then the code-tagged ones, stopping at the first thing wrong.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cstring>
@@ -47,22 +48,49 @@ std::size_t LineOfOffset(std::string_view bytes, std::size_t offset) {
                  bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
 }
 
+constexpr std::uint64_t kOnes = 0x0101010101010101u;
+constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+
+// Eight bytes as a little-endian number, the first byte lowest, whatever the machine's order.
+std::uint64_t EightBytes(const char* at) {
+  std::uint64_t eight = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&eight, at, sizeof eight);
+  } else {
+    for (unsigned k = 0; k < 8; ++k) {
+      eight |= std::uint64_t{static_cast<unsigned char>(at[k])} << (8 * k);
+    }
+  }
+  return eight;
+}
+
 // The offset of the first sequence that is not strict UTF-8 (an overlong form, a surrogate, a value
-// above U+10FFFF), or nothing. ASCII, most of a font, is checked eight bytes at a time.
+// above U+10FFFF), or nothing. ASCII, most of a font, is stepped over eight bytes at a time.
 std::optional<std::size_t> FirstBadUtf8(std::string_view bytes) {
   std::size_t i = 0;
   while (i < bytes.size()) {
     if (i + 8 <= bytes.size()) {
-      std::uint64_t eight;
-      std::memcpy(&eight, bytes.data() + i, 8);
-      if ((eight & 0x8080808080808080u) == 0) {
+      const std::uint64_t high = EightBytes(bytes.data() + i) & kHighBits;
+      if (high == 0) {
         i += 8;
         continue;
       }
+      i += static_cast<std::size_t>(std::countr_zero(high)) / 8;
     }
     const auto lead = static_cast<unsigned char>(bytes[i]);
     if (lead < 0x80) {
       ++i;
+      continue;
+    }
+    // Three bytes, the block and box characters of most TOIlet fonts, the short way.
+    if ((lead & 0xF0u) == 0xE0u && i + 3 <= bytes.size()) {
+      const auto second = static_cast<unsigned char>(bytes[i + 1]);
+      const auto third = static_cast<unsigned char>(bytes[i + 2]);
+      const bool continued = (second & 0xC0u) == 0x80u && (third & 0xC0u) == 0x80u;
+      const bool overlong = lead == 0xE0 && second < 0xA0;
+      const bool surrogate = lead == 0xED && second >= 0xA0;
+      if (!continued || overlong || surrogate) return i;
+      i += 3;
       continue;
     }
     const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
@@ -162,37 +190,57 @@ std::optional<long> ParseNumber(std::u32string_view word) {
   return ParseNumber(std::string_view(ascii));
 }
 
+// Nonzero when one of eight bytes is 0.
+std::uint64_t ZeroByte(std::uint64_t eight) {
+  return (eight - kOnes) & ~eight & kHighBits;
+}
+
+// Nonzero when one of eight bytes may start a control character: a byte below 0x20, DEL, and in
+// UTF-8 the 0xC2 that starts U+0080 to U+009F, in ISO 8859-1 any byte from 0x80.
+std::uint64_t MayStartControl(std::uint64_t eight, bool latin1) {
+  const std::uint64_t belowSpace = (eight - kOnes * 0x20) & ~eight & kHighBits;
+  const std::uint64_t del = ZeroByte(eight ^ (kOnes * 0x7F));
+  const std::uint64_t c1 = latin1 ? eight & kHighBits : ZeroByte(eight ^ (kOnes * 0xC2));
+  return belowSpace | del | c1;
+}
+
 // Whether a row holds a control character (C0, DEL or C1) other than the hardblank. The bytes that
-// may start one are looked for first, over the whole row at once.
+// may start one are looked for first, eight at a time.
 bool HoldsControl(std::string_view row, bool latin1, char32_t hardblank) {
-  bool suspect = false;
-  if (latin1) {
-    for (const char byte : row) {
-      const auto b = static_cast<unsigned char>(byte);
-      suspect |= (b < 0x20) | (b >= 0x7F && b < 0xA0);
-    }
+  std::uint64_t suspect = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= row.size(); i += 8)
+    suspect |= MayStartControl(EightBytes(row.data() + i), latin1);
+  if (i < row.size() && row.size() >= 8) {
+    // The last eight bytes, some of them looked at already.
+    suspect |= MayStartControl(EightBytes(row.data() + row.size() - 8), latin1);
   } else {
-    for (const char byte : row) {
-      const auto b = static_cast<unsigned char>(byte);
-      suspect |= (b < 0x20) | (b == 0x7F) | (b == 0xC2);  // U+0080 to U+009F start with 0xC2
+    for (; i < row.size(); ++i) {
+      suspect |= MayStartControl(static_cast<unsigned char>(row[i]) | kOnes * 'x' << 8, latin1);
     }
   }
-  if (!suspect) return false;
+  if (suspect == 0) return false;
   const std::u32string cells = Decoded(row, latin1);
   return std::any_of(cells.begin(), cells.end(), [hardblank](char32_t c) {
     return c != hardblank && (c < 0x20 || (c >= 0x7F && c < 0xA0));
   });
 }
 
-// The bytes of a row's last character.
-std::size_t LastCharacterBytes(std::string_view row, bool latin1) {
+// The row without the endmarks that end it: its last character, repeated.
+std::string_view WithoutEndmarks(std::string_view row, bool latin1) {
   std::size_t length = 1;
-  if (latin1) return length;
-  while (length < row.size() &&
+  while (!latin1 && length < row.size() &&
          (static_cast<unsigned char>(row[row.size() - length]) & 0xC0u) == 0x80u) {
     ++length;
   }
-  return length;
+  if (length == 1) {
+    const char endmark = row.back();
+    while (!row.empty() && row.back() == endmark) row.remove_suffix(1);
+    return row;
+  }
+  const std::string_view endmark = row.substr(row.size() - length);
+  while (row.ends_with(endmark)) row.remove_suffix(length);
+  return row;
 }
 
 // Walks the file's text a line at a time, without copying it: the header, the comment lines, the
@@ -340,8 +388,7 @@ class Reader {
                                  Described(code) +
                                  " has no endmark (is the height in the header right?)"};
       }
-      const std::string_view endmark = row.substr(row.size() - LastCharacterBytes(row, latin1_));
-      while (row.ends_with(endmark)) row.remove_suffix(endmark.size());
+      row = WithoutEndmarks(row, latin1_);
       // A glyph that would print control characters is left out; the rest of the font is usable.
       if (usable && HoldsControl(row, latin1_, font_.hardblank)) usable = false;
       rows_.push_back(row);
