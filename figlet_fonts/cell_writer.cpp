@@ -27,9 +27,6 @@ std::string_view ReferenceOf(char c) {
   }
 }
 
-// The longest UTF-8 form of a character.
-constexpr std::size_t kLongestUtf8 = 4;
-
 }  // namespace
 
 CellWriter::CellWriter(char32_t hardblank) : hardblank_(hardblank) {
@@ -44,14 +41,9 @@ CellWriter::CellWriter(char32_t hardblank) : hardblank_(hardblank) {
   }
 }
 
-void CellWriter::append(std::u32string_view cells, std::string& row, std::string& page) const {
-  // Room for the longest forms first, written through pointers, then cut to what was written.
-  const std::size_t rowStart = row.size();
-  const std::size_t pageStart = page.size();
-  row.resize(rowStart + cells.size() * kLongestUtf8);
-  page.resize(pageStart + cells.size() * kLongestPageForm);
-  char* rowAt = row.data() + rowStart;
-  char* pageAt = page.data() + pageStart;
+CellWriter::Written CellWriter::write(std::u32string_view cells, char* row, char* page) const {
+  char* rowAt = row;
+  char* pageAt = page;
   std::string utf8;
   for (const char32_t cell : cells) {
     if (cell < ascii_.size()) {
@@ -74,8 +66,17 @@ void CellWriter::append(std::u32string_view cells, std::string& row, std::string
     rowAt += utf8.size();
     pageAt += utf8.size();
   }
-  row.resize(static_cast<std::size_t>(rowAt - row.data()));
-  page.resize(static_cast<std::size_t>(pageAt - page.data()));
+  return {static_cast<std::size_t>(rowAt - row), static_cast<std::size_t>(pageAt - page)};
+}
+
+void CellWriter::append(std::u32string_view cells, std::string& row, std::string& page) const {
+  const std::size_t rowStart = row.size();
+  const std::size_t pageStart = page.size();
+  row.resize(rowStart + cells.size() * kLongestRowForm);
+  page.resize(pageStart + cells.size() * kLongestPageForm);
+  const Written written = write(cells, row.data() + rowStart, page.data() + pageStart);
+  row.resize(rowStart + written.rowBytes);
+  page.resize(pageStart + written.pageBytes);
 }
 
 }  // namespace inscription::figlet

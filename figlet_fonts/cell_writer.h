@@ -13,12 +13,21 @@ class CellWriter {
  public:
   explicit CellWriter(char32_t hardblank);
 
-  // Appends the cells to the row and to its page form, where the space and the markup characters
-  // are written as references (as AppendRowEscaped writes them).
+  // The most bytes a cell takes in the row and in the page form ("&#160;").
+  static constexpr std::size_t kLongestRowForm = 4;
+  static constexpr std::size_t kLongestPageForm = 6;
+
+  struct Written {
+    std::size_t rowBytes = 0;
+    std::size_t pageBytes = 0;
+  };
+  // Writes the cells as a row and as its page form, where the space and the markup characters are
+  // written as references (as AppendRowEscaped writes them), into room for the longest forms.
+  Written write(std::u32string_view cells, char* row, char* page) const;
+  // Appends the cells to the row and to its page form.
   void append(std::u32string_view cells, std::string& row, std::string& page) const;
 
  private:
-  static constexpr std::size_t kLongestPageForm = 6;  // "&#160;"
   struct AsciiForm {
     char row = 0;
     std::uint8_t pageLength = 0;

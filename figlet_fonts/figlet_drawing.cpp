@@ -51,16 +51,21 @@ void FigletDrawing::renderRows(std::u32string_view cleanedWord, const RenderOpti
   std::vector<std::size_t> slots;
   const GlyphCells cells(*font_, glyphs, slots);
   const CellWriter writer(font_->hardblank);
+  // One room for every row, grown to the longest and never cleared: only what is written is read.
   std::string row;
   std::string page;
   for (const std::u32string& laidOut : LayOut(*font_, cells, slots, layout_)) {
     const std::size_t end = InkedLength(laidOut, font_->hardblank);
     if (end == 0) continue;
-    row.clear();
-    page.clear();
-    writer.append(std::u32string_view(laidOut).substr(0, end), row, page);
+    row.resize(std::max(row.size(), end * CellWriter::kLongestRowForm));
+    page.resize(std::max(page.size(), end * CellWriter::kLongestPageForm));
+    const CellWriter::Written written =
+        writer.write(std::u32string_view(laidOut).substr(0, end), row.data(), page.data());
+    const std::string_view rowText(row.data(), written.rowBytes);
     // A reference is longer than the character it stands for.
-    sink(page.size() != row.size() ? page : row, row);
+    sink(written.pageBytes != written.rowBytes ? std::string_view(page.data(), written.pageBytes)
+                                               : rowText,
+         rowText);
   }
 }
 

@@ -57,6 +57,20 @@ class Layouter {
     lineLength_ = rows_[0].size();
   }
 
+  // Room in each row for the glyphs side by side, which the laid-out line never passes, so that
+  // a long line is not copied as it grows.
+  void reserve(std::span<const std::size_t> slots) {
+    std::vector<std::size_t> widest(cells_.slotCount(), 0);
+    for (std::size_t slot = 0; slot < widest.size(); ++slot) {
+      for (std::size_t y = 0; y < rows_.size(); ++y) {
+        widest[slot] = std::max(widest[slot], cells_.row(slot, y).size());
+      }
+    }
+    std::size_t length = 0;
+    for (const std::size_t slot : slots) length += widest[slot];
+    for (std::u32string& row : rows_) row.reserve(length);
+  }
+
   std::vector<std::u32string> rows() && { return std::move(rows_); }
 
  private:
@@ -232,6 +246,7 @@ int ChosenLayout(const FigletFont& font, std::optional<LayoutOverride> override)
 std::vector<std::u32string> LayOut(const FigletFont& font, const GlyphCells& cells,
                                    std::span<const std::size_t> slots, int layout) {
   Layouter layouter(font, cells, layout);
+  layouter.reserve(slots);
   for (const std::size_t slot : slots) layouter.add(slot);
   return std::move(layouter).rows();
 }
