@@ -1,43 +1,22 @@
-// Turns cells into a row and its page form through a table for ASCII and UTF-8 for the rest.
+// Turns cells into a row and its page form through a table for ASCII, made once from the page's
+// own escaping, and UTF-8 for the rest.
 #include "cell_writer.h"
 
 #include <algorithm>
 #include <cstring>
 
+#include "html_text.h"
 #include "unicode_text.h"
 
 namespace inscription::figlet {
-namespace {
-
-// What the page writes for an ASCII character of a row: a reference, or nothing to keep it.
-std::string_view ReferenceOf(char c) {
-  switch (c) {
-    case ' ':
-      return "&#160;";
-    case '<':
-      return "&#60;";
-    case '>':
-      return "&#62;";
-    case '&':
-      return "&#38;";
-    case '"':
-      return "&#34;";
-    default:
-      return {};
-  }
-}
-
-}  // namespace
 
 CellWriter::CellWriter(char32_t hardblank) : hardblank_(hardblank) {
   for (std::size_t c = 0; c < ascii_.size(); ++c) {
-    const char shown = c == hardblank ? ' ' : static_cast<char>(c);
     AsciiForm& form = ascii_[c];
-    form.row = shown;
-    const std::string_view reference = ReferenceOf(shown);
-    const std::string_view page = reference.empty() ? std::string_view(&form.row, 1) : reference;
-    std::copy(page.begin(), page.end(), form.page.begin());
-    form.pageLength = static_cast<std::uint8_t>(page.size());
+    form.row = c == hardblank ? ' ' : static_cast<char>(c);
+    const std::string page = RowEscaped(std::string_view(&form.row, 1));
+    std::copy_n(page.begin(), std::min(page.size(), kLongestPageForm), form.page.begin());
+    form.pageLength = static_cast<std::uint8_t>(std::min(page.size(), kLongestPageForm));
   }
 }
 
