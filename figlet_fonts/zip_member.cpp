@@ -34,9 +34,9 @@ std::uint64_t Little(std::string_view bytes, std::size_t at, std::size_t width) 
   return value;
 }
 
-// The CRC-32 of zip archives, eight bytes at a time (slicing by eight).
+// The CRC-32 of zip archives, sixteen bytes at a time (slicing by sixteen).
 std::uint32_t Crc32(std::string_view bytes) {
-  constexpr std::size_t kSlices = 8;
+  constexpr std::size_t kSlices = 16;
   static const std::array<std::array<std::uint32_t, 256>, kSlices> tables = [] {
     std::array<std::array<std::uint32_t, 256>, kSlices> t{};
     for (std::uint32_t n = 0; n < 256; ++n) {
@@ -54,17 +54,17 @@ std::uint32_t Crc32(std::string_view bytes) {
   const auto byte = [&bytes](std::size_t i) -> std::uint32_t {
     return static_cast<unsigned char>(bytes[i]);
   };
-  const auto word = [&byte](std::size_t i) -> std::uint32_t {
-    return byte(i) | byte(i + 1) << 8 | byte(i + 2) << 16 | byte(i + 3) << 24;
-  };
   std::uint32_t crc = 0xFFFFFFFFu;
   std::size_t i = 0;
   for (; i + kSlices <= bytes.size(); i += kSlices) {
-    const std::uint32_t low = crc ^ word(i);
-    const std::uint32_t high = word(i + 4);
-    crc = tables[7][low & 0xFFu] ^ tables[6][(low >> 8) & 0xFFu] ^ tables[5][(low >> 16) & 0xFFu] ^
-          tables[4][low >> 24] ^ tables[3][high & 0xFFu] ^ tables[2][(high >> 8) & 0xFFu] ^
-          tables[1][(high >> 16) & 0xFFu] ^ tables[0][high >> 24];
+    // The first four bytes meet the running CRC; each byte's table is the one for its distance
+    // from the end of the sixteen.
+    std::uint32_t next = 0;
+    for (std::size_t k = 0; k < kSlices; ++k) {
+      const std::uint32_t value = k < 4 ? ((crc >> (8 * k)) ^ byte(i + k)) & 0xFFu : byte(i + k);
+      next ^= tables[kSlices - 1 - k][value];
+    }
+    crc = next;
   }
   for (; i < bytes.size(); ++i) crc = tables[0][(crc ^ byte(i)) & 0xFFu] ^ (crc >> 8);
   return crc ^ 0xFFFFFFFFu;
