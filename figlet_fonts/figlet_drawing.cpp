@@ -4,33 +4,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "cell_writer.h"
 #include "figlet_layout.h"
+#include "glyph_cells.h"
 #include "unicode_text.h"
 
 namespace inscription::figlet {
-namespace {
-
-// What the page writes for a character of a row: the space and the markup characters as
-// references (see AppendRowEscaped), nothing for the others.
-std::string_view ReferenceOf(char c) {
-  switch (c) {
-    case ' ':
-      return "&#160;";
-    case '<':
-      return "&#60;";
-    case '>':
-      return "&#62;";
-    case '&':
-      return "&#38;";
-    case '"':
-      return "&#34;";
-    default:
-      return {};
-  }
-}
-
-}  // namespace
-
 bool FigletDrawing::admits(char32_t character) const {
   return character >= U' ' && character != 0x7F && font_->find(static_cast<long>(character));
 }
@@ -45,32 +24,6 @@ struct GlyphPiece {
   std::size_t rowInkEnd = 0;
   std::size_t pageInkEnd = 0;
 };
-
-// Appends cells to a row and its page form, a hardblank as a space; returns whether the page form
-// holds a reference.
-bool AppendCells(std::u32string_view cells, char32_t hardblank, std::string& row,
-                 std::string& page) {
-  bool escaped = false;
-  for (const char32_t cell : cells) {
-    const char32_t c = cell == hardblank ? U' ' : cell;
-    if (c >= 0x80) {
-      const std::size_t start = row.size();
-      AppendUtf8(row, c);
-      page.append(row, start);
-      continue;
-    }
-    const char ascii = static_cast<char>(c);
-    row.push_back(ascii);
-    const std::string_view reference = ReferenceOf(ascii);
-    if (reference.empty()) {
-      page.push_back(ascii);
-    } else {
-      page.append(reference);
-      escaped = true;
-    }
-  }
-  return escaped;
-}
 
 // The number of cells up to the last that is neither a space nor a hardblank.
 std::size_t InkedLength(std::u32string_view cells, char32_t hardblank) {
@@ -95,16 +48,24 @@ void FigletDrawing::renderRows(std::u32string_view cleanedWord, const RenderOpti
                                const RowSink& sink) const {
   std::vector<std::size_t> glyphs = glyphsOf(cleanedWord);
   if (layout_ == 0) return renderFullWidth(std::move(glyphs), sink);
+  std::vector<std::size_t> slots;
+  const GlyphCells cells(*font_, glyphs, slots);
+  const CellWriter writer(font_->hardblank);
+  // One room for every row, grown to the longest and never cleared: only what is written is read.
   std::string row;
   std::string page;
-  for (const std::u32string& cells : LayOut(*font_, glyphs, layout_)) {
-    const std::size_t end = InkedLength(cells, font_->hardblank);
+  for (const std::u32string& laidOut : LayOut(*font_, cells, slots, layout_)) {
+    const std::size_t end = InkedLength(laidOut, font_->hardblank);
     if (end == 0) continue;
-    row.clear();
-    page.clear();
-    const bool escaped =
-        AppendCells(std::u32string_view(cells).substr(0, end), font_->hardblank, row, page);
-    sink(escaped ? page : row, row);
+    row.resize(std::max(row.size(), end * CellWriter::kLongestRowForm));
+    page.resize(std::max(page.size(), end * CellWriter::kLongestPageForm));
+    const CellWriter::Written written =
+        writer.write(std::u32string_view(laidOut).substr(0, end), row.data(), page.data());
+    const std::string_view rowText(row.data(), written.rowBytes);
+    // A reference is longer than the character it stands for.
+    sink(written.pageBytes != written.rowBytes ? std::string_view(page.data(), written.pageBytes)
+                                               : rowText,
+         rowText);
   }
 }
 
@@ -112,22 +73,22 @@ void FigletDrawing::renderRows(std::u32string_view cleanedWord, const RenderOpti
 // per render and the rows are put together from them, as the cell styles do.
 void FigletDrawing::renderFullWidth(std::vector<std::size_t> glyphs, const RowSink& sink) const {
   if (font_->rightToLeft) std::reverse(glyphs.begin(), glyphs.end());
-  std::vector<std::size_t> pieceOf(font_->glyphCount(), 0);  // 0: none yet, else index + 1
-  std::vector<std::vector<GlyphPiece>> pieces;
-  for (const std::size_t glyph : glyphs) {
-    if (pieceOf[glyph] != 0) continue;
-    std::vector<GlyphPiece> rows(font_->height);
+  std::vector<std::size_t> slots;
+  const GlyphCells cells(*font_, glyphs, slots);
+  const CellWriter writer(font_->hardblank);
+  std::vector<std::vector<GlyphPiece>> pieces(cells.slotCount());
+  for (std::size_t slot = 0; slot < pieces.size(); ++slot) {
+    std::vector<GlyphPiece>& rows = pieces[slot];
+    rows.resize(font_->height);
     for (std::size_t y = 0; y < font_->height; ++y) {
-      const std::u32string_view cells = font_->row(glyph, y);
+      const std::u32string_view glyphRow = cells.row(slot, y);
       GlyphPiece& piece = rows[y];
-      const std::size_t inked = InkedLength(cells, font_->hardblank);
-      AppendCells(cells.substr(0, inked), font_->hardblank, piece.row, piece.page);
+      const std::size_t inked = InkedLength(glyphRow, font_->hardblank);
+      writer.append(glyphRow.substr(0, inked), piece.row, piece.page);
       piece.rowInkEnd = piece.row.size();
       piece.pageInkEnd = piece.page.size();
-      AppendCells(cells.substr(inked), font_->hardblank, piece.row, piece.page);
+      writer.append(glyphRow.substr(inked), piece.row, piece.page);
     }
-    pieces.push_back(std::move(rows));
-    pieceOf[glyph] = pieces.size();
   }
   std::string row;
   std::string page;
@@ -136,8 +97,8 @@ void FigletDrawing::renderFullWidth(std::vector<std::size_t> glyphs, const RowSi
     page.clear();
     std::size_t rowInkEnd = 0;
     std::size_t pageInkEnd = 0;
-    for (const std::size_t glyph : glyphs) {
-      const GlyphPiece& piece = pieces[pieceOf[glyph] - 1][y];
+    for (const std::size_t slot : slots) {
+      const GlyphPiece& piece = pieces[slot][y];
       if (piece.rowInkEnd != 0) {
         rowInkEnd = row.size() + piece.rowInkEnd;
         pageInkEnd = page.size() + piece.pageInkEnd;

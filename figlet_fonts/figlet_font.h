@@ -1,5 +1,6 @@
 // A FIGlet (.flf) or TOIlet (.tlf) font as read from its file: the header's settings, the comment
-// lines and every glyph by its character code, each row without its endmarks.
+// lines, and the file's text with where every glyph's rows lie in it, without their endmarks; a
+// row's characters are decoded only when it is drawn.
 #pragma once
 
 #include <cstddef>
@@ -45,23 +46,37 @@ class FigletFont {
 
   // The glyph of a character code, or nothing.
   std::optional<std::size_t> find(long code) const;
-  std::size_t glyphCount() const { return codes_.size(); }
-  std::u32string_view row(std::size_t glyph, std::size_t y) const {
-    const auto [start, length] = rows_[glyph * height + y];
-    return std::u32string_view(cells_).substr(start, length);
-  }
+  // The number of glyphs stored (a glyph is an index below it).
+  std::size_t glyphCount() const { return height == 0 ? 0 : rows_.size() / height; }
+  // A row's characters, decoded from the file's text.
+  std::u32string row(std::size_t glyph, std::size_t y) const;
+  // Appends a row's characters to `cells`.
+  void appendRow(std::size_t glyph, std::size_t y, std::u32string& cells) const;
   // Every code with a glyph, ascending (a code defined twice counts once: the later glyph wins).
   const std::vector<std::pair<long, std::size_t>>& codes() const { return codes_; }
 
-  // Used by the reader: a glyph's rows, added after the previous ones.
-  void addGlyph(long code, std::span<const std::u32string_view> rows);
+  // Used by the reader: the file's text, held by the font, and whether it is ISO 8859-1 (one
+  // character a byte) rather than UTF-8.
+  void setText(std::string text, bool latin1);
+  std::string_view text() const { return text_; }
+  // Used by the reader: a glyph's rows, each a part of the text, added after the previous ones.
+  void addGlyph(long code, std::span<const std::string_view> rows);
   // Used by the reader once every glyph is in.
   void finish();
 
  private:
-  std::u32string cells_;
-  std::vector<std::pair<std::size_t, std::size_t>> rows_;  // start and length in cells_
-  std::vector<std::pair<long, std::size_t>> codes_;        // code and glyph, sorted by code
+  struct RowSpan {
+    std::uint32_t start = 0;   // in text_
+    std::uint32_t length = 0;  // in bytes
+  };
+  // Codes below this are found by a table rather than a search.
+  static constexpr long kDirectCodes = 0x500;
+
+  std::string text_;
+  bool latin1_ = false;
+  std::vector<RowSpan> rows_;                        // glyph * height + y
+  std::vector<std::pair<long, std::size_t>> codes_;  // code and glyph, sorted by code
+  std::vector<std::uint32_t> direct_;                // glyph + 1 by code, 0 for none
 };
 
 // The first thing wrong in a font file: its line (1 for the file as a whole) and what is wrong.

@@ -1,12 +1,15 @@
-// Reads a font file line by line: the header, the comment lines, the required characters in their
-// fixed order, then the code-tagged ones, stopping at the first thing wrong.
+// Reads a font file line by line over its bytes: the header, the comment lines, the required
+// characters in their fixed order, then the code-tagged ones, stopping at the first thing wrong.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <climits>
+#include <cstring>
 
 #include "figlet_font.h"
 #include "message_text.h"
+#include "safe_text.h"
 #include "unicode_text.h"
 #include "zip_member.h"
 
@@ -34,7 +37,7 @@ bool IsBlank(char32_t c) {
 
 std::string Described(long code) {
   std::string text = "code " + std::to_string(code);
-  if (code > 32 && code < 0x110000 && !IsShownAsCode(static_cast<char32_t>(code))) {
+  if (code > 32 && code < 0x110000 && !IsUnsafeCharacter(static_cast<char32_t>(code))) {
     text += " '" + ShownText(std::u32string(1, static_cast<char32_t>(code))) + "'";
   }
   return text;
@@ -45,17 +48,49 @@ std::size_t LineOfOffset(std::string_view bytes, std::size_t offset) {
                  bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
 }
 
-// Strict UTF-8 (no overlong forms, surrogates or values above U+10FFFF) into `out`; the offset of
-// the first invalid sequence, or nothing. ASCII, most of a font, takes the short way.
-std::optional<std::size_t> DecodeStrictUtf8(std::string_view bytes, std::u32string& out) {
-  out.resize(bytes.size());
-  std::size_t count = 0;
+constexpr std::uint64_t kOnes = 0x0101010101010101u;
+constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+
+// Eight bytes as a little-endian number, the first byte lowest, whatever the machine's order.
+std::uint64_t EightBytes(const char* at) {
+  std::uint64_t eight = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&eight, at, sizeof eight);
+  } else {
+    for (unsigned k = 0; k < 8; ++k) {
+      eight |= std::uint64_t{static_cast<unsigned char>(at[k])} << (8 * k);
+    }
+  }
+  return eight;
+}
+
+// The offset of the first sequence that is not strict UTF-8 (an overlong form, a surrogate, a value
+// above U+10FFFF), or nothing. ASCII, most of a font, is stepped over eight bytes at a time.
+std::optional<std::size_t> FirstBadUtf8(std::string_view bytes) {
   std::size_t i = 0;
   while (i < bytes.size()) {
+    if (i + 8 <= bytes.size()) {
+      const std::uint64_t high = EightBytes(bytes.data() + i) & kHighBits;
+      if (high == 0) {
+        i += 8;
+        continue;
+      }
+      i += static_cast<std::size_t>(std::countr_zero(high)) / 8;
+    }
     const auto lead = static_cast<unsigned char>(bytes[i]);
     if (lead < 0x80) {
-      out[count++] = lead;
       ++i;
+      continue;
+    }
+    // Three bytes, the block and box characters of most TOIlet fonts, the short way.
+    if ((lead & 0xF0u) == 0xE0u && i + 3 <= bytes.size()) {
+      const auto second = static_cast<unsigned char>(bytes[i + 1]);
+      const auto third = static_cast<unsigned char>(bytes[i + 2]);
+      const bool continued = (second & 0xC0u) == 0x80u && (third & 0xC0u) == 0x80u;
+      const bool overlong = lead == 0xE0 && second < 0xA0;
+      const bool surrogate = lead == 0xED && second >= 0xA0;
+      if (!continued || overlong || surrogate) return i;
+      i += 3;
       continue;
     }
     const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
@@ -68,39 +103,34 @@ std::optional<std::size_t> DecodeStrictUtf8(std::string_view bytes, std::u32stri
     }
     const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
     if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return i;
-    out[count++] = c;
     i += length;
   }
-  out.resize(count);
   return std::nullopt;
 }
 
-// A .tlf file is UTF-8; a .flf file is UTF-8 when it reads as such and otherwise one character
-// per byte (ISO 8859-1), as the older fonts are written.
-std::u32string DecodeFont(std::string_view bytes, FontKind kind) {
-  std::u32string text;
-  const std::optional<std::size_t> errorOffset = DecodeStrictUtf8(bytes, text);
-  if (!errorOffset) return text;
+// Whether a .flf file is read one character a byte (ISO 8859-1), as the older fonts are written:
+// a .tlf file is UTF-8, and a .flf file is UTF-8 when it reads as such.
+bool ReadsAsLatin1(std::string_view bytes, FontKind kind) {
+  const std::optional<std::size_t> errorOffset = FirstBadUtf8(bytes);
+  if (!errorOffset) return false;
   if (kind == FontKind::kToilet) {
     throw Failure{LineOfOffset(bytes, *errorOffset), "a TOIlet font is UTF-8 text, and byte " +
                                                          std::to_string(*errorOffset) + " is not"};
   }
-  std::u32string latin1(bytes.size(), U'\0');
-  std::transform(bytes.begin(), bytes.end(), latin1.begin(),
-                 [](char byte) { return static_cast<char32_t>(static_cast<unsigned char>(byte)); });
-  return latin1;
+  return true;
 }
 
-std::vector<std::u32string_view> SplitLines(std::u32string_view text) {
-  std::vector<std::u32string_view> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find(U'\n', start);
-    if (end == std::u32string_view::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
+// The characters of text the reader has checked.
+std::u32string Decoded(std::string_view bytes, bool latin1) {
+  if (!latin1) return DecodeUtf8(bytes).text;
+  std::u32string text(bytes.size(), U'\0');
+  std::transform(bytes.begin(), bytes.end(), text.begin(),
+                 [](char byte) { return static_cast<char32_t>(static_cast<unsigned char>(byte)); });
+  return text;
+}
+
+bool IsBlankByte(char byte) {
+  return IsBlank(static_cast<unsigned char>(byte));
 }
 
 std::vector<std::u32string_view> SplitWords(std::u32string_view text) {
@@ -119,15 +149,18 @@ std::vector<std::u32string_view> SplitWords(std::u32string_view text) {
   return words;
 }
 
+// The first word of a line: the bytes from its first that is not blank to the next blank.
+std::string_view FirstWord(std::string_view line) {
+  std::size_t start = 0;
+  while (start < line.size() && IsBlankByte(line[start])) ++start;
+  std::size_t end = start;
+  while (end < line.size() && !IsBlankByte(line[end])) ++end;
+  return line.substr(start, end - start);
+}
+
 // A number as C reads one with "%li": an optional sign, then hexadecimal after "0x", octal after a
 // leading 0, decimal otherwise. Nothing for anything else or a value beyond 32 bits.
-std::optional<long> ParseNumber(std::u32string_view word) {
-  std::string ascii;
-  for (const char32_t c : word) {
-    if (c > 0x7F) return std::nullopt;
-    ascii.push_back(static_cast<char>(c));
-  }
-  std::string_view digits = ascii;
+std::optional<long> ParseNumber(std::string_view digits) {
   const bool negative = digits.starts_with('-');
   if (negative || digits.starts_with('+')) digits.remove_prefix(1);
   int base = 10;
@@ -148,24 +181,80 @@ std::optional<long> ParseNumber(std::u32string_view word) {
   return static_cast<long>(value);
 }
 
-bool HoldsControl(std::u32string_view row, char32_t hardblank) {
-  return std::any_of(row.begin(), row.end(), [hardblank](char32_t c) {
+std::optional<long> ParseNumber(std::u32string_view word) {
+  std::string ascii;
+  for (const char32_t c : word) {
+    if (c > 0x7F) return std::nullopt;
+    ascii.push_back(static_cast<char>(c));
+  }
+  return ParseNumber(std::string_view(ascii));
+}
+
+// Nonzero when one of eight bytes is 0.
+std::uint64_t ZeroByte(std::uint64_t eight) {
+  return (eight - kOnes) & ~eight & kHighBits;
+}
+
+// Nonzero when one of eight bytes may start a control character: a byte below 0x20, DEL, and in
+// UTF-8 the 0xC2 that starts U+0080 to U+009F, in ISO 8859-1 any byte from 0x80.
+std::uint64_t MayStartControl(std::uint64_t eight, bool latin1) {
+  const std::uint64_t belowSpace = (eight - kOnes * 0x20) & ~eight & kHighBits;
+  const std::uint64_t del = ZeroByte(eight ^ (kOnes * 0x7F));
+  const std::uint64_t c1 = latin1 ? eight & kHighBits : ZeroByte(eight ^ (kOnes * 0xC2));
+  return belowSpace | del | c1;
+}
+
+// Whether a row holds a control character (C0, DEL or C1) other than the hardblank. The bytes that
+// may start one are looked for first, eight at a time.
+bool HoldsControl(std::string_view row, bool latin1, char32_t hardblank) {
+  std::uint64_t suspect = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= row.size(); i += 8)
+    suspect |= MayStartControl(EightBytes(row.data() + i), latin1);
+  if (i < row.size() && row.size() >= 8) {
+    // The last eight bytes, some of them looked at already.
+    suspect |= MayStartControl(EightBytes(row.data() + row.size() - 8), latin1);
+  } else {
+    for (; i < row.size(); ++i) {
+      suspect |= MayStartControl(static_cast<unsigned char>(row[i]) | kOnes * 'x' << 8, latin1);
+    }
+  }
+  if (suspect == 0) return false;
+  const std::u32string cells = Decoded(row, latin1);
+  return std::any_of(cells.begin(), cells.end(), [hardblank](char32_t c) {
     return c != hardblank && (c < 0x20 || (c >= 0x7F && c < 0xA0));
   });
 }
 
+// The row without the endmarks that end it: its last character, repeated.
+std::string_view WithoutEndmarks(std::string_view row, bool latin1) {
+  std::size_t length = 1;
+  while (!latin1 && length < row.size() &&
+         (static_cast<unsigned char>(row[row.size() - length]) & 0xC0u) == 0x80u) {
+    ++length;
+  }
+  if (length == 1) {
+    const char endmark = row.back();
+    while (!row.empty() && row.back() == endmark) row.remove_suffix(1);
+    return row;
+  }
+  const std::string_view endmark = row.substr(row.size() - length);
+  while (row.ends_with(endmark)) row.remove_suffix(length);
+  return row;
+}
+
+// Walks the file's text a line at a time, without copying it: the header, the comment lines, the
+// required glyphs and the code-tagged ones, checking every row as FIGlet would read it.
 class Reader {
  public:
-  Reader(std::vector<std::u32string_view> lines, FontKind kind) : lines_(std::move(lines)) {
-    font_.kind = kind;
-    contentEnd_ = lines_.size();
-    while (contentEnd_ > 0 &&
-           std::all_of(lines_[contentEnd_ - 1].begin(), lines_[contentEnd_ - 1].end(), IsBlank)) {
-      --contentEnd_;
+  Reader(FigletFont& font, bool latin1) : font_(font), text_(font.text()), latin1_(latin1) {
+    inkEnd_ = text_.size();
+    while (inkEnd_ > 0 && (IsBlankByte(text_[inkEnd_ - 1]) || text_[inkEnd_ - 1] == '\n')) {
+      --inkEnd_;
     }
   }
 
-  FigletFont read() {
+  void read() {
     readHeader();
     readComments();
     std::size_t required = 0;
@@ -174,22 +263,36 @@ class Reader {
       readGlyph(RequiredCode(required));
     }
     if (required < kAsciiCount) {
-      throw Failure{lines_.size(), "the file ends before the glyph of " +
-                                       Described(RequiredCode(required)) +
-                                       ": a font draws at least the characters 32 to 126 (is the "
-                                       "height in the header right?)"};
+      throw Failure{lineCount(), "the file ends before the glyph of " +
+                                     Described(RequiredCode(required)) +
+                                     ": a font draws at least the characters 32 to 126 (is the "
+                                     "height in the header right?)"};
     }
     while (!atEnd()) readTaggedGlyph();
     font_.finish();
-    return std::move(font_);
   }
 
  private:
   // True when nothing but empty lines is left.
-  bool atEnd() const { return next_ >= contentEnd_; }
+  bool atEnd() const { return at_ >= inkEnd_; }
+  bool hasLine() const { return at_ < text_.size(); }
+  // The number of lines of the file, the last one ending with or without a line break.
+  std::size_t lineCount() const {
+    const auto breaks = static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '\n'));
+    return breaks + (!text_.empty() && text_.back() != '\n' ? 1 : 0);
+  }
+  // The next line without its line break; the caller has checked there is one.
+  std::string_view takeLine() {
+    const std::size_t end = std::min(text_.find('\n', at_), text_.size());
+    const std::string_view line = text_.substr(at_, end - at_);
+    at_ = end + 1;
+    ++next_;
+    return line;
+  }
 
   void readHeader() {
-    const std::u32string_view line = lines_.empty() ? U"" : lines_[0];
+    const std::u32string header = Decoded(takeLine(), latin1_);
+    const std::u32string_view line = header;
     if (!line.starts_with(U"flf2a") && !line.starts_with(U"tlf2a")) {
       throw Failure{1,
                     "not a FIGlet or TOIlet font: the first line starts with neither "
@@ -233,73 +336,74 @@ class Reader {
     commentLines_ = static_cast<std::size_t>(values[4]);
     font_.rightToLeft = words.size() > 5 && values[5] == 1;
     if (words.size() > 6) font_.fullLayout = values[6];
-    next_ = 1;
+    rows_.reserve(font_.height);
   }
 
   void readComments() {
-    if (commentLines_ > lines_.size() - next_) {
-      throw Failure{lines_.size(), "the header promises " + std::to_string(commentLines_) +
-                                       " comment lines, but the file ends after " +
-                                       std::to_string(lines_.size() - next_)};
-    }
-    for (std::size_t i = 0; i < commentLines_; ++i, ++next_) {
-      std::u32string_view comment = lines_[next_];
-      if (comment.ends_with(U'\r')) comment.remove_suffix(1);
-      font_.comments.push_back(EncodeUtf8(comment));
+    for (std::size_t i = 0; i < commentLines_; ++i) {
+      if (!hasLine()) {
+        const std::size_t lines = lineCount();
+        throw Failure{lines, "the header promises " + std::to_string(commentLines_) +
+                                 " comment lines, but the file ends after " +
+                                 std::to_string(lines - 1)};
+      }
+      std::string_view comment = takeLine();
+      if (comment.ends_with('\r')) comment.remove_suffix(1);
+      font_.comments.push_back(latin1_ ? EncodeUtf8(Decoded(comment, true)) : std::string(comment));
     }
   }
 
   void readTaggedGlyph() {
     const std::size_t number = next_ + 1;
-    const std::vector<std::u32string_view> words = SplitWords(lines_[next_]);
-    const std::optional<long> code = words.empty() ? std::nullopt : ParseNumber(words[0]);
+    const std::string_view word = FirstWord(takeLine());
+    const std::optional<long> code = word.empty() ? std::nullopt : ParseNumber(word);
     if (!code) {
       std::string message =
           "expected a code tag (a number such as 1040, 0x0410 or 02020) before the next glyph, "
           "not ";
-      if (words.empty()) {
+      if (word.empty()) {
         message += "an empty line";
       } else {
-        message.append("'").append(ShownText(words[0])).append("'");
+        message.append("'").append(ShownText(Decoded(word, latin1_))).append("'");
       }
       throw Failure{number, std::move(message)};
     }
     if (*code == -1) throw Failure{number, "the code tag -1 is out of range: no glyph may use it"};
-    ++next_;
     readGlyph(*code);
   }
 
   void readGlyph(long code) {
     rows_.clear();
     bool usable = true;
-    for (std::size_t y = 0; y < font_.height; ++y, ++next_) {
-      if (next_ >= lines_.size()) {
-        throw Failure{lines_.size(), "the file ends in the glyph of " + Described(code) +
-                                         ", after " + std::to_string(y) + " of its " +
-                                         std::to_string(font_.height) + " rows"};
+    for (std::size_t y = 0; y < font_.height; ++y) {
+      if (!hasLine()) {
+        throw Failure{lineCount(), "the file ends in the glyph of " + Described(code) + ", after " +
+                                       std::to_string(y) + " of its " +
+                                       std::to_string(font_.height) + " rows"};
       }
-      std::u32string_view row = lines_[next_];
-      while (!row.empty() && IsBlank(row.back())) row.remove_suffix(1);
+      std::string_view row = takeLine();
+      while (!row.empty() && IsBlankByte(row.back())) row.remove_suffix(1);
       if (row.empty()) {
-        throw Failure{next_ + 1, "row " + std::to_string(y + 1) + " of the glyph of " +
-                                     Described(code) +
-                                     " has no endmark (is the height in the header right?)"};
+        throw Failure{next_, "row " + std::to_string(y + 1) + " of the glyph of " +
+                                 Described(code) +
+                                 " has no endmark (is the height in the header right?)"};
       }
-      const char32_t endmark = row.back();
-      while (!row.empty() && row.back() == endmark) row.remove_suffix(1);
+      row = WithoutEndmarks(row, latin1_);
       // A glyph that would print control characters is left out; the rest of the font is usable.
-      if (HoldsControl(row, font_.hardblank)) usable = false;
+      if (usable && HoldsControl(row, latin1_, font_.hardblank)) usable = false;
       rows_.push_back(row);
     }
     if (usable) font_.addGlyph(code, rows_);
   }
 
-  std::vector<std::u32string_view> lines_;
-  std::size_t next_ = 0;
-  std::size_t contentEnd_ = 0;  // after the last line that is not empty
+  FigletFont& font_;
+  std::string_view text_;
+  bool latin1_ = false;
+  std::size_t at_ = 0;      // where the next line starts
+  std::size_t next_ = 0;    // the number of lines taken
+  std::size_t inkEnd_ = 0;  // after the last byte that is neither blank nor a line break
   std::size_t commentLines_ = 0;
-  FigletFont font_;
-  std::vector<std::u32string_view> rows_;
+  std::vector<std::string_view> rows_;
 };
 
 FontKind KindOfSignature(std::string_view bytes) {
@@ -328,9 +432,12 @@ FontReading ReadFigletFont(std::string_view bytes) {
     return reading;
   }
   try {
-    const FontKind kind = KindOfSignature(bytes);
-    const std::u32string text = DecodeFont(bytes, kind);
-    reading.font = Reader(SplitLines(text), kind).read();
+    FigletFont font;
+    font.kind = KindOfSignature(bytes);
+    const bool latin1 = ReadsAsLatin1(bytes, font.kind);
+    font.setText(member.bytes.empty() ? std::string(bytes) : std::move(member.bytes), latin1);
+    Reader(font, latin1).read();
+    reading.font = std::move(font);
   } catch (const Failure& failure) {
     reading.error = FontError{failure.line, failure.message};
   }

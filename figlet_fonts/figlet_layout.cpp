@@ -1,6 +1,7 @@
 // FIGlet's horizontal layout: for each new glyph, the overlap is the smallest over the rows of the
 // blanks at the end of the line and the start of the glyph, one more where the two characters
-// that meet can be smushed into one; then the overlapped columns are smushed.
+// that meet can be smushed into one; then the overlapped columns are smushed. Both counts are
+// kept, not walked: the glyph's from its decoded rows, the line's as where its last ink ends.
 #include "figlet_layout.h"
 
 #include <algorithm>
@@ -31,14 +32,20 @@ bool In(std::u32string_view set, char32_t c) {
   return c == 0 || set.find(c) != std::u32string_view::npos;
 }
 
+// A cell that ends no ink: a space, or the 0 that FIGlet reads past a row's end.
+bool IsBlankCell(char32_t c) {
+  return c == U' ' || c == 0;
+}
+
 class Layouter {
  public:
-  Layouter(const FigletFont& font, int layout) : font_(font), layout_(layout), rows_(font.height) {}
+  Layouter(const FigletFont& font, const GlyphCells& cells, int layout)
+      : font_(font), cells_(cells), layout_(layout), rows_(font.height), inkEnds_(font.height) {}
 
-  void add(std::size_t glyph) {
-    glyph_ = glyph;
+  void add(std::size_t slot) {
+    slot_ = slot;
     previousWidth_ = currentWidth_;
-    currentWidth_ = font_.row(glyph, 0).size();
+    currentWidth_ = cells_.row(slot, 0).size();
     const std::size_t overlap = overlapOfNext();
     for (std::size_t y = 0; y < rows_.size(); ++y) {
       if (font_.rightToLeft) {
@@ -50,20 +57,51 @@ class Layouter {
     lineLength_ = rows_[0].size();
   }
 
+  // Room in each row for the glyphs side by side, which the laid-out line never passes, so that
+  // a long line is not copied as it grows.
+  void reserve(std::span<const std::size_t> slots) {
+    std::vector<std::size_t> widest(cells_.slotCount(), 0);
+    for (std::size_t slot = 0; slot < widest.size(); ++slot) {
+      for (std::size_t y = 0; y < rows_.size(); ++y) {
+        widest[slot] = std::max(widest[slot], cells_.row(slot, y).size());
+      }
+    }
+    std::size_t length = 0;
+    for (const std::size_t slot : slots) length += widest[slot];
+    for (std::u32string& row : rows_) row.reserve(length);
+  }
+
   std::vector<std::u32string> rows() && { return std::move(rows_); }
 
  private:
-  std::u32string_view glyphRow(std::size_t y) const { return font_.row(glyph_, y); }
+  std::u32string_view glyphRow(std::size_t y) const { return cells_.row(slot_, y); }
 
   void addLeftToRight(std::size_t y, std::size_t overlap) {
     std::u32string& row = rows_[y];
     const std::u32string_view added = glyphRow(y);
+    const std::size_t changedFrom = lineLength_ >= overlap ? lineLength_ - overlap : 0;
     for (std::size_t k = 0; k < overlap; ++k) {
       if (lineLength_ + k < overlap) continue;
       const std::size_t x = lineLength_ - overlap + k;
       Put(row, x, smush(At(row, x), At(added, k)));
     }
     if (overlap <= added.size()) row.append(added.substr(overlap));
+    updateInkEnd(y, changedFrom);
+  }
+
+  // Where the row's last ink ends, once the cells from `changedFrom` on have changed: found among
+  // them, or else the same as before, unless a cut row lost it, when the row is walked.
+  void updateInkEnd(std::size_t y, std::size_t changedFrom) {
+    const std::u32string_view row = rows_[y];
+    const std::size_t floor = std::min(changedFrom, row.size());
+    std::size_t end = row.size();
+    while (end > floor && IsBlankCell(row[end - 1])) --end;
+    if (end == floor && inkEnds_[y] > floor) {
+      while (end > 0 && IsBlankCell(row[end - 1])) --end;
+    } else if (end == floor) {
+      end = inkEnds_[y];
+    }
+    inkEnds_[y] = end;
   }
 
   void addRightToLeft(std::size_t y, std::size_t overlap) {
@@ -104,18 +142,11 @@ class Layouter {
       while (right = At(line, lineStart), right == U' ' && lineStart <= enough) ++lineStart;
       amount = Signed(lineStart) + Signed(glyph.size()) - 1 - Signed(glyphEnd);
     } else {
-      std::size_t glyphStart = 0;
-      while (right = At(glyph, glyphStart), right == U' ') ++glyphStart;
-      // Past `enough` trailing blanks the amount is already large enough, so a long blank row is
-      // not walked to its start; rows of unequal length are walked in full, as FIGlet does.
-      const bool even = line.size() == lineLength_;
-      std::size_t lineEnd = line.size();
-      std::size_t walked = 0;
-      while (left = At(line, lineEnd),
-             lineEnd > 0 && (left == 0 || left == U' ') && (!even || walked <= enough + 1)) {
-        --lineEnd;
-        ++walked;
-      }
+      const std::size_t glyphStart = cells_.leadingSpaces(slot_, y);
+      right = At(glyph, glyphStart);
+      // The line's last ink, or its first cell when it has none.
+      const std::size_t lineEnd = inkEnds_[y] > 0 ? inkEnds_[y] - 1 : 0;
+      left = At(line, lineEnd);
       amount = Signed(glyphStart) + Signed(lineLength_) - 1 - Signed(lineEnd);
     }
     if (left == 0 || left == U' ') {
@@ -180,10 +211,12 @@ class Layouter {
   }
 
   const FigletFont& font_;
+  const GlyphCells& cells_;
   int layout_;
   std::vector<std::u32string> rows_;
-  std::size_t lineLength_ = 0;  // the length of the first row, which FIGlet takes for all
-  std::size_t glyph_ = 0;
+  std::vector<std::size_t> inkEnds_;  // after each row's last cell that is not blank, or 0
+  std::size_t lineLength_ = 0;        // the length of the first row, which FIGlet takes for all
+  std::size_t slot_ = 0;
   std::size_t previousWidth_ = 0;
   std::size_t currentWidth_ = 0;
 };
@@ -210,10 +243,11 @@ int ChosenLayout(const FigletFont& font, std::optional<LayoutOverride> override)
   return font.horizontalLayout();
 }
 
-std::vector<std::u32string> LayOut(const FigletFont& font, std::span<const std::size_t> glyphs,
-                                   int layout) {
-  Layouter layouter(font, layout);
-  for (const std::size_t glyph : glyphs) layouter.add(glyph);
+std::vector<std::u32string> LayOut(const FigletFont& font, const GlyphCells& cells,
+                                   std::span<const std::size_t> slots, int layout) {
+  Layouter layouter(font, cells, layout);
+  layouter.reserve(slots);
+  for (const std::size_t slot : slots) layouter.add(slot);
   return std::move(layouter).rows();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "figlet_font.h"
+#include "glyph_cells.h"
 
 namespace inscription::figlet {
 
@@ -22,9 +23,9 @@ std::optional<LayoutOverride> ParseLayoutOverride(std::string_view name);
 // without rules smushes every pair, as "figlet -S" does).
 int ChosenLayout(const FigletFont& font, std::optional<LayoutOverride> override);
 
-// The rows of the glyphs laid out in order (right to left for a font that prints that way), one
-// row per font row, with the hardblanks still in them.
-std::vector<std::u32string> LayOut(const FigletFont& font, std::span<const std::size_t> glyphs,
-                                   int layout);
+// The rows of the glyphs (by their slots in `cells`) laid out in order (right to left for a font
+// that prints that way), one row per font row, with the hardblanks still in them.
+std::vector<std::u32string> LayOut(const FigletFont& font, const GlyphCells& cells,
+                                   std::span<const std::size_t> slots, int layout);
 
 }  // namespace inscription::figlet

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace inscription::figlet {
@@ -20,6 +21,16 @@ class BitReader {
 
   // The next `count` bits (up to 24) without using them; bits past the end read as zero.
   std::uint32_t peek(unsigned count) {
+    if (held_ < count && next_ + 8 <= bytes_.size()) {
+      // Whole bytes up to 56 bits held at once, read as one little-endian word.
+      std::uint64_t word = 0;
+      for (unsigned k = 0; k < 8; ++k) {
+        word |= std::uint64_t{static_cast<unsigned char>(bytes_[next_ + k])} << (8 * k);
+      }
+      buffer_ |= word << held_;
+      next_ += (63 - held_) / 8;
+      held_ |= 56;
+    }
     while (held_ < count) {
       const std::uint64_t byte =
           next_ < bytes_.size() ? static_cast<unsigned char>(bytes_[next_]) : 0u;
@@ -60,6 +71,8 @@ class BitReader {
 };
 
 constexpr unsigned kMaxCodeBits = 15;
+// How far past its end a copy of eight bytes at a time may write.
+constexpr std::size_t kCopyOverrun = 8;
 
 // A canonical Huffman code as a table of 2^bits entries: symbol << 4 | code length.
 class HuffmanTable {
@@ -130,8 +143,9 @@ class Decoder {
       : reader_(compressed), maxOutput_(maxOutput) {}
 
   std::string run() {
-    // The output is written in place up to the ceiling, and cut to its length at the end.
-    out_.resize(maxOutput_);
+    // The output is written in place up to the ceiling (and room for one copy's overrun), and cut
+    // to its length at the end.
+    out_.resize(maxOutput_ + kCopyOverrun);
     bool last = false;
     while (!last) {
       last = reader_.take(1) == 1;
@@ -237,11 +251,23 @@ class Decoder {
           kDistanceBase[distanceSymbol] + reader_.take(kDistanceExtra[distanceSymbol]);
       if (distance > size_) throw Damaged{"a distance reaches before the start"};
       grow(length);
-      // Byte by byte: a copy may overlap what it writes, repeating a short run.
-      char* to = out_.data() + size_;
-      const char* from = to - distance;
+      copyBack(distance, length);
+    }
+  }
+
+  // Repeats `length` bytes from `distance` back. A copy may overlap what it writes, repeating a
+  // short run, so eight bytes go at once only when the run is at least that far back.
+  void copyBack(std::size_t distance, std::size_t length) {
+    char* to = out_.data() + size_;
+    const char* from = to - distance;
+    size_ += length;
+    if (distance == 1) {
+      std::memset(to, *from, length);
+    } else if (distance >= 8) {
+      // The last eight may run past the copy into the room kept after the output.
+      for (std::size_t k = 0; k < length; k += 8) std::memcpy(to + k, from + k, 8);
+    } else {
       for (std::size_t k = 0; k < length; ++k) to[k] = from[k];
-      size_ += length;
     }
   }
 

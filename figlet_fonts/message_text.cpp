@@ -1,29 +1,13 @@
-// Writes font text into messages without raw control characters.
+// Shows font text in messages through the engine's safe text.
 #include "message_text.h"
 
-#include <cstdio>
-
+#include "safe_text.h"
 #include "unicode_text.h"
 
 namespace inscription::figlet {
 
-bool IsShownAsCode(char32_t c) {
-  return c < 0x20 || (c >= 0x7F && c < 0xA0) || (c >= 0x200B && c <= 0x200F) ||
-         (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
-}
-
 std::string ShownText(std::u32string_view text) {
-  std::string shown;
-  for (const char32_t c : text) {
-    if (!IsShownAsCode(c)) {
-      AppendUtf8(shown, c);
-      continue;
-    }
-    char code[16];
-    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-    shown += code;
-  }
-  return shown;
+  return SafeText(EncodeUtf8(text));
 }
 
 }  // namespace inscription::figlet

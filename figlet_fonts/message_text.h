@@ -1,5 +1,4 @@
-// Text from a font file made safe to show in a message: control characters and the characters
-// that reorder or break a line are written as U+XXXX.
+// Text from a font file made safe to show in a message, the way every user's text is shown.
 #pragma once
 
 #include <string>
@@ -7,9 +6,7 @@
 
 namespace inscription::figlet {
 
-// True for a character a message shows as U+XXXX.
-bool IsShownAsCode(char32_t character);
-
+// The characters as UTF-8, each one that would act on a terminal written as U+XXXX.
 std::string ShownText(std::u32string_view text);
 
 }  // namespace inscription::figlet

@@ -34,17 +34,20 @@ std::uint64_t Little(std::string_view bytes, std::size_t at, std::size_t width) 
   return value;
 }
 
-// The CRC-32 of zip archives, four bytes at a time (slicing by four).
+// The CRC-32 of zip archives, sixteen bytes at a time (slicing by sixteen).
 std::uint32_t Crc32(std::string_view bytes) {
-  static const std::array<std::array<std::uint32_t, 256>, 4> tables = [] {
-    std::array<std::array<std::uint32_t, 256>, 4> t{};
+  constexpr std::size_t kSlices = 16;
+  static const std::array<std::array<std::uint32_t, 256>, kSlices> tables = [] {
+    std::array<std::array<std::uint32_t, 256>, kSlices> t{};
     for (std::uint32_t n = 0; n < 256; ++n) {
       std::uint32_t c = n;
       for (int k = 0; k < 8; ++k) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
       t[0][n] = c;
     }
     for (std::uint32_t n = 0; n < 256; ++n) {
-      for (std::size_t k = 1; k < 4; ++k) t[k][n] = (t[k - 1][n] >> 8) ^ t[0][t[k - 1][n] & 0xFFu];
+      for (std::size_t k = 1; k < kSlices; ++k) {
+        t[k][n] = (t[k - 1][n] >> 8) ^ t[0][t[k - 1][n] & 0xFFu];
+      }
     }
     return t;
   }();
@@ -53,10 +56,15 @@ std::uint32_t Crc32(std::string_view bytes) {
   };
   std::uint32_t crc = 0xFFFFFFFFu;
   std::size_t i = 0;
-  for (; i + 4 <= bytes.size(); i += 4) {
-    crc ^= byte(i) | byte(i + 1) << 8 | byte(i + 2) << 16 | byte(i + 3) << 24;
-    crc = tables[3][crc & 0xFFu] ^ tables[2][(crc >> 8) & 0xFFu] ^ tables[1][(crc >> 16) & 0xFFu] ^
-          tables[0][crc >> 24];
+  for (; i + kSlices <= bytes.size(); i += kSlices) {
+    // The first four bytes meet the running CRC; each byte's table is the one for its distance
+    // from the end of the sixteen.
+    std::uint32_t next = 0;
+    for (std::size_t k = 0; k < kSlices; ++k) {
+      const std::uint32_t value = k < 4 ? ((crc >> (8 * k)) ^ byte(i + k)) & 0xFFu : byte(i + k);
+      next ^= tables[kSlices - 1 - k][value];
+    }
+    crc = next;
   }
   for (; i < bytes.size(); ++i) crc = tables[0][(crc ^ byte(i)) & 0xFFu] ^ (crc >> 8);
   return crc ^ 0xFFFFFFFFu;

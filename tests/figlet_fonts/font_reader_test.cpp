@@ -11,6 +11,7 @@
 #include "file_bytes.h"
 #include "font_folder.h"
 #include "font_styles.h"
+#include "html_text.h"
 #include "style_folder.h"
 
 namespace inscription::figlet {
@@ -142,6 +143,61 @@ TEST(FontReader, AGlyphThatWouldPrintControlCharactersIsLeftOut) {
   ASSERT_TRUE(reading.font) << reading.error->message;
   EXPECT_FALSE(reading.font->find(1040));
   EXPECT_TRUE(reading.font->find('x'));
+}
+
+TEST(FontReader, RowsAreDecodedAsTheirFileIsWritten) {
+  // A .tlf is UTF-8; a .flf that is not UTF-8 is one character a byte.
+  const FontReading toilet = ReadFigletFont(FontWith("tlf2a$ 2 1 4 0 0", "1040\n█▀@\n ▄$@@\n"));
+  ASSERT_TRUE(toilet.font) << toilet.error->message;
+  const std::size_t block = *toilet.font->find(1040);
+  EXPECT_EQ(toilet.font->row(block, 0), U"█▀");
+  EXPECT_EQ(toilet.font->row(block, 1), U" ▄$");
+  const FontReading latin1 =
+      ReadFigletFont(FontWith("flf2a$ 2 1 4 0 0", "233\n\xE9\xE9@\n\xE9@@\n"));
+  ASSERT_TRUE(latin1.font) << latin1.error->message;
+  EXPECT_EQ(latin1.font->row(*latin1.font->find(233), 0), U"\u00E9\u00E9");
+  // A C1 control in UTF-8 leaves its glyph out, as a C0 one does.
+  EXPECT_FALSE(
+      ReadFigletFont(FontWith("tlf2a$ 2 1 4 0 0", "1040\n\u0085@\nx@@\n")).font->find(1040));
+}
+
+// The rows of a word in a font style, as the clipboard and the page get them.
+std::vector<std::pair<std::string, std::string>> Drawn(const Style& style,
+                                                       const std::u32string& word) {
+  std::vector<std::pair<std::string, std::string>> rows;
+  RenderRows(style, AdmitLetters(word, style.admits), {},
+             [&rows](std::string_view page, std::string_view clipboard) {
+               rows.emplace_back(clipboard, page);
+             });
+  return rows;
+}
+
+TEST(FontDrawing, EveryLayoutWritesHardblanksAsSpacesAndEscapesThePage) {
+  const StyleBuilding building =
+      BuildFontStyle(FontWith("flf2a$ 2 1 4 0 0", "1040\n<&$ \"@\n>  a@@\n"), "markup.flf");
+  ASSERT_TRUE(building.style);
+  const std::u32string word = U"\u0410\u0410x";
+  EXPECT_EQ(Drawn(WithLayout(*building.style, LayoutOverride::kFull), word)[0].first,
+            "<&  \"<&  \"x");
+  for (const auto layout : {LayoutOverride::kFull, LayoutOverride::kFit, LayoutOverride::kSmush}) {
+    SCOPED_TRACE(static_cast<int>(layout));
+    const auto rows = Drawn(WithLayout(*building.style, layout), word);
+    ASSERT_EQ(rows.size(), 2u);
+    for (const auto& [clipboard, page] : rows) EXPECT_EQ(page, RowEscaped(clipboard));
+  }
+}
+
+TEST(FontDrawing, ACodeDefinedTwiceIsDrawnWithItsLaterGlyphInEveryLayout) {
+  const StyleBuilding building =
+      BuildFontStyle(FontWith("flf2a$ 2 1 4 0 0", "1040\nA@\nA@@\n1040\nB@\nB@@\n"), "twice.flf");
+  ASSERT_TRUE(building.style);
+  for (const auto layout : {LayoutOverride::kFull, LayoutOverride::kFit, LayoutOverride::kSmush}) {
+    SCOPED_TRACE(static_cast<int>(layout));
+    const auto rows = Drawn(WithLayout(*building.style, layout), U"\u0410");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].first, "B");
+    EXPECT_EQ(rows[1].first, "B");
+  }
 }
 
 class StyleFolderWithFonts : public ::testing::Test {

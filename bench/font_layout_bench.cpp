@@ -1,0 +1,72 @@
+// FIGlet fonts laid out three ways over the benchmarks' 100,000-letter word: banner.flf (a font
+// that draws Russian) at full width, fitted and smushed, against the built-in Standard style, per
+// output byte; and reading the largest .flf and .tlf of Debian's figlet and toilet packages.
+// Needs figlet and toilet-fonts installed.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "figlet_font.h"
+#include "font_styles.h"
+#include "sample_words.h"
+#include "styles.h"
+
+namespace {
+
+using inscription::Style;
+using inscription::figlet::LayoutOverride;
+
+const std::filesystem::path kFontFolder = "/usr/share/figlet";
+
+std::string FileBytes(const std::filesystem::path& path) {
+  std::ifstream stream(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+}
+
+// mnemonic.flf (83 KB) is the largest .flf, bigmono12.tlf (96 KB packed, 1.1 MB unpacked) the
+// largest .tlf and the largest font of the two packages.
+void ReadFont(benchmark::State& state, const char* file) {
+  const std::string bytes = FileBytes(kFontFolder / file);
+  if (bytes.empty()) return state.SkipWithError("font not installed");
+  for (auto _ : state) {
+    const inscription::figlet::FontReading reading = inscription::figlet::ReadFigletFont(bytes);
+    if (!reading.font) return state.SkipWithError(reading.error->message.c_str());
+    benchmark::DoNotOptimize(reading.font->glyphCount());
+  }
+}
+BENCHMARK_CAPTURE(ReadFont, mnemonic_flf, "mnemonic.flf")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadFont, bigmono12_tlf, "bigmono12.tlf")->Unit(benchmark::kMillisecond);
+
+void RenderWith(benchmark::State& state, const Style& style) {
+  const std::u32string word = inscription::bench::SampleWord(100'000);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const inscription::RenderedWord rendered = inscription::RenderWord(style, word);
+    benchmark::DoNotOptimize(rendered.inscription.pageRows.data());
+    bytes += inscription::bench::TotalBytes(rendered.inscription.pageRows);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+}
+
+void LayoutStandard(benchmark::State& state) {
+  RenderWith(state, *inscription::FindStyle("standard"));
+}
+BENCHMARK(LayoutStandard)->Unit(benchmark::kMillisecond);
+
+void LayoutBanner(benchmark::State& state, LayoutOverride layout) {
+  const std::filesystem::path path = kFontFolder / "banner.flf";
+  const inscription::StyleBuilding building =
+      inscription::figlet::BuildFontStyle(FileBytes(path), path);
+  if (!building.style) return state.SkipWithError("cannot read banner.flf");
+  RenderWith(state, inscription::figlet::WithLayout(*building.style, layout));
+}
+BENCHMARK_CAPTURE(LayoutBanner, full, LayoutOverride::kFull)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayoutBanner, fit, LayoutOverride::kFit)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayoutBanner, smush, LayoutOverride::kSmush)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

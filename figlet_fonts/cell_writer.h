@@ -1,0 +1,41 @@
+// Writes laid-out cells as a row's UTF-8 text and its page form at once, a hardblank as a space,
+// from a table of what each ASCII cell becomes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace inscription::figlet {
+
+class CellWriter {
+ public:
+  explicit CellWriter(char32_t hardblank);
+
+  // The most bytes a cell takes in the row and in the page form ("&#160;").
+  static constexpr std::size_t kLongestRowForm = 4;
+  static constexpr std::size_t kLongestPageForm = 6;
+
+  struct Written {
+    std::size_t rowBytes = 0;
+    std::size_t pageBytes = 0;
+  };
+  // Writes the cells as a row and as its page form, where the space and the markup characters are
+  // written as references (as AppendRowEscaped writes them), into room for the longest forms.
+  Written write(std::u32string_view cells, char* row, char* page) const;
+  // Appends the cells to the row and to its page form.
+  void append(std::u32string_view cells, std::string& row, std::string& page) const;
+
+ private:
+  struct AsciiForm {
+    char row = 0;
+    std::uint8_t pageLength = 0;
+    std::array<char, kLongestPageForm> page{};
+  };
+
+  char32_t hardblank_;
+  std::array<AsciiForm, 128> ascii_{};
+};
+
+}  // namespace inscription::figlet
