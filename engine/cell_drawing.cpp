@@ -39,8 +39,14 @@ const CellDrawing::Pieces& CellDrawing::defaultPieces() const {
     for (std::size_t glyph = 0; glyph < glyphs_->glyphCount(); ++glyph) {
       defaultPieces_[glyph] = GlyphRows(*glyphs_, glyph, ink_, blank_);
     }
+    defaultBlock_ = PieceBlock(defaultPieces_, glyphs_->height());
   });
   return defaultPieces_;
+}
+
+const PieceBlock& CellDrawing::defaultBlock() const {
+  defaultPieces();
+  return defaultBlock_;
 }
 
 void CellDrawing::renderRows(std::u32string_view cleanedWord, const RenderOptions& options,
@@ -63,7 +69,8 @@ void CellDrawing::renderRows(std::u32string_view cleanedWord, const RenderOption
       chosen[*glyph] = GlyphRows(*glyphs_, *glyph, ink, blank);
     }
   }
-  const Pieces& pieces = ownStrings ? defaultPieces() : chosen;
+  const PieceBlock chosenBlock = ownStrings ? PieceBlock() : PieceBlock(chosen, glyphs_->height());
+  const PieceBlock& block = ownStrings ? defaultBlock() : chosenBlock;
 
   // Every row of a glyph has the same cells, so the widest row is known before the first.
   std::size_t widest = 0;
@@ -72,10 +79,8 @@ void CellDrawing::renderRows(std::u32string_view cleanedWord, const RenderOption
   }
   const bool escape = NeedsRowEscaping(ink) || NeedsRowEscaping(blank);
   PieceRow row;
-  row.reserve(widest);
   for (std::size_t y = 0; y < glyphs_->height(); ++y) {
-    row.clear();
-    for (const std::size_t glyph : word) row.append(pieces[glyph][y]);
+    row.fillRow(block, word, y, widest);
     row.handOver(escape, sink);
   }
 }

@@ -1,8 +1,11 @@
 // Rows assembled from ready-made pieces of text, trimmed after their last ink and handed over.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "inscription.h"
 
@@ -12,6 +15,33 @@ namespace inscription {
 struct RowPiece {
   std::string text;
   std::size_t inkEnd = 0;
+};
+
+// Every glyph's pieces laid out in one block, glyph by glyph and row by row, with room after the
+// last, so that a short piece is copied as one fixed-size move instead of a call per piece.
+class PieceBlock {
+ public:
+  // A piece of at most this many bytes is copied as exactly this many; the row makes room for it.
+  static constexpr std::size_t kShortPiece = 32;
+  struct Place {
+    std::uint32_t offset = 0;
+    std::uint32_t size = 0;
+    std::uint32_t inkEnd = 0;  // 0: no ink
+  };
+
+  PieceBlock() = default;
+  // The pieces of each glyph, `height` rows each; a glyph without pieces has empty ones.
+  PieceBlock(const std::vector<std::vector<RowPiece>>& pieces, std::size_t height);
+
+  const Place& place(std::size_t glyph, std::size_t y) const {
+    return places_[glyph * height_ + y];
+  }
+  const char* bytes() const { return bytes_.data(); }
+
+ private:
+  std::string bytes_;
+  std::vector<Place> places_;
+  std::size_t height_ = 0;
 };
 
 // A row being built: the text so far and where the ink ends in it (0 for none yet).
@@ -27,6 +57,11 @@ class PieceRow {
     text_.append(text);
   }
   void append(const RowPiece& piece) { append(piece.text, piece.inkEnd); }
+  // The row made anew of row y of each glyph of the word, copied from the block in one pass;
+  // `bytes` is at least the sum of their sizes. The room it takes is kept for the next row, so
+  // that a row is never cleared byte by byte; append nothing after it.
+  void fillRow(const PieceBlock& block, std::span<const std::size_t> word, std::size_t y,
+               std::size_t bytes);
 
   // Cuts the trailing blanks and gives the row to the sink, written for the page with its spaces
   // and markup characters as references when the style's strings may hold them; a row without
