@@ -7,8 +7,8 @@
 # Usage: bench/compare.sh REV [--runs N] [--build DIR]
 #   REV      the earlier commit (any name git takes)
 #   --build  this checkout's build folder holding bin/inscribe (default: build-bench, else build)
-# Needs git, cmake, ninja, hyperfine and python3 (Debian packages git, cmake, ninja-build,
-# hyperfine, python3). It is a benchmark, not a test: nothing here fails on a slow figure.
+# Needs git, cmake, ninja, hyperfine, python3, figlet and toilet (Debian packages git, cmake,
+# ninja-build, hyperfine, python3, figlet, toilet). It is a benchmark, not a test: nothing here fails on a slow figure.
 set -euo pipefail
 export LC_ALL=C.UTF-8
 
@@ -24,7 +24,7 @@ while (($#)); do
     *) echo "usage: $0 REV [--runs N] [--build DIR]" >&2; exit 2 ;;
   esac
 done
-for tool in git cmake ninja hyperfine python3; do
+for tool in git cmake ninja hyperfine python3 figlet toilet; do
   command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
 done
 if [[ -z $build ]]; then
@@ -56,6 +56,13 @@ random.seed(28)
 letters = [chr(c) for c in range(0x410, 0x450)]
 print(''.join(random.choice(letters) for _ in range(100000)), end='')" >"$work/word100k.txt"
 "$now" --word-file "$work/word100k.txt" >"$work/out100k.txt"
+# The peers' fonts have no Cyrillic: they get as many Latin characters, in lines of 20, their best
+# case, on standard input through sh, whose start-up is counted in their time.
+python3 -c "
+import random
+random.seed(28)
+text = ''.join(random.choice('ABCDEFGHIJKLMNOPQRSTUVWXYZ') for _ in range(100000))
+print('\n'.join(text[i:i + 20] for i in range(0, len(text), 20)))" >"$work/latin100k.txt"
 
 # One benchmark: its name, the bytes it writes (0: not shown), then the commands, each run with
 # output to /dev/null; the first two are the earlier build and this one. Prints the medians in
@@ -73,8 +80,9 @@ results = json.load(open(path))['results']
 median = [r['median'] * 1000 for r in results]
 line = '%-28s before %8.2f ms  now %8.2f ms  now/before %5.2f' % (
     name, median[0], median[1], median[1] / median[0])
-for floor in median[2:]:
-    line += '  now/floor %5.2f (floor %.2f ms)' % (median[1] / floor, floor)
+for result, other in zip(results[2:], median[2:]):
+    program = result['command'].replace("sh -c '", '').split()[0].rsplit('/', 1)[-1]
+    line += '  now/%s %5.2f (%.2f ms)' % (program, median[1] / other, other)
 if size:
     line += '  %.2f ms/MB' % (median[1] / (size / 1e6))
 print(line)
@@ -83,11 +91,12 @@ PY
 
 echo "# $(date -u +%Y-%m-%dT%H:%MZ), $(nproc) cores, load: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "# before: $rev ($(git -C "$work/src" rev-parse --short HEAD)), now: $(git -C "$repo" rev-parse --short HEAD)"
-compare "inscribe Я" 0 "$before Я" "$now Я"
+compare "inscribe Я" 0 "$before Я" "$now Я" "figlet A" "toilet -f standard A"
 compare "inscribe --version" 0 "$before --version" "$now --version" "/bin/true"
 compare "inscribe --help" 0 "$before --help" "$now --help" "/bin/true"
 compare "100,000 letters" "$(wc -c <"$work/out100k.txt")" "$before --word-file $work/word100k.txt" \
-  "$now --word-file $work/word100k.txt" "cat $work/out100k.txt"
+  "$now --word-file $work/word100k.txt" "cat $work/out100k.txt" "sh -c 'figlet <$work/latin100k.txt'" \
+  "sh -c 'toilet -f standard <$work/latin100k.txt'"
 for style in $("$now" --list-styles | awk '{ print $1 }'); do
   "$before" --style "$style" Я >/dev/null 2>&1 || continue
   bytes=$("$now" --style "$style" --word-file "$work/word100k.txt" | wc -c)
