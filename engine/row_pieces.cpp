@@ -8,37 +8,53 @@
 namespace inscription {
 
 PieceBlock::PieceBlock(const std::vector<std::vector<RowPiece>>& pieces, std::size_t height)
-    : places_(pieces.size() * height), height_(height) {
+    : places_(pieces.size() * height), glyphCount_(pieces.size()) {
   for (std::size_t glyph = 0; glyph < pieces.size(); ++glyph) {
     for (std::size_t y = 0; y < pieces[glyph].size() && y < height; ++y) {
       const RowPiece& piece = pieces[glyph][y];
-      places_[glyph * height + y] = {static_cast<std::uint32_t>(bytes_.size()),
-                                     static_cast<std::uint32_t>(piece.text.size()),
-                                     static_cast<std::uint32_t>(piece.inkEnd)};
+      places_[y * glyphCount_ + glyph] = {static_cast<std::uint32_t>(bytes_.size()),
+                                          static_cast<std::uint32_t>(piece.text.size()),
+                                          static_cast<std::uint32_t>(piece.inkEnd)};
+      allShort_ = allShort_ && piece.text.size() <= kShortPiece;
       bytes_.append(piece.text);
     }
   }
   bytes_.append(kShortPiece, '\0');
 }
 
+namespace {
+
+// Copies the pieces one after another from `at` on and returns where they end; with kFixed, each
+// as exactly kShortPiece bytes, which the next piece or the room after the row covers.
+template <bool kFixed>
+std::size_t CopyPieces(char* out, std::size_t at, const PieceBlock& block,
+                       const PieceBlock::Place* places, std::span<const std::size_t> word) {
+  const char* const from = block.bytes();
+  for (const std::size_t glyph : word) {
+    const PieceBlock::Place& place = places[glyph];
+    std::memcpy(out + at, from + place.offset, kFixed ? PieceBlock::kShortPiece : place.size);
+    at += place.size;
+  }
+  return at;
+}
+
+}  // namespace
+
 void PieceRow::fillRow(const PieceBlock& block, std::span<const std::size_t> word, std::size_t y,
                        std::size_t bytes) {
   if (text_.size() < bytes + PieceBlock::kShortPiece) text_.resize(bytes + PieceBlock::kShortPiece);
-  char* const out = text_.data();
-  const char* const from = block.bytes();
-  std::size_t at = 0;
+  const PieceBlock::Place* const places = block.row(y);
+  std::size_t at = block.allShort() ? CopyPieces<true>(text_.data(), 0, block, places, word)
+                                    : CopyPieces<false>(text_.data(), 0, block, places, word);
+  // The ink ends in the last piece that has any, found from the row's end.
   inkEnd_ = 0;
-  for (const std::size_t glyph : word) {
-    const PieceBlock::Place& place = block.place(glyph, y);
-    // The fixed-size copy may write past the piece; the next piece covers it, and the room after
-    // the row takes the rest.
-    if (place.size <= PieceBlock::kShortPiece) {
-      std::memcpy(out + at, from + place.offset, PieceBlock::kShortPiece);
-    } else {
-      std::memcpy(out + at, from + place.offset, place.size);
+  for (std::size_t i = word.size(); i-- > 0;) {
+    const PieceBlock::Place& place = places[word[i]];
+    at -= place.size;
+    if (place.inkEnd != 0) {
+      inkEnd_ = at + place.inkEnd;
+      break;
     }
-    if (place.inkEnd != 0) inkEnd_ = at + place.inkEnd;
-    at += place.size;
   }
 }
 

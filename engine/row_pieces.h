@@ -33,15 +33,17 @@ class PieceBlock {
   // The pieces of each glyph, `height` rows each; a glyph without pieces has empty ones.
   PieceBlock(const std::vector<std::vector<RowPiece>>& pieces, std::size_t height);
 
-  const Place& place(std::size_t glyph, std::size_t y) const {
-    return places_[glyph * height_ + y];
-  }
+  // The places of row y's pieces, by glyph.
+  const Place* row(std::size_t y) const { return places_.data() + y * glyphCount_; }
   const char* bytes() const { return bytes_.data(); }
+  // Whether every piece is short enough to be copied as one fixed-size move.
+  bool allShort() const { return allShort_; }
 
  private:
   std::string bytes_;
-  std::vector<Place> places_;
-  std::size_t height_ = 0;
+  std::vector<Place> places_;  // row by row, glyph by glyph
+  std::size_t glyphCount_ = 0;
+  bool allShort_ = true;
 };
 
 // A row being built: the text so far and where the ink ends in it (0 for none yet).
