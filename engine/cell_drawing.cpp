@@ -60,10 +60,10 @@ void CellDrawing::renderRows(std::u32string_view cleanedWord, const RenderOption
   // each numbered by its place among them.
   const bool ownPieces =
       !options.ink && !options.blank && cleanedWord.size() >= glyphs_->glyphCount();
-  std::vector<std::size_t> word;
+  std::vector<std::uint32_t> word;
   word.reserve(cleanedWord.size());
   Pieces chosen;
-  std::unordered_map<std::size_t, std::size_t> chosenPlace;
+  std::unordered_map<std::size_t, std::uint32_t> chosenPlace;
   // Every row of a glyph has the same cells, so the widest row is known before the first.
   std::size_t widest = 0;
   for (const char32_t character : cleanedWord) {
@@ -71,10 +71,11 @@ void CellDrawing::renderRows(std::u32string_view cleanedWord, const RenderOption
     if (!glyph) continue;
     widest += glyphs_->width(*glyph) * std::max(ink.size(), blank.size());
     if (ownPieces) {
-      word.push_back(*glyph);
+      word.push_back(static_cast<std::uint32_t>(*glyph));
       continue;
     }
-    const auto [place, added] = chosenPlace.try_emplace(*glyph, chosen.size());
+    const auto [place, added] =
+        chosenPlace.try_emplace(*glyph, static_cast<std::uint32_t>(chosen.size()));
     if (added) chosen.push_back(GlyphRows(*glyphs_, *glyph, ink, blank));
     word.push_back(place->second);
   }

@@ -28,9 +28,9 @@ namespace {
 // as exactly kShortPiece bytes, which the next piece or the room after the row covers.
 template <bool kFixed>
 std::size_t CopyPieces(char* out, std::size_t at, const PieceBlock& block,
-                       const PieceBlock::Place* places, std::span<const std::size_t> word) {
+                       const PieceBlock::Place* places, std::span<const std::uint32_t> word) {
   const char* const from = block.bytes();
-  for (const std::size_t glyph : word) {
+  for (const std::uint32_t glyph : word) {
     const PieceBlock::Place& place = places[glyph];
     std::memcpy(out + at, from + place.offset, kFixed ? PieceBlock::kShortPiece : place.size);
     at += place.size;
@@ -40,12 +40,16 @@ std::size_t CopyPieces(char* out, std::size_t at, const PieceBlock& block,
 
 }  // namespace
 
-void PieceRow::fillRow(const PieceBlock& block, std::span<const std::size_t> word, std::size_t y,
+void PieceRow::fillRow(const PieceBlock& block, std::span<const std::uint32_t> word, std::size_t y,
                        std::size_t bytes) {
-  if (text_.size() < bytes + PieceBlock::kShortPiece) text_.resize(bytes + PieceBlock::kShortPiece);
+  if (roomSize_ < bytes + PieceBlock::kShortPiece) {
+    roomSize_ = bytes + PieceBlock::kShortPiece;
+    room_ = std::make_unique_for_overwrite<char[]>(roomSize_);
+  }
+  filled_ = true;
   const PieceBlock::Place* const places = block.row(y);
-  std::size_t at = block.allShort() ? CopyPieces<true>(text_.data(), 0, block, places, word)
-                                    : CopyPieces<false>(text_.data(), 0, block, places, word);
+  std::size_t at = block.allShort() ? CopyPieces<true>(room_.get(), 0, block, places, word)
+                                    : CopyPieces<false>(room_.get(), 0, block, places, word);
   // The ink ends in the last piece that has any, found from the row's end.
   inkEnd_ = 0;
   for (std::size_t i = word.size(); i-- > 0;) {
@@ -60,7 +64,7 @@ void PieceRow::fillRow(const PieceBlock& block, std::span<const std::size_t> wor
 
 void PieceRow::handOver(bool escapeForPage, const RowSink& sink) {
   if (inkEnd_ == 0) return;
-  const std::string_view row(text_.data(), inkEnd_);
+  const std::string_view row(filled_ ? room_.get() : text_.data(), inkEnd_);
   if (!escapeForPage) return sink(row, row);
   page_.clear();
   AppendRowEscaped(page_, row);

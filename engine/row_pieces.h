@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -53,6 +54,7 @@ class PieceRow {
   void clear() {
     text_.clear();
     inkEnd_ = 0;
+    filled_ = false;
   }
   void append(std::string_view text, std::size_t inkEnd) {
     if (inkEnd != 0) inkEnd_ = text_.size() + inkEnd;
@@ -62,7 +64,7 @@ class PieceRow {
   // The row made anew of row y of each glyph of the word, copied from the block in one pass;
   // `bytes` is at least the sum of their sizes. The room it takes is kept for the next row, so
   // that a row is never cleared byte by byte; append nothing after it.
-  void fillRow(const PieceBlock& block, std::span<const std::size_t> word, std::size_t y,
+  void fillRow(const PieceBlock& block, std::span<const std::uint32_t> word, std::size_t y,
                std::size_t bytes);
 
   // Cuts the trailing blanks and gives the row to the sink, written for the page with its spaces
@@ -72,6 +74,10 @@ class PieceRow {
 
  private:
   std::string text_;
+  // fillRow's rows, in room that is never cleared, so that only the bytes written are touched.
+  std::unique_ptr<char[]> room_;
+  std::size_t roomSize_ = 0;
+  bool filled_ = false;
   std::string page_;
   std::size_t inkEnd_ = 0;
 };
