@@ -22,7 +22,7 @@ enum class Action { kRender, kHelp, kVersion, kListStyles, kGallery, kCheck, kEx
 
 struct CommandLine {
   Action action = Action::kRender;
-  const Style* style = &Styles().front();
+  const Style* style = nullptr;          // set by ResolveStyle
   std::optional<std::string> styleName;  // the --style given, until ResolveStyle finds it
   std::optional<std::string> styleFile;  // the --style-file FILE given
   bool styleFileLast = false;            // --style-file came after the last --style

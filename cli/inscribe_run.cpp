@@ -83,7 +83,7 @@ RenderOptions FittedOptions(const CommandLine& commandLine, const Style& style,
 // warning; the built-in ones are judged by --check alone.
 void WarnOfShape(const CommandLine& commandLine, std::u32string_view word) {
   const Style& style = *commandLine.style;
-  if (commandLine.quiet || commandLine.fit || FindStyle(style.name)) return;
+  if (commandLine.quiet || commandLine.fit || IsBuiltInStyleName(style.name)) return;
   const AdmittedWord cleaned = AdmitLetters(word.substr(0, kJudgedLetters), style.admits);
   if (cleaned.text.empty()) return;
   const std::string warning = ShapeWarning(style, cleaned.text, commandLine.options);
@@ -216,8 +216,6 @@ void ReportProblems(const CommandLine& commandLine, std::span<const StyleFilePro
 // help, the version or a built-in style; every one of them for the list, the gallery and a check
 // of every style; for a style of the user's, the files up to the one that gives it.
 std::vector<Style> StylesFor(const CommandLine& commandLine) {
-  const std::span<const Style> builtIn = BuiltInStyles();
-  std::vector<Style> styles(builtIn.begin(), builtIn.end());
   const bool checksAll =
       commandLine.action == Action::kCheck && !commandLine.styleName && !commandLine.styleFile;
   const bool wantsAll = commandLine.action == Action::kListStyles ||
@@ -227,14 +225,14 @@ std::vector<Style> StylesFor(const CommandLine& commandLine) {
     ReportProblems(commandLine, available.problems);
     return std::move(available.styles);
   }
-  const bool wantsOwn =
-      (commandLine.action == Action::kRender || commandLine.action == Action::kCheck) &&
-      commandLine.styleName && FindStyle(*commandLine.styleName) == nullptr;
-  if (wantsOwn) {
-    FoundStyle found = FindUserStyle(*commandLine.styleName);
-    ReportProblems(commandLine, found.problems);
-    if (found.style) styles.push_back(std::move(*found.style));
-  }
+  // A built-in style is made alone: the one named, or the Standard style without --style.
+  const std::string_view name =
+      commandLine.styleName ? std::string_view(*commandLine.styleName) : DefaultStyle().name;
+  if (const Style* builtIn = FindStyle(name)) return {*builtIn};
+  std::vector<Style> styles(BuiltInStyles().begin(), BuiltInStyles().end());
+  FoundStyle found = FindUserStyle(name);
+  ReportProblems(commandLine, found.problems);
+  if (found.style) styles.push_back(std::move(*found.style));
   return styles;
 }
 

@@ -52,17 +52,22 @@ BrailleDrawing::BandPart BrailleDrawing::MakePart(const GlyphBitmaps& glyphs, st
 }
 
 BrailleDrawing::BrailleDrawing(std::shared_ptr<const GlyphBitmaps> glyphs)
-    : glyphs_(std::move(glyphs)), bandCount_((glyphs_->height() + kBandRows - 1) / kBandRows) {
-  parts_.reserve(glyphs_->glyphCount() * bandCount_);
-  for (std::size_t glyph = 0; glyph < glyphs_->glyphCount(); ++glyph) {
-    for (std::size_t band = 0; band < bandCount_; ++band) {
-      parts_.push_back(MakePart(*glyphs_, glyph, band));
+    : glyphs_(std::move(glyphs)), bandCount_((glyphs_->height() + kBandRows - 1) / kBandRows) {}
+
+void BrailleDrawing::makeParts() const {
+  std::call_once(partsMade_, [this] {
+    parts_.reserve(glyphs_->glyphCount() * bandCount_);
+    for (std::size_t glyph = 0; glyph < glyphs_->glyphCount(); ++glyph) {
+      for (std::size_t band = 0; band < bandCount_; ++band) {
+        parts_.push_back(MakePart(*glyphs_, glyph, band));
+      }
     }
-  }
+  });
 }
 
 std::vector<std::size_t> BrailleDrawing::glyphsOf(std::u32string_view cleanedWord) const {
   if (cleanedWord.empty()) throw RenderError(kRangeCheckError);
+  makeParts();
   std::vector<std::size_t> word;
   word.reserve(cleanedWord.size());
   for (const char32_t character : cleanedWord) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "glyph_bitmaps.h"
@@ -39,12 +40,17 @@ class BrailleDrawing final : public StyleDrawing {
   const BandPart& part(std::size_t glyph, std::size_t band) const {
     return parts_[glyph * bandCount_ + band];
   }
+  // Every glyph's parts, made on the first render or measure, so that a style nobody draws with
+  // costs nothing.
+  void makeParts() const;
   static BandPart MakePart(const GlyphBitmaps& glyphs, std::size_t glyph, std::size_t band);
+  // The glyphs of a word, with the parts made; throws RenderError for an empty word.
   std::vector<std::size_t> glyphsOf(std::u32string_view cleanedWord) const;
 
   std::shared_ptr<const GlyphBitmaps> glyphs_;
   std::size_t bandCount_;
-  std::vector<BandPart> parts_;
+  mutable std::once_flag partsMade_;
+  mutable std::vector<BandPart> parts_;
 };
 
 }  // namespace inscription

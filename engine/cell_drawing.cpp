@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <unordered_map>
 #include <vector>
 
 #include "html_text.h"
@@ -39,8 +40,14 @@ const CellDrawing::Pieces& CellDrawing::defaultPieces() const {
     for (std::size_t glyph = 0; glyph < glyphs_->glyphCount(); ++glyph) {
       defaultPieces_[glyph] = GlyphRows(*glyphs_, glyph, ink_, blank_);
     }
+    defaultBlock_ = PieceBlock(defaultPieces_, glyphs_->height());
   });
   return defaultPieces_;
+}
+
+const PieceBlock& CellDrawing::defaultBlock() const {
+  defaultPieces();
+  return defaultBlock_;
 }
 
 void CellDrawing::renderRows(std::u32string_view cleanedWord, const RenderOptions& options,
@@ -48,34 +55,37 @@ void CellDrawing::renderRows(std::u32string_view cleanedWord, const RenderOption
   if (cleanedWord.empty()) throw RenderError(kRangeCheckError);
   const std::string& ink = options.ink ? *options.ink : ink_;
   const std::string& blank = options.blank ? *options.blank : blank_;
-  const bool ownStrings = !options.ink && !options.blank;
-
-  // The pieces of the glyphs this word uses: the style's own, made once, or made for this render.
-  std::vector<std::size_t> word;
+  // The pieces of the glyphs this word uses: the style's own, made once for every glyph when the
+  // word is long enough to need most of them, or made for this render from the glyphs it uses,
+  // each numbered by its place among them.
+  const bool ownPieces =
+      !options.ink && !options.blank && cleanedWord.size() >= glyphs_->glyphCount();
+  std::vector<std::uint32_t> word;
   word.reserve(cleanedWord.size());
   Pieces chosen;
-  if (!ownStrings) chosen.resize(glyphs_->glyphCount());
+  std::unordered_map<std::size_t, std::uint32_t> chosenPlace;
+  // Every row of a glyph has the same cells, so the widest row is known before the first.
+  std::size_t widest = 0;
   for (const char32_t character : cleanedWord) {
     const auto glyph = glyphs_->find(character);
     if (!glyph) continue;
-    word.push_back(*glyph);
-    if (!ownStrings && chosen[*glyph].empty()) {
-      chosen[*glyph] = GlyphRows(*glyphs_, *glyph, ink, blank);
+    widest += glyphs_->width(*glyph) * std::max(ink.size(), blank.size());
+    if (ownPieces) {
+      word.push_back(static_cast<std::uint32_t>(*glyph));
+      continue;
     }
+    const auto [place, added] =
+        chosenPlace.try_emplace(*glyph, static_cast<std::uint32_t>(chosen.size()));
+    if (added) chosen.push_back(GlyphRows(*glyphs_, *glyph, ink, blank));
+    word.push_back(place->second);
   }
-  const Pieces& pieces = ownStrings ? defaultPieces() : chosen;
+  const PieceBlock chosenBlock = ownPieces ? PieceBlock() : PieceBlock(chosen, glyphs_->height());
+  const PieceBlock& block = ownPieces ? defaultBlock() : chosenBlock;
 
-  // Every row of a glyph has the same cells, so the widest row is known before the first.
-  std::size_t widest = 0;
-  for (const std::size_t glyph : word) {
-    widest += glyphs_->width(glyph) * std::max(ink.size(), blank.size());
-  }
   const bool escape = NeedsRowEscaping(ink) || NeedsRowEscaping(blank);
   PieceRow row;
-  row.reserve(widest);
   for (std::size_t y = 0; y < glyphs_->height(); ++y) {
-    row.clear();
-    for (const std::size_t glyph : word) row.append(pieces[glyph][y]);
+    row.fillRow(block, word, y, widest);
     row.handOver(escape, sink);
   }
 }

@@ -32,6 +32,7 @@ class CellDrawing final : public StyleDrawing {
 
  private:
   const Pieces& defaultPieces() const;
+  const PieceBlock& defaultBlock() const;
 
   std::shared_ptr<const GlyphBitmaps> glyphs_;
   std::string ink_;
@@ -39,6 +40,7 @@ class CellDrawing final : public StyleDrawing {
   // The rows in the style's own ink and blank, made on the first render that uses them.
   mutable std::once_flag defaultPiecesMade_;
   mutable Pieces defaultPieces_;
+  mutable PieceBlock defaultBlock_;
 };
 
 }  // namespace inscription

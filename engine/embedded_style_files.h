@@ -1,27 +1,20 @@
-// The style files built into the program as text: the Standard style's glyph table and the Old
-// style's two, from engine/styles/.
+// The classic style files as the program carries them: standard.style, old.style and
+// old-final.style, given back as the reader would give them, from their compiled tables.
 #pragma once
 
-#include <span>
 #include <string_view>
 
 #include "style_file.h"
 
 namespace inscription {
 
-struct EmbeddedStyleFile {
-  std::string_view fileName;  // "standard.style"
-  std::string_view text;
-};
-
-// standard.style, old.style and old-final.style.
-std::span<const EmbeddedStyleFile> EmbeddedStyleFiles();
-
-// The text of one of them; the file must be built in.
+// A built-in file's text up to its first glyph: the magic line, the comments and the header. The
+// file must be built in.
 std::string_view EmbeddedStyleFileText(std::string_view fileName);
 
-// A built-in file as read, once for the run; throws std::logic_error naming the line when one does
-// not read, a fault that the tests of the built-in styles catch.
+// A built-in file as the reader gives it, made once for the run from the compiled tables (no text
+// is parsed; the lines of its parts are not known and are 0). Throws std::logic_error for a file
+// that is not built in.
 const StyleFile& ReadEmbeddedStyleFile(std::string_view fileName);
 
 }  // namespace inscription

@@ -1,11 +1,12 @@
-// The font styles as the program carries them: each style file's header and its glyphs, one bit
-// mask per row, made from engine/styles/ by tools/style_generator/compile_styles.py.
+// The built-in styles as the program carries them, compiled at build time from engine/styles/ by
+// tools/style_generator/compile_styles.py: glyph rows as bit masks, the Old style's rows as text.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <string_view>
 
+#include "old_style_font.h"
 #include "style_file.h"
 
 namespace inscription {
@@ -27,7 +28,31 @@ struct CompiledStyle {
   std::string_view notice;  // the file's comment lines: where its glyphs come from, their licence
 };
 
+// A style file drawn as text: the Old style's inner or final forms.
+struct CompiledTextStyle {
+  std::string_view id;
+  std::string_view name;
+  std::string_view description;
+  std::span<const OldStyleGlyph> glyphs;  // in the order they are written
+};
+
+// A classic style file's text up to its first glyph: the magic line, the comments and the header.
+struct CompiledStyleHeader {
+  std::string_view fileName;  // "standard.style"
+  std::string_view text;
+};
+
 // In list order, as engine/styles/font_styles.list names them.
 std::span<const CompiledStyle> CompiledFontStyles();
+
+// standard.style, glyphs in the order they are written.
+const CompiledStyle& CompiledStandardStyle();
+
+// old.style and old-final.style.
+const CompiledTextStyle& CompiledOldInnerStyle();
+const CompiledTextStyle& CompiledOldFinalStyle();
+
+// The headers of standard.style, old.style and old-final.style.
+std::span<const CompiledStyleHeader> CompiledStyleHeaders();
 
 }  // namespace inscription

@@ -41,11 +41,7 @@ void GlyphBitmaps::indexCommonCharacters() {
   }
 }
 
-std::optional<std::size_t> GlyphBitmaps::find(char32_t character) const {
-  if (character < kCommonEnd) {
-    const std::uint32_t glyph = common_[character];
-    return glyph == kNoGlyph ? std::nullopt : std::optional<std::size_t>(glyph);
-  }
+std::optional<std::size_t> GlyphBitmaps::findRare(char32_t character) const {
   const auto found = std::lower_bound(
       index_.begin(), index_.end(), character,
       [](const std::pair<char32_t, std::uint32_t>& entry, char32_t c) { return entry.first < c; });

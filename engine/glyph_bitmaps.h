@@ -28,14 +28,20 @@ class GlyphBitmaps {
     return (row(glyph, y) >> x) & 1u;
   }
 
-  // The glyph of a character, or nothing for a character the style does not draw.
-  std::optional<std::size_t> find(char32_t character) const;
+  // The glyph of a character, or nothing for a character the style does not draw; inline for the
+  // common characters, which nearly every letter of a word is.
+  std::optional<std::size_t> find(char32_t character) const {
+    if (character >= kCommonEnd) return findRare(character);
+    const std::uint32_t glyph = common_[character];
+    return glyph == kNoGlyph ? std::nullopt : std::optional<std::size_t>(glyph);
+  }
 
  private:
   std::size_t height_;
   std::vector<std::uint8_t> widths_;
   std::vector<std::uint64_t> rows_;
   void indexCommonCharacters();
+  std::optional<std::size_t> findRare(char32_t character) const;
 
   std::vector<std::pair<char32_t, std::uint32_t>> index_;  // sorted by character
   // The glyphs of the characters below U+0530 (Latin, Cyrillic), looked up directly: nearly every

@@ -28,6 +28,9 @@ struct DrawingSettings {
 
 Style MakeStyle(std::string id, std::string name, std::string description,
                 const DrawingSettings& settings, std::shared_ptr<const GlyphBitmaps> glyphs) {
+  // A character is admitted when the style has its glyph: asked of the bitmaps directly, with no
+  // call through the drawing for every character of a word.
+  const GlyphBitmaps* const bitmaps = glyphs.get();
   std::shared_ptr<const StyleDrawing> drawing;
   if (settings.draw == DrawMode::kOutline) {
     drawing = std::make_shared<OutlineDrawing>(
@@ -41,7 +44,7 @@ Style MakeStyle(std::string id, std::string name, std::string description,
         settings.blank.value_or(std::string(kDefaultCellBlank)));
   }
   Style style{std::move(id), std::move(name), std::move(description), {}, std::move(drawing)};
-  style.admits = [drawing = style.drawing.get()](char32_t c) { return drawing->admits(c); };
+  style.admits = [bitmaps](char32_t c) { return bitmaps->find(c).has_value(); };
   return style;
 }
 

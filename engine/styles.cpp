@@ -1,11 +1,13 @@
-// The style table: the Standard style from its built-in file, the font styles from their compact
-// form, and the Old style, whose glyphs are files but whose lead-in and choice of form are code.
+// The style table: the Standard style and the font styles from their compiled tables, and the Old
+// style, whose glyphs are tables but whose lead-in and choice of form are code. Each style is made
+// on its first use, so that a command pays only for the one it draws.
 #include "styles.h"
 
-#include <stdexcept>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <vector>
 
-#include "embedded_style_files.h"
 #include "font_styles_data.h"
 #include "old_style_drawing.h"
 #include "style_catalog.h"
@@ -13,34 +15,68 @@
 namespace inscription {
 namespace {
 
-Style StandardStyle() {
-  StyleBuilding building = BuildStyle(ReadEmbeddedStyleFile("standard.style"));
-  if (!building.style) throw std::logic_error("standard.style: " + building.error->message);
-  return std::move(*building.style);
-}
-
 Style OldStyle() {
-  const StyleFile& header = ReadEmbeddedStyleFile("old.style");
-  Style style{header.id, header.name, header.description, {}, std::make_shared<OldStyleDrawing>()};
+  const CompiledTextStyle& header = CompiledOldInnerStyle();
+  Style style{std::string(header.id),
+              std::string(header.name),
+              std::string(header.description),
+              {},
+              std::make_shared<OldStyleDrawing>()};
   style.admits = [drawing = style.drawing.get()](char32_t c) { return drawing->admits(c); };
   return style;
 }
 
-// The windows need only these two, so the font styles are made on first use of the whole list.
+// The built-in styles in list order: the Standard style, the Old style, then the font styles.
+constexpr std::size_t kClassicCount = 2;
+
+std::size_t BuiltInCount() {
+  return kClassicCount + CompiledFontStyles().size();
+}
+
+std::string_view BuiltInName(std::size_t index) {
+  if (index == 0) return CompiledStandardStyle().id;
+  if (index == 1) return CompiledOldInnerStyle().id;
+  return CompiledFontStyles()[index - kClassicCount].id;
+}
+
+Style MakeBuiltIn(std::size_t index) {
+  if (index == 0) return BuildCompiledStyle(CompiledStandardStyle());
+  if (index == 1) return OldStyle();
+  return BuildCompiledStyle(CompiledFontStyles()[index - kClassicCount]);
+}
+
+// One style, made once for the run on its first use from any thread.
+const Style& BuiltInAt(std::size_t index) {
+  struct Slot {
+    std::once_flag made;
+    std::optional<Style> style;
+  };
+  static const std::unique_ptr<Slot[]> slots = std::make_unique<Slot[]>(BuiltInCount());
+  Slot& slot = slots[index];
+  std::call_once(slot.made, [&] { slot.style = MakeBuiltIn(index); });
+  return *slot.style;
+}
+
 const std::vector<Style>& ClassicStyles() {
-  static const std::vector<Style> styles = {StandardStyle(), OldStyle()};
+  static const std::vector<Style> styles = {BuiltInAt(0), BuiltInAt(1)};
   return styles;
 }
 
 const std::vector<Style>& AllBuiltIn() {
   static const std::vector<Style> styles = [] {
-    std::vector<Style> all = ClassicStyles();
-    for (const CompiledStyle& compiled : CompiledFontStyles()) {
-      all.push_back(BuildCompiledStyle(compiled));
-    }
+    std::vector<Style> all;
+    all.reserve(BuiltInCount());
+    for (std::size_t i = 0; i < BuiltInCount(); ++i) all.push_back(BuiltInAt(i));
     return all;
   }();
   return styles;
+}
+
+std::optional<std::size_t> BuiltInIndex(std::string_view name) {
+  for (std::size_t i = 0; i < BuiltInCount(); ++i) {
+    if (BuiltInName(i) == name) return i;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -54,10 +90,16 @@ std::span<const Style> BuiltInStyles() {
 }
 
 const Style* FindStyle(std::string_view name) {
-  for (const Style& style : AllBuiltIn()) {
-    if (style.name == name) return &style;
-  }
-  return nullptr;
+  const std::optional<std::size_t> index = BuiltInIndex(name);
+  return index ? &BuiltInAt(*index) : nullptr;
+}
+
+bool IsBuiltInStyleName(std::string_view name) {
+  return BuiltInIndex(name).has_value();
+}
+
+const Style& DefaultStyle() {
+  return BuiltInAt(0);
 }
 
 void RenderRows(const Style& style, const AdmittedWord& word, const RenderOptions& options,

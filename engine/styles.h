@@ -29,8 +29,14 @@ std::span<const Style> Styles();
 // Every built-in style: the two above, then the styles drawn from pixel fonts.
 std::span<const Style> BuiltInStyles();
 
-// The built-in style of a command-line name, or nullptr.
+// The built-in style of a command-line name, or nullptr; only that style is made.
 const Style* FindStyle(std::string_view name);
+
+// Whether a command-line name is a built-in style's, making no style.
+bool IsBuiltInStyleName(std::string_view name);
+
+// The Standard style, made alone.
+const Style& DefaultStyle();
 
 // The rows of a cleaned word in a style, one at a time. Throws RenderError for an empty word.
 void RenderRows(const Style& style, const AdmittedWord& word, const RenderOptions& options,

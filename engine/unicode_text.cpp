@@ -34,7 +34,21 @@ Utf8Decoding DecodeUtf8(std::string_view bytes) {
   result.text.reserve(bytes.size());
   std::size_t i = 0;
   while (i < bytes.size()) {
-    const auto lead = ReadLeadByte(static_cast<unsigned char>(bytes[i]));
+    // ASCII and the two-byte forms (Latin, Cyrillic) hold no overlong form or surrogate to check.
+    const auto first = static_cast<unsigned char>(bytes[i]);
+    if (first < 0x80) {
+      result.text.push_back(first);
+      ++i;
+      continue;
+    }
+    if (first >= 0xC2 && first < 0xE0 && i + 1 < bytes.size() &&
+        IsContinuation(static_cast<unsigned char>(bytes[i + 1]))) {
+      result.text.push_back((char32_t{first} & 0x1Fu) << 6 |
+                            (static_cast<unsigned char>(bytes[i + 1]) & 0x3Fu));
+      i += 2;
+      continue;
+    }
+    const auto lead = ReadLeadByte(first);
     if (!lead || i + lead->length > bytes.size()) {
       result.errorOffset = i;
       return result;

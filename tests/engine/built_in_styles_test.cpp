@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "alphabets.h"
+#include "embedded_style_files.h"
 #include "font_styles_data.h"
 #include "glyph_bitmaps.h"
 #include "old_style_font.h"
@@ -65,6 +66,48 @@ std::vector<StyleFile> FontStyleFiles() {
       files.push_back(std::move(*reading.style));
   }
   return files;
+}
+
+// A style file in engine/styles/, read with the program's own reader.
+StyleFile ReadSourceFile(const std::string& name) {
+  std::ifstream file(std::string(STYLES_DIR) + "/" + name, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(file)), {});
+  StyleFileReading reading = ReadStyleFile(text);
+  if (!reading.style) {
+    ADD_FAILURE() << name << ", line " << reading.error->line << ": " << reading.error->message;
+    return {};
+  }
+  return std::move(*reading.style);
+}
+
+TEST(BuiltInStyles, ClassicStylesAreTheirFilesAsCompiled) {
+  for (const std::string name : {"standard.style", "old.style", "old-final.style"}) {
+    SCOPED_TRACE(name);
+    const StyleFile source = ReadSourceFile(name);
+    const StyleFile& built = ReadEmbeddedStyleFile(name);
+    EXPECT_EQ(built.id, source.id);
+    EXPECT_EQ(built.name, source.name);
+    EXPECT_EQ(built.description, source.description);
+    EXPECT_EQ(built.draw, source.draw);
+    EXPECT_EQ(built.ink, source.ink);
+    EXPECT_EQ(built.blank, source.blank);
+    EXPECT_EQ(built.height, source.height);
+    ASSERT_EQ(built.glyphs.size(), source.glyphs.size());
+    for (std::size_t i = 0; i < source.glyphs.size(); ++i) {
+      // A glyph drawn in cells keeps its characters in code order, one drawn as text as written.
+      std::u32string characters = source.glyphs[i].characters;
+      if (source.draw != DrawMode::kText) std::sort(characters.begin(), characters.end());
+      EXPECT_EQ(built.glyphs[i].characters, characters);
+      EXPECT_EQ(built.glyphs[i].rows, source.glyphs[i].rows) << "glyph " << i;
+    }
+    // The header as written, up to the first glyph: what a font made from the style credits.
+    const std::string_view header = EmbeddedStyleFileText(name);
+    EXPECT_TRUE(header.starts_with(kStyleFileMagic));
+    const StyleFileReading read = ReadStyleFileHeader(std::string(header) + "glyph A\n");
+    ASSERT_TRUE(read.style.has_value());
+    EXPECT_EQ(read.style->id, source.id);
+  }
+  EXPECT_THROW(ReadEmbeddedStyleFile("tiny.style"), std::logic_error);
 }
 
 TEST(BuiltInStyles, EveryFontStyleKeepsTheRulesAndIsItsFile) {

@@ -10,8 +10,8 @@ space, cut to the rows the whole set uses and to each glyph's own ink, with one 
 it as the gap before the next letter. Where a font's own glyph does not read in an inscription,
 the hand-drawn glyph in corrections/FONT.txt stands in its place (see glyph_corrections.py). A
 braille style's glyphs get blank rows above them so that the baseline ends a band of four rows. The
-list of files goes to engine/styles/font_styles.list, and compile_styles.py then writes the
-compact form the program carries.
+list of files goes to engine/styles/font_styles.list; the build compiles the files into the
+compact form the program carries (compile_styles.py).
 """
 import os
 import sys
@@ -20,7 +20,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pcf_font import PcfFont  # noqa: E402
 from style_list import STYLES, FONTS  # noqa: E402
 import glyph_corrections  # noqa: E402
-import compile_styles  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 OUT = os.path.join(ROOT, 'engine', 'styles')
@@ -138,7 +137,6 @@ def main(ids):
         out.write('; The font styles in list order; made by tools/style_generator/make_styles.py.\n')
         for style in STYLES:
             out.write('%s.style\n' % style['id'])
-    compile_styles.main()
 
 
 if __name__ == '__main__':
