@@ -19,9 +19,8 @@ std::function<void()> HoverHelp::WriterOf(std::string_view text) const {
 }
 
 std::function<void()> HoverHelp::LeaveWriter() const {
-  return [this] {
-    if (restOnOpening_) WideWriterOf(openingText_)();
-  };
+  if (!restOnOpening_) return {};
+  return [this] { WideWriterOf(openingText_)(); };
 }
 
 void HoverHelp::AddLine(std::string line) {

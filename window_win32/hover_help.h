@@ -21,11 +21,13 @@ class HoverHelp {
   // The action that writes the text (UTF-8) into the help box as its one line.
   std::function<void()> WriterOf(std::string_view text) const;
 
-  // The action for a mouse that leaves a control: the opening lines again, or nothing when the box
-  // keeps the last control's text. The action lives no longer than this object.
+  // The action for a mouse that leaves a control: the opening lines again, with any lines added
+  // since, or nothing (an empty action) when the box keeps the last control's text. The action
+  // lives no longer than this object.
   std::function<void()> LeaveWriter() const;
 
-  // Adds a line (UTF-8) to the opening lines, which become the resting text, and shows them.
+  // Adds a line (UTF-8) to the opening lines and shows them; they come back after a hover when the
+  // leave actions were asked for with opening lines to rest on.
   void AddLine(std::string line);
 
  private:
