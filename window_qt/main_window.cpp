@@ -8,9 +8,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <limits>
 
 #include "about_window.h"
+#include "after_first_paint.h"
 #include "built_in_resources.h"
 #include "bundled_fonts.h"
 #include "error_reporter.h"
@@ -96,7 +98,6 @@ MainWindow::MainWindow(const std::filesystem::path& pageFolder, ErrorReporter& e
   AttachHoverHelp();
   new FocusMarker(*this);
   CentreOnPrimaryScreen(*this);
-  about_ = std::make_unique<AboutWindow>(this);
   runs_ = std::make_unique<BackgroundRuns>(
       *session_, errors_, threads_,
       BackgroundRuns::WindowSide{
@@ -251,7 +252,12 @@ void MainWindow::AddMissingStyle(const QString& problem) {
 }
 
 void MainWindow::Start() {
-  styleList_->SelectStyle(0);
+  {
+    // The status line of the first style is judged once the window is on the screen.
+    const QSignalBlocker quiet(styleList_);
+    styleList_->SelectStyle(0);
+  }
+  AfterFirstPaintOf(*preview_->viewport(), [this] { ShowShape(); });
   session_->Start();
   show();
   ControlNamed(TabOrder(FrontEnd::kWindow).front())->setFocus();
@@ -273,8 +279,13 @@ void MainWindow::CopySelectedStyle() {
   CopyStyle(*session_, errors_, styleList_->StyleIndex());
 }
 
+AboutWindow& MainWindow::About() {
+  if (!about_) about_ = std::make_unique<AboutWindow>(this);
+  return *about_;
+}
+
 void MainWindow::ShowAbout() {
-  about_->exec();
+  About().exec();
 }
 
 void MainWindow::ShowWord() {

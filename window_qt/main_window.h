@@ -54,7 +54,8 @@ class MainWindow : public QWidget {
   void ShowAbout();
 
   const inscription::InscriberSession& Session() const { return *session_; }
-  AboutWindow& About() { return *about_; }
+  // Made when first wanted: its pictures are not read at start-up.
+  AboutWindow& About();
 
  private:
   void BuildControls();

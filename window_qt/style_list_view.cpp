@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QThreadPool>
+#include <QTimer>
 #include <algorithm>
 
 #include "built_in_resources.h"
@@ -43,17 +44,9 @@ StyleListView::StyleListView(std::span<const inscription::Style> styles, QWidget
   QPixmap placeholder(kStylePictureSize, kStylePictureSize);
   placeholder.fill(QColor::fromRgb(kPageGrey));
   const QIcon placeholderIcon(placeholder);
-  // A name too long for the item's width ends in an ellipsis; the whole name is its tool tip. A
-  // name short enough to fit even in the font's widest characters is not measured.
-  const int nameWidth = kStylePictureSize;
-  const qsizetype fitsUnmeasured = nameWidth / std::max(1, fontMetrics().maxWidth());
   for (const StyleListItem& item : items) {
-    const QString name = ToQString(item.name);
-    const QString shown = name.size() <= fitsUnmeasured
-                              ? name
-                              : fontMetrics().elidedText(name, Qt::ElideRight, nameWidth);
-    auto* listItem = new QListWidgetItem(shown, this);
-    if (shown != name) listItem->setToolTip(name);
+    auto* listItem = new QListWidgetItem(this);
+    ShowName(*listItem, ToQString(item.name));
     if (item.madePicture()) {
       // The list's grey holds the picture's place, so that the items stand where they will.
       listItem->setIcon(placeholderIcon);
@@ -62,6 +55,18 @@ StyleListView::StyleListView(std::span<const inscription::Style> styles, QWidget
       listItem->setIcon(QIcon(PictureResource(item.pictureFile.c_str())));
     }
   }
+}
+
+// A name too long for the item's width ends in an ellipsis; the whole name is its tool tip. A name
+// short enough to fit even in the font's widest characters is not measured.
+void StyleListView::ShowName(QListWidgetItem& item, const QString& name) const {
+  const int nameWidth = kStylePictureSize;
+  const qsizetype fitsUnmeasured = nameWidth / std::max(1, fontMetrics().maxWidth());
+  const QString shown = name.size() <= fitsUnmeasured
+                            ? name
+                            : fontMetrics().elidedText(name, Qt::ElideRight, nameWidth);
+  item.setText(shown);
+  item.setToolTip(shown != name ? name : QString());
 }
 
 void StyleListView::paintEvent(QPaintEvent* event) {
@@ -86,24 +91,27 @@ void StyleListView::DrawPicturesInSight() {
 
 void StyleListView::DrawPicturesLater(std::vector<std::pair<int, inscription::Style>> styles) {
   if (styles.empty()) return;
-  // The worker posts each picture to the application, which outlives the list; the list itself
-  // may be gone by the time a picture arrives.
-  QThreadPool::globalInstance()->start(
-      [list = QPointer<StyleListView>(this), styles = std::move(styles)] {
-        for (const auto& [row, style] : styles) {
-          QImage picture = ToQImage(StylePicture(style));
-          const std::optional<std::string> problem = StyleProblem(style);
-          QMetaObject::invokeMethod(
-              QCoreApplication::instance(),
-              [list, row = row, picture = std::move(picture), problem] {
-                QListWidgetItem* listItem = list ? list->item(row) : nullptr;
-                if (listItem == nullptr) return;
-                listItem->setIcon(QIcon(QPixmap::fromImage(picture)));
-                if (problem) emit list->styleMissing(ToQString(*problem));
-              },
-              Qt::QueuedConnection);
-        }
-      });
+  // The worker starts once the paint that asked for the cards is on the screen, so that the
+  // window's first frame does not share the processor with reading style files. It posts each card
+  // to the application, which outlives the list; the list itself may be gone by then.
+  QTimer::singleShot(0, this, [list = QPointer<StyleListView>(this), styles = std::move(styles)] {
+    QThreadPool::globalInstance()->start([list, styles] {
+      for (const auto& [row, style] : styles) {
+        StyleCard card = MakeStyleCard(style);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [list, row = row, picture = ToQImage(card.picture), name = ToQString(card.name),
+             problem = std::move(card.problem)] {
+              QListWidgetItem* listItem = list ? list->item(row) : nullptr;
+              if (listItem == nullptr) return;
+              listItem->setIcon(QIcon(QPixmap::fromImage(picture)));
+              list->ShowName(*listItem, name);
+              if (problem) emit list->styleMissing(ToQString(*problem));
+            },
+            Qt::QueuedConnection);
+      }
+    });
+  });
 }
 
 int StyleListView::StyleIndex() const {

@@ -16,8 +16,9 @@ class StyleListView : public QListWidget {
   Q_OBJECT
 
  public:
-  // A made picture is drawn on a worker thread when its item is first painted, so that the window
-  // shows itself without waiting, and a style's glyphs are read only when its card is seen.
+  // A made picture, and the drift mark of a user's style, are made on a worker thread once its item
+  // has first been painted, so that the window shows itself without waiting, and a style's glyphs
+  // are read only when its card is seen.
   StyleListView(std::span<const inscription::Style> styles, QWidget* parent);
 
   // The index of the selected item in the session's style list, -1 for none.
@@ -35,6 +36,8 @@ class StyleListView : public QListWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The item's text: the name, or its start and an ellipsis with the whole name as the tool tip.
+  void ShowName(QListWidgetItem& item, const QString& name) const;
   // The made pictures of the items in sight that have none yet.
   void DrawPicturesInSight();
   void DrawPicturesLater(std::vector<std::pair<int, inscription::Style>> styles);

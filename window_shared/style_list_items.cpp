@@ -353,13 +353,18 @@ std::optional<std::string> StyleProblem(const inscription::Style& style) {
   return std::nullopt;
 }
 
+StyleCard MakeStyleCard(const inscription::Style& style) {
+  return {StylePicture(style), ListedName(style), StyleProblem(style)};
+}
+
 std::vector<StyleListItem> StyleListItems(std::span<const inscription::Style> styles,
                                           PictureMaking making) {
   std::vector<StyleListItem> items;
   items.reserve(styles.size());
   for (std::size_t index = 0; index < styles.size(); ++index) {
     StyleListItem& item = items.emplace_back();
-    item.name = ListedName(styles[index]);
+    item.name = making == PictureMaking::kNow ? ListedName(styles[index])
+                                              : inscription::SafeText(styles[index].displayName);
     if (index == inscription::InscriberSession::kStandardStyle) {
       item.pictureFile = "style_standard.png";
     } else if (index == inscription::InscriberSession::kOldStyle) {

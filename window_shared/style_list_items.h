@@ -53,10 +53,22 @@ enum class PictureMaking { kNow, kLater };
 inline constexpr const char* kDriftMark = " ≈";
 
 // The style's name in the list: a style file of the user's that does not keep its shape in some
-// reading font (judged on the Russian alphabet) is marked with kDriftMark.
+// reading font (judged on the Russian alphabet) is marked with kDriftMark. Reads the style's
+// glyphs.
 std::string ListedName(const inscription::Style& style);
 
-// The items of a style list, in its order; with kLater the made pictures are left empty.
+// What a made card shows once its style's glyphs are read: the picture, the name as listed (marked
+// when the style drifts) and the problem of a style whose file turned out unusable.
+struct StyleCard {
+  PixelImage picture;
+  std::string name;
+  std::optional<std::string> problem;
+};
+StyleCard MakeStyleCard(const inscription::Style& style);
+
+// The items of a style list, in its order. With kNow every item is complete. With kLater no style
+// file's glyphs are read: the made pictures are left empty and the names are the styles' own,
+// without the drift mark; the front end takes both from MakeStyleCard when a card comes into sight.
 std::vector<StyleListItem> StyleListItems(std::span<const inscription::Style> styles,
                                           PictureMaking making = PictureMaking::kNow);
 

@@ -7,7 +7,10 @@
 namespace inscriber {
 
 HoverHelp::HoverHelp(HWND helpBox, std::span<const std::string> openingLines, bool restOnThem)
-    : helpBox_(helpBox), openingText_(WideLines(openingLines)), restOnOpening_(restOnThem) {
+    : helpBox_(helpBox),
+      openingLines_(openingLines.begin(), openingLines.end()),
+      openingText_(WideLines(openingLines)),
+      restOnOpening_(restOnThem) {
   SetWindowTextW(helpBox_, openingText_.c_str());
 }
 
@@ -17,7 +20,14 @@ std::function<void()> HoverHelp::WriterOf(std::string_view text) const {
 
 std::function<void()> HoverHelp::LeaveWriter() const {
   if (!restOnOpening_) return {};
-  return WideWriterOf(openingText_);
+  return [this] { WideWriterOf(openingText_)(); };
+}
+
+void HoverHelp::AddLine(std::string line) {
+  openingLines_.push_back(std::move(line));
+  openingText_ = WideLines(openingLines_);
+  restOnOpening_ = true;
+  SetWindowTextW(helpBox_, openingText_.c_str());
 }
 
 std::function<void()> HoverHelp::WideWriterOf(std::wstring text) const {

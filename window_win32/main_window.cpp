@@ -42,11 +42,12 @@ MainWindow::MainWindow(const std::filesystem::path& pageFolder, MessageBoxErrorR
   graphics_ = std::make_unique<GraphicControlHost>(window_);
   // The built-in styles and the user's style files; a file that cannot be used is named in the
   // help box instead of the list.
-  inscription::AvailableStyles available = inscription::LoadAvailableStyles();
+  inscription::AvailableStyles available =
+      inscription::LoadAvailableStyles(inscription::StyleReading::kHeaders);
   BuildPictures();
   graphics_->SetScale(scale_);
   const std::vector<std::string> openingLines = OpeningHelpLines(available.problems);
-  BuildWindowedControls(StyleListItems(available.styles),
+  BuildWindowedControls(available.styles,
                         available.problems.empty() ? HelpBoxBar::kNone : HelpBoxBar::kVertical);
   StackWindowedControls();
   handover_ = std::make_unique<inscription::ResultHandover>(pageFolder, *preview_, clipboard_);
@@ -114,7 +115,7 @@ void MainWindow::BuildPictures() {
 
 // The windowed controls of the layout table in its order; the text controls write in the window's
 // face.
-void MainWindow::BuildWindowedControls(std::span<const StyleListItem> styleItems,
+void MainWindow::BuildWindowedControls(std::span<const inscription::Style> styles,
                                        HelpBoxBar helpBoxBar) {
   const HFONT font = WindowFont(scale_);
   for (const ControlPlace& row : MainWindowLayout()) {
@@ -127,8 +128,12 @@ void MainWindow::BuildWindowedControls(std::span<const StyleListItem> styleItems
       // The frame strips lie over the preview's edges and cover them with the page's grey.
       control = frameStrips_.emplace_back(std::make_unique<FrameStrip>(window_, place))->Handle();
     } else if (row.role == ControlRole::kStyleList) {
-      styleList_ =
-          std::make_unique<StyleList>(window_, place, font, styleItems, scale_, row.pointer);
+      // A style whose glyphs turn out unusable when its card is drawn is named in the help box.
+      styleList_ = std::make_unique<StyleList>(window_, place, font, styles, scale_, row.pointer,
+                                               [this](const std::string& problem) {
+                                                 if (hoverHelp_)
+                                                   hoverHelp_->AddLine(MissingStyleLine(problem));
+                                               });
       control = styleList_->Handle();
     } else if (row.role == ControlRole::kWordBox) {
       control = wordBox_ = CreateWordBox(window_, place, font, [this] { RunSelectedStyle(); });

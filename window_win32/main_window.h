@@ -57,7 +57,7 @@ class MainWindow : public MessageHandler {
 
  private:
   void BuildPictures();
-  void BuildWindowedControls(std::span<const StyleListItem> styleItems, HelpBoxBar helpBoxBar);
+  void BuildWindowedControls(std::span<const inscription::Style> styles, HelpBoxBar helpBoxBar);
   void StackWindowedControls() const;
   // Places every control at the scale: the window itself is sized by the caller.
   void SetScale(DisplayScale scale);

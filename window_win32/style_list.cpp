@@ -5,6 +5,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <vector>
 
@@ -18,27 +19,46 @@
 namespace inscriber {
 namespace {
 
-// Adds the picture as it is at 100 %, else resampled to the scale.
-void AddPicture(HIMAGELIST pictures, HBITMAP layoutPicture, DisplayScale scale) {
+// An image list's index for a picture added at its end.
+constexpr int kAddedPicture = -1;
+
+// Puts the picture, as it is at 100 %, else resampled to the scale, at the index in the list.
+void PutPicture(HIMAGELIST pictures, int index, HBITMAP layoutPicture, DisplayScale scale) {
+  const auto put = [&](HBITMAP bitmap) {
+    if (index == kAddedPicture) {
+      ImageList_Add(pictures, bitmap, nullptr);
+    } else {
+      ImageList_Replace(pictures, index, bitmap, nullptr);
+    }
+  };
   if (scale.IsLayoutScale()) {
-    ImageList_Add(pictures, layoutPicture, nullptr);
+    put(layoutPicture);
     return;
   }
   HBITMAP resampled =
       ResampledBitmap(layoutPicture, scale.Scaled(PixelSize{kStylePictureSize, kStylePictureSize}));
-  ImageList_Add(pictures, resampled, nullptr);
+  put(resampled);
   DeleteObject(resampled);
 }
 
-void AddItemPicture(HIMAGELIST pictures, const StyleListItem& item, DisplayScale scale) {
+// The list's grey, in the place of a card not made yet.
+const PixelImage& Placeholder() {
+  static const PixelImage grey{
+      kStylePictureSize, kStylePictureSize,
+      std::vector<std::uint32_t>(static_cast<std::size_t>(kStylePictureSize * kStylePictureSize),
+                                 kPageGrey)};
+  return grey;
+}
+
+void PutItemPicture(HIMAGELIST pictures, int index, const StyleListItem& item, DisplayScale scale) {
   if (!item.pictureFile.empty()) {
     const EmbeddedPicture picture(item.pictureFile);
-    AddPicture(pictures, picture.Bitmap(), scale);
+    PutPicture(pictures, index, picture.Bitmap(), scale);
     return;
   }
-  HBITMAP made = BitmapOfPixelImage(item.picture);
+  HBITMAP made = BitmapOfPixelImage(item.picture.pixels.empty() ? Placeholder() : item.picture);
   try {
-    AddPicture(pictures, made, scale);
+    PutPicture(pictures, index, made, scale);
   } catch (...) {
     DeleteObject(made);
     throw;
@@ -51,7 +71,7 @@ HIMAGELIST MakeStylePictures(std::span<const StyleListItem> items, DisplayScale 
   HIMAGELIST pictures =
       ImageList_Create(side, side, ILC_COLOR32, static_cast<int>(items.size()), 0);
   try {
-    for (const StyleListItem& item : items) AddItemPicture(pictures, item, scale);
+    for (const StyleListItem& item : items) PutItemPicture(pictures, kAddedPicture, item, scale);
   } catch (...) {
     ImageList_Destroy(pictures);
     throw;
@@ -104,9 +124,14 @@ void KeepItemsInPlace(HWND list, int pictureSide) {
 
 }  // namespace
 
-StyleList::StyleList(HWND parent, PixelRect place, HFONT font, std::span<const StyleListItem> items,
-                     DisplayScale scale, Pointer pointer)
-    : items_(items.begin(), items.end()) {
+StyleList::StyleList(HWND parent, PixelRect place, HFONT font,
+                     std::span<const inscription::Style> styles, DisplayScale scale,
+                     Pointer pointer, MissingStyle missing)
+    : scale_(scale),
+      styles_(styles.begin(), styles.end()),
+      items_(StyleListItems(styles, PictureMaking::kLater)),
+      missing_(std::move(missing)) {
+  for (const StyleListItem& item : items_) cardWanted_.push_back(item.madePicture());
   list_ = CreateWindowExW(0, WC_LISTVIEWW, L"",
                           WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | LVS_ICON |
                               LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_AUTOARRANGE,
@@ -120,8 +145,8 @@ StyleList::StyleList(HWND parent, PixelRect place, HFONT font, std::span<const S
   ListView_SetTextBkColor(list_, kPageGreyColour);
 
   ShowPictures(scale);
-  for (std::size_t index = 0; index < items.size(); ++index) {
-    AddItem(list_, static_cast<int>(index), WideFromUtf8(items[index].name));
+  for (std::size_t index = 0; index < items_.size(); ++index) {
+    AddItem(list_, static_cast<int>(index), WideFromUtf8(items_[index].name));
   }
   KeepItemsInPlace(list_, scale.Scaled(kStylePictureSize));
 }
@@ -136,6 +161,7 @@ void StyleList::ShowPictures(DisplayScale scale) {
 void StyleList::SetScale(PixelRect place, HFONT font, DisplayScale scale) {
   // The items are arranged again from the top at the new size, then kept in place as at the start.
   ListView_EnsureVisible(list_, 0, FALSE);
+  scale_ = scale;
   SetWindowPos(list_, nullptr, place.left, place.top, place.width, place.height,
                SWP_NOZORDER | SWP_NOACTIVATE);
   SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
@@ -154,10 +180,25 @@ StyleList::~StyleList() {
   ImageList_Destroy(pictures_);
 }
 
-LRESULT StyleList::DrawItem(NMLVCUSTOMDRAW& draw) const {
+void StyleList::MakeCard(int index) {
+  const auto at = static_cast<std::size_t>(index);
+  if (at >= cardWanted_.size() || !cardWanted_[at]) return;
+  cardWanted_[at] = false;
+  StyleCard card = MakeStyleCard(styles_[at]);
+  StyleListItem& item = items_[at];
+  item.picture = std::move(card.picture);
+  item.name = std::move(card.name);
+  PutItemPicture(pictures_, index, item, scale_);
+  std::wstring name = WideFromUtf8(item.name);
+  ListView_SetItemText(list_, index, 0, name.data());
+  if (card.problem && missing_) missing_(*card.problem);
+}
+
+LRESULT StyleList::DrawItem(NMLVCUSTOMDRAW& draw) {
   if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
   if (draw.nmcd.dwDrawStage != CDDS_ITEMPREPAINT) return CDRF_DODEFAULT;
   const int item = static_cast<int>(draw.nmcd.dwItemSpec);
+  MakeCard(item);
   if (GetFocus() != list_ && ListView_GetItemState(list_, item, LVIS_SELECTED) != 0) {
     // Drawn as an unselected item in the selection's colours: the list's own unfocused
     // selection would override them.

@@ -7,7 +7,9 @@
 // The common controls' declarations build on the Windows types above.
 #include <commctrl.h>
 
+#include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "display_scale.h"
@@ -18,20 +20,25 @@ namespace inscriber {
 
 class StyleList {
  public:
-  // One item per style, in the order given: a drawn picture from the program's resources, or the
-  // item's made picture, at the display's scale. The place is in the window's pixels; the mouse
-  // pointer over the list is the hand or the list's own.
-  StyleList(HWND parent, PixelRect place, HFONT font, std::span<const StyleListItem> items,
-            DisplayScale scale = {}, Pointer pointer = Pointer::kOwn);
+  // What the list says of a style whose file turns out unusable when its card is made.
+  using MissingStyle = std::function<void(const std::string& problem)>;
+
+  // One item per style, in the order given: a drawn picture from the program's resources, or a
+  // made card, at the display's scale. A card is made (and its style's glyphs read) when its item
+  // is first drawn; until then the list's grey holds its place. The place is in the window's
+  // pixels; the mouse pointer over the list is the hand or the list's own.
+  StyleList(HWND parent, PixelRect place, HFONT font, std::span<const inscription::Style> styles,
+            DisplayScale scale = {}, Pointer pointer = Pointer::kOwn, MissingStyle missing = {});
   ~StyleList();
   StyleList(const StyleList&) = delete;
   StyleList& operator=(const StyleList&) = delete;
 
   HWND Handle() const { return list_; }
 
-  // The list's own drawing notice (sent to its parent window): the selected item keeps the
-  // highlight colours while the focus is elsewhere, so the chosen style stays plain to see.
-  LRESULT DrawItem(NMLVCUSTOMDRAW& draw) const;
+  // The list's own drawing notice (sent to its parent window): an item's card is made before it
+  // is first drawn, and the selected item keeps the highlight colours while the focus is
+  // elsewhere, so the chosen style stays plain to see.
+  LRESULT DrawItem(NMLVCUSTOMDRAW& draw);
 
   // The index of the selected item, -1 when none is.
   int StyleIndex() const;
@@ -45,10 +52,16 @@ class StyleList {
                                         UINT_PTR id, DWORD_PTR data);
 
   void ShowPictures(DisplayScale scale);
+  // Makes the item's card, the first time it is drawn.
+  void MakeCard(int index);
 
   HWND list_ = nullptr;
   HIMAGELIST pictures_ = nullptr;
+  DisplayScale scale_;
+  std::vector<inscription::Style> styles_;
   std::vector<StyleListItem> items_;
+  std::vector<bool> cardWanted_;  // by item: a made card not yet made
+  MissingStyle missing_;
 };
 
 }  // namespace inscriber

@@ -96,8 +96,9 @@ TEST(StyleListItemsTest, AStyleWhoseGlyphsCannotBeReadGetsTheMissingMark) {
   EXPECT_EQ(InkPixels(picture), PixelsOf(picture, 0xCC3333)) << "and nothing else on the card";
 }
 
-// A style file of the user's whose grid drifts in some reading font is marked; one that keeps it
-// (ink and blank of one width) and the built-in ones, the drifting Standard style too, are not.
+// A style file of the user's whose grid drifts in some reading font is marked on its card; one that
+// keeps it (ink and blank of one width) and the built-in ones, the drifting Standard style too, are
+// not. Items made for later painting carry the plain names.
 TEST(StyleListItemsTest, AUsersStyleThatLosesItsShapeIsMarked) {
   auto own = [](const char* ink, const char* blank) {
     const inscription::StyleBuilding built = inscription::BuildStyle(
@@ -108,10 +109,40 @@ TEST(StyleListItemsTest, AUsersStyleThatLosesItsShapeIsMarked) {
   };
   const inscription::Style styles[] = {inscription::Styles()[0], inscription::Styles()[1],
                                        own("lll", "`"), own("#", "#")};
-  const std::vector<StyleListItem> items = StyleListItems(styles, PictureMaking::kLater);
-  EXPECT_EQ(items[0].name, "Стандартный");
-  EXPECT_EQ(items[2].name, "Моя ≈");
-  EXPECT_EQ(items[3].name, "Моя");
+  const std::vector<StyleListItem> now = StyleListItems(styles);
+  const std::vector<StyleListItem> later = StyleListItems(styles, PictureMaking::kLater);
+  const char* const listed[] = {"Стандартный", "Старинный", "Моя ≈", "Моя"};
+  for (std::size_t index = 0; index < std::size(styles); ++index) {
+    SCOPED_TRACE(index);
+    EXPECT_EQ(now[index].name, listed[index]);
+    EXPECT_EQ(later[index].name, styles[index].displayName);
+    if (index >= 2) {
+      EXPECT_EQ(MakeStyleCard(styles[index]).name, listed[index]);
+    }
+  }
+}
+
+// Items made for later painting read no style file's glyphs: a file removed after they are made is
+// found missing only when its card is made.
+TEST(StyleListItemsTest, ItemsForLaterPaintingReadNoGlyphs) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / "style-list-items-later";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  std::ofstream(folder / "mine.style")
+      << "inscriber style 1\nid: mine\nname: Моя\ndraw: cells\nink: lll\nblank: `\nheight: 2\n"
+         "glyph а\n#.\n##\n";
+  const inscription::FolderStyles read =
+      inscription::LoadStyleFolder(folder, {}, inscription::StyleReading::kHeaders);
+  ASSERT_EQ(read.styles.size(), 1u);
+  const std::vector<StyleListItem> items = StyleListItems(read.styles, PictureMaking::kLater);
+  fs::remove_all(folder);
+  EXPECT_EQ(items[0].name, "Моя");
+  EXPECT_TRUE(items[0].picture.pixels.empty());
+  const StyleCard card = MakeStyleCard(read.styles[0]);
+  ASSERT_TRUE(card.problem);
+  EXPECT_NE(card.problem->find("mine.style"), std::string::npos) << *card.problem;
+  EXPECT_GT(PixelsOf(card.picture, 0xCC3333), 200) << "a red cross";
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+// Work put off until a widget is first on the screen, so that start-up shows the window first.
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace inscriber {
+
+// Runs the work once, on the widget's thread, after the widget's first paint has been handled;
+// nothing runs when the widget is gone first.
+void AfterFirstPaintOf(QWidget& widget, std::function<void()> work);
+
+}  // namespace inscriber
