@@ -1,16 +1,16 @@
 // Parses inscribe's options and writes its help from the same tables.
-#include "command_line.h"
+#include "cli/command_line.h"
 
 #include <algorithm>
 
-#include "cell_string.h"
-#include "fitted_options.h"
-#include "safe_text.h"
-#include "style_catalog.h"
-#include "style_file.h"
-#include "utf8_path.h"
+#include "app/utf8_path.h"
+#include "catalog/style_catalog.h"
+#include "engine/cell_string.h"
+#include "engine/safe_text.h"
+#include "engine/style_file.h"
+#include "reading_fonts/fitted_options.h"
 
-namespace inscription::cli {
+namespace inscriber::cli {
 namespace {
 
 std::string Names(const auto& entries) {
@@ -343,4 +343,4 @@ std::string StyleListText(std::span<const Style> styles, ShapeMarks marks) {
   return text;
 }
 
-}  // namespace inscription::cli
+}  // namespace inscriber::cli

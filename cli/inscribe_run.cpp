@@ -1,6 +1,6 @@
 // Draws the word (or every line) as an inscription on standard output, saves its page when asked,
 // says what the style removed, and turns every failure into its message and exit status.
-#include "inscribe_run.h"
+#include "cli/inscribe_run.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,22 +8,22 @@
 #include <string>
 #include <vector>
 
-#include "available_styles.h"
-#include "command_line.h"
-#include "failure_kind.h"
-#include "font_export_run.h"
-#include "font_styles.h"
-#include "input_lines.h"
-#include "inscription_output.h"
-#include "page_file.h"
-#include "removed_characters.h"
-#include "safe_text.h"
-#include "shape_report.h"
-#include "style_shape.h"
-#include "utf8_path.h"
-#include "word_input.h"
+#include "app/available_styles.h"
+#include "app/failure_kind.h"
+#include "app/inscription_output.h"
+#include "app/page_file.h"
+#include "app/removed_characters.h"
+#include "app/utf8_path.h"
+#include "cli/command_line.h"
+#include "cli/font_export_run.h"
+#include "cli/input_lines.h"
+#include "cli/shape_report.h"
+#include "cli/word_input.h"
+#include "engine/safe_text.h"
+#include "figlet_fonts/font_styles.h"
+#include "reading_fonts/style_shape.h"
 
-namespace inscription::cli {
+namespace inscriber::cli {
 namespace {
 
 constexpr int kExitFailure = 1;
@@ -312,4 +312,4 @@ int RunInscribe(std::span<const std::string_view> arguments) {
   }
 }
 
-}  // namespace inscription::cli
+}  // namespace inscriber::cli

@@ -1,12 +1,12 @@
 // Formats the drift of styles in the reading fonts for the command line.
-#include "shape_report.h"
+#include "cli/shape_report.h"
 
 #include <algorithm>
 
-#include "style_shape.h"
-#include "unicode_text.h"
+#include "engine/unicode_text.h"
+#include "reading_fonts/style_shape.h"
 
-namespace inscription::cli {
+namespace inscriber::cli {
 
 std::string ShapeCheckText(std::span<const Style* const> styles, std::u32string_view word,
                            const RenderOptions& options) {
@@ -55,4 +55,4 @@ std::string ShapeWarning(const Style& style, std::u32string_view cleanedWord,
          "; see inscribe --check";
 }
 
-}  // namespace inscription::cli
+}  // namespace inscriber::cli

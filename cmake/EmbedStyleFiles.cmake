@@ -18,7 +18,7 @@ file(WRITE "${OUTPUT}.new"
 // The files are long single literals; the compilers this project uses take them whole.
 #pragma GCC diagnostic ignored \"-Woverlength-strings\"
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 const EmbeddedStyleFile kFiles[] = {
@@ -30,7 +30,7 @@ std::span<const EmbeddedStyleFile> EmbeddedStyleFiles() {
   return kFiles;
 }
 
-}  // namespace inscription
+}  // namespace inscriber
 ")
 file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
 file(REMOVE "${OUTPUT}.new")

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace inscription {
+namespace inscriber {
 
 struct BoxCharacter {
   char32_t character;
@@ -39,4 +39,4 @@ void AppendCharacterReference(std::string& out, char32_t character);
 // and characters after the last whole group are ignored.
 std::string DecodeRowText(std::string_view rowText);
 
-}  // namespace inscription
+}  // namespace inscriber

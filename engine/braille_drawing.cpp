@@ -1,11 +1,11 @@
 // Draws a word in braille patterns from each glyph's share of every band, made once, and measures
 // the rows from the same shares' ink columns.
-#include "braille_drawing.h"
+#include "engine/braille_drawing.h"
 
 #include <bit>
 #include <string>
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 constexpr std::size_t kBandRows = 4;
@@ -121,4 +121,4 @@ RowsMeasure BrailleDrawing::measureRows(std::u32string_view cleanedWord,
   return measure;
 }
 
-}  // namespace inscription
+}  // namespace inscriber

@@ -11,10 +11,10 @@
 #include <memory>
 #include <vector>
 
-#include "glyph_bitmaps.h"
-#include "style_drawing.h"
+#include "engine/glyph_bitmaps.h"
+#include "engine/style_drawing.h"
 
-namespace inscription {
+namespace inscriber {
 
 class BrailleDrawing final : public StyleDrawing {
  public:
@@ -47,4 +47,4 @@ class BrailleDrawing final : public StyleDrawing {
   std::vector<BandPart> parts_;
 };
 
-}  // namespace inscription
+}  // namespace inscriber

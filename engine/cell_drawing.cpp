@@ -1,16 +1,16 @@
 // Draws a word in cells, each glyph's rows made once per render from its bit masks, and measures
 // those rows from the masks alone.
-#include "cell_drawing.h"
+#include "engine/cell_drawing.h"
 
 #include <algorithm>
 #include <bit>
 #include <vector>
 
-#include "html_text.h"
-#include "row_measure.h"
-#include "row_pieces.h"
+#include "engine/html_text.h"
+#include "engine/row_measure.h"
+#include "engine/row_pieces.h"
 
-namespace inscription {
+namespace inscriber {
 
 CellDrawing::CellDrawing(std::shared_ptr<const GlyphBitmaps> glyphs, std::string ink,
                          std::string blank)
@@ -101,4 +101,4 @@ RowsMeasure CellDrawing::measureRows(std::u32string_view cleanedWord,
   return measure;
 }
 
-}  // namespace inscription
+}  // namespace inscriber

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "glyph_bitmaps.h"
-#include "row_pieces.h"
-#include "style_drawing.h"
+#include "engine/glyph_bitmaps.h"
+#include "engine/row_pieces.h"
+#include "engine/style_drawing.h"
 
-namespace inscription {
+namespace inscriber {
 
 class CellDrawing final : public StyleDrawing {
  public:
@@ -41,4 +41,4 @@ class CellDrawing final : public StyleDrawing {
   mutable Pieces defaultPieces_;
 };
 
-}  // namespace inscription
+}  // namespace inscriber

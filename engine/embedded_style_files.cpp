@@ -1,11 +1,11 @@
 // Finds and reads the built-in style files by name.
-#include "embedded_style_files.h"
+#include "engine/embedded_style_files.h"
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-namespace inscription {
+namespace inscriber {
 
 std::string_view EmbeddedStyleFileText(std::string_view fileName) {
   for (const EmbeddedStyleFile& file : EmbeddedStyleFiles()) {
@@ -35,4 +35,4 @@ const StyleFile& ReadEmbeddedStyleFile(std::string_view fileName) {
   throw std::logic_error("style file " + std::string(fileName) + " is not built in");
 }
 
-}  // namespace inscription
+}  // namespace inscriber

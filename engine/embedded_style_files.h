@@ -5,9 +5,9 @@
 #include <span>
 #include <string_view>
 
-#include "style_file.h"
+#include "engine/style_file.h"
 
-namespace inscription {
+namespace inscriber {
 
 struct EmbeddedStyleFile {
   std::string_view fileName;  // "standard.style"
@@ -24,4 +24,4 @@ std::string_view EmbeddedStyleFileText(std::string_view fileName);
 // not read, a fault that the tests of the built-in styles catch.
 const StyleFile& ReadEmbeddedStyleFile(std::string_view fileName);
 
-}  // namespace inscription
+}  // namespace inscriber

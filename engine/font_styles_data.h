@@ -6,9 +6,9 @@
 #include <span>
 #include <string_view>
 
-#include "style_file.h"
+#include "engine/style_file.h"
 
-namespace inscription {
+namespace inscriber {
 
 struct CompiledStyle {
   std::string_view id;
@@ -30,4 +30,4 @@ struct CompiledStyle {
 // In list order, as engine/styles/font_styles.list names them.
 std::span<const CompiledStyle> CompiledFontStyles();
 
-}  // namespace inscription
+}  // namespace inscriber

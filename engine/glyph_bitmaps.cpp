@@ -1,10 +1,10 @@
 // Packs a style file's glyph rows into bit masks and indexes them by character, or takes a built-in
 // style's ready masks.
-#include "glyph_bitmaps.h"
+#include "engine/glyph_bitmaps.h"
 
 #include <algorithm>
 
-namespace inscription {
+namespace inscriber {
 
 GlyphBitmaps::GlyphBitmaps(const StyleFile& file) : height_(file.height) {
   for (const StyleGlyph& glyph : file.glyphs) {
@@ -53,4 +53,4 @@ std::optional<std::size_t> GlyphBitmaps::find(char32_t character) const {
   return found->second;
 }
 
-}  // namespace inscription
+}  // namespace inscriber

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "font_styles_data.h"
-#include "style_file.h"
+#include "engine/font_styles_data.h"
+#include "engine/style_file.h"
 
-namespace inscription {
+namespace inscriber {
 
 class GlyphBitmaps {
  public:
@@ -46,4 +46,4 @@ class GlyphBitmaps {
   std::vector<std::uint32_t> common_;
 };
 
-}  // namespace inscription
+}  // namespace inscriber

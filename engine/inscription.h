@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace inscription {
+namespace inscriber {
 
 struct Inscription {
   // Rows as they go onto the page, top row first, UTF-8.
@@ -43,4 +43,4 @@ class RenderError : public std::runtime_error {
 // The message of a word that is empty once its refused characters are removed.
 inline constexpr const char* kRangeCheckError = "Range check error";
 
-}  // namespace inscription
+}  // namespace inscriber

@@ -1,13 +1,13 @@
 // Hands the Old style's rows and measure over to its renderer, which works on letter codes.
-#include "old_style_drawing.h"
+#include "engine/old_style_drawing.h"
 
 #include <vector>
 
-#include "letter_codes.h"
-#include "old_style_font.h"
-#include "old_style_renderer.h"
+#include "engine/letter_codes.h"
+#include "engine/old_style_font.h"
+#include "engine/old_style_renderer.h"
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 std::vector<LetterCode> LetterCodes(std::u32string_view cleanedWord) {
@@ -36,4 +36,4 @@ RowsMeasure OldStyleDrawing::measureRows(std::u32string_view cleanedWord,
   return MeasureOldStyleRows(LetterCodes(cleanedWord));
 }
 
-}  // namespace inscription
+}  // namespace inscriber

@@ -1,9 +1,9 @@
 // The Old style as a drawing: its admission, rows and their measure, by letter code.
 #pragma once
 
-#include "style_drawing.h"
+#include "engine/style_drawing.h"
 
-namespace inscription {
+namespace inscriber {
 
 // The Old style takes no ink or blank: its band is drawn from its own glyph tables.
 class OldStyleDrawing final : public StyleDrawing {
@@ -16,4 +16,4 @@ class OldStyleDrawing final : public StyleDrawing {
   bool drawsLines() const override { return true; }
 };
 
-}  // namespace inscription
+}  // namespace inscriber

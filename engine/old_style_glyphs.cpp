@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "embedded_style_files.h"
-#include "old_style_font.h"
-#include "unicode_text.h"
+#include "engine/embedded_style_files.h"
+#include "engine/old_style_font.h"
+#include "engine/unicode_text.h"
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 struct OldStyleTable {
@@ -40,4 +40,4 @@ std::span<const OldStyleGlyph> OldStyleFinalGlyphs() {
   return table.glyphs;
 }
 
-}  // namespace inscription
+}  // namespace inscriber

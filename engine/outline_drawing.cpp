@@ -1,17 +1,17 @@
 // Draws the contour of a word's ink: each glyph's corners and stretches made once per render, and
 // the corner between two glyphs from the columns that meet there; measures it from the same cells.
-#include "outline_drawing.h"
+#include "engine/outline_drawing.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <vector>
 
-#include "html_text.h"
-#include "row_measure.h"
-#include "row_pieces.h"
+#include "engine/html_text.h"
+#include "engine/row_measure.h"
+#include "engine/row_pieces.h"
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 // Lines that meet at a corner, as bits of an index into a line kind's characters.
@@ -243,4 +243,4 @@ RowsMeasure OutlineDrawing::measureRows(std::u32string_view cleanedWord,
   return measure;
 }
 
-}  // namespace inscription
+}  // namespace inscriber

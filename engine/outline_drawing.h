@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "glyph_bitmaps.h"
-#include "style_drawing.h"
-#include "style_file.h"
+#include "engine/glyph_bitmaps.h"
+#include "engine/style_drawing.h"
+#include "engine/style_file.h"
 
-namespace inscription {
+namespace inscriber {
 
 class OutlineDrawing final : public StyleDrawing {
  public:
@@ -40,4 +40,4 @@ class OutlineDrawing final : public StyleDrawing {
 std::string_view OutlineCorner(LineKind lineKind, bool upperLeft, bool upperRight, bool lowerLeft,
                                bool lowerRight);
 
-}  // namespace inscription
+}  // namespace inscriber

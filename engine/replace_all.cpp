@@ -1,9 +1,9 @@
 // Left-to-right, non-overlapping replacement in one linear pass.
-#include "replace_all.h"
+#include "engine/replace_all.h"
 
 #include <algorithm>
 
-namespace inscription {
+namespace inscriber {
 
 namespace {
 
@@ -42,4 +42,4 @@ std::string ReplaceAll(std::string_view text, std::string_view pattern,
   return result;
 }
 
-}  // namespace inscription
+}  // namespace inscriber

@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-namespace inscription {
+namespace inscriber {
 
 // An empty text gives an empty result; an empty pattern, or one that does not occur, gives the
 // text unchanged. The inserted replacement is never searched again, so it may contain the pattern.
 std::string ReplaceAll(std::string_view text, std::string_view pattern,
                        std::string_view replacement);
 
-}  // namespace inscription
+}  // namespace inscriber

@@ -1,10 +1,10 @@
 // Measures rows of ink and blank pieces.
-#include "row_measure.h"
+#include "engine/row_measure.h"
 
-#include "html_text.h"
-#include "unicode_text.h"
+#include "engine/html_text.h"
+#include "engine/unicode_text.h"
 
-namespace inscription {
+namespace inscriber {
 
 PieceUnits UnitsOf(std::string_view piece) {
   return {Utf16Length(RowEscaped(piece)), Utf16Length(piece)};
@@ -20,4 +20,4 @@ void MeasuredRow::addTo(RowsMeasure& measure, PieceUnits ink, PieceUnits blank) 
   measure.clipboardUnits += inked_ * ink.clipboard + blanks * blank.clipboard;
 }
 
-}  // namespace inscription
+}  // namespace inscriber

@@ -1,9 +1,9 @@
 // Hands over an assembled row.
-#include "row_pieces.h"
+#include "engine/row_pieces.h"
 
-#include "html_text.h"
+#include "engine/html_text.h"
 
-namespace inscription {
+namespace inscriber {
 
 void PieceRow::handOver(bool escapeForPage, const RowSink& sink) {
   if (inkEnd_ == 0) return;
@@ -14,4 +14,4 @@ void PieceRow::handOver(bool escapeForPage, const RowSink& sink) {
   sink(page_, text_);
 }
 
-}  // namespace inscription
+}  // namespace inscriber

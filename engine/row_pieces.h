@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "inscription.h"
+#include "engine/inscription.h"
 
-namespace inscription {
+namespace inscriber {
 
 // A glyph's share of one row: its text, and where its last ink ends in it (0 for none).
 struct RowPiece {
@@ -39,4 +39,4 @@ class PieceRow {
   std::size_t inkEnd_ = 0;
 };
 
-}  // namespace inscription
+}  // namespace inscriber

@@ -1,12 +1,12 @@
 // The Standard style's rows for Windows-1251 codes: the cells drawing of standard.style, whose ink
 // is "lll" and whose blank is the grave accent.
-#include "standard_renderer.h"
+#include "engine/standard_renderer.h"
 
 #include <string>
 
-#include "styles.h"
+#include "catalog/styles.h"
 
-namespace inscription {
+namespace inscriber {
 
 void RenderStandardRows(std::span<const LetterCode> cleanedWord, const RowSink& sink) {
   std::u32string word;
@@ -23,4 +23,4 @@ Inscription RenderStandard(std::span<const LetterCode> cleanedWord) {
   return result;
 }
 
-}  // namespace inscription
+}  // namespace inscriber

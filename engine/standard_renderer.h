@@ -4,10 +4,10 @@
 
 #include <span>
 
-#include "inscription.h"
-#include "letter_codes.h"
+#include "engine/inscription.h"
+#include "engine/letter_codes.h"
 
-namespace inscription {
+namespace inscriber {
 
 // Renders a cleaned word (codes the Standard style admits). Throws RenderError with
 // "Range check error" for an empty word. A word of spaces only gives no rows at all.
@@ -17,4 +17,4 @@ Inscription RenderStandard(std::span<const LetterCode> cleanedWord);
 // not need all of them at once. Throws before the first row for an empty word.
 void RenderStandardRows(std::span<const LetterCode> cleanedWord, const RowSink& sink);
 
-}  // namespace inscription
+}  // namespace inscriber

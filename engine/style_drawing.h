@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "inscription.h"
+#include "engine/inscription.h"
 
-namespace inscription {
+namespace inscriber {
 
 // The user's choice of what an ink cell and a blank cell become (1 to 32 bytes of text each);
 // unset keeps the style's own.
@@ -47,4 +47,4 @@ class StyleDrawing {
   virtual std::string_view ownBlank() const { return {}; }
 };
 
-}  // namespace inscription
+}  // namespace inscriber

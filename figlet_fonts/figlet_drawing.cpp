@@ -1,13 +1,13 @@
 // Renders a word with a font: glyphs found, laid out, then each row finished as inscribe's rows.
-#include "figlet_drawing.h"
+#include "figlet_fonts/figlet_drawing.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "figlet_layout.h"
-#include "unicode_text.h"
+#include "engine/unicode_text.h"
+#include "figlet_fonts/figlet_layout.h"
 
-namespace inscription::figlet {
+namespace inscriber::figlet {
 namespace {
 
 // What the page writes for a character of a row: the space and the markup characters as
@@ -164,4 +164,4 @@ RowsMeasure FigletDrawing::measureRows(std::u32string_view cleanedWord,
   return measure;
 }
 
-}  // namespace inscription::figlet
+}  // namespace inscriber::figlet

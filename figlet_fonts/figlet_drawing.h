@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "figlet_font.h"
-#include "style_drawing.h"
+#include "engine/style_drawing.h"
+#include "figlet_fonts/figlet_font.h"
 
-namespace inscription::figlet {
+namespace inscriber::figlet {
 
 class FigletDrawing final : public StyleDrawing {
  public:
@@ -34,4 +34,4 @@ class FigletDrawing final : public StyleDrawing {
   int layout_;
 };
 
-}  // namespace inscription::figlet
+}  // namespace inscriber::figlet

@@ -1,9 +1,9 @@
 // The font's glyph store: every row of every glyph in one array, and the codes sorted for lookup.
-#include "figlet_font.h"
+#include "figlet_fonts/figlet_font.h"
 
 #include <algorithm>
 
-namespace inscription::figlet {
+namespace inscriber::figlet {
 
 int FigletFont::horizontalLayout() const {
   if (fullLayout) return static_cast<int>(*fullLayout & 0xFF);
@@ -46,4 +46,4 @@ void FigletFont::finish() {
   codes_ = std::move(unique);
 }
 
-}  // namespace inscription::figlet
+}  // namespace inscriber::figlet

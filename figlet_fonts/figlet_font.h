@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace inscription::figlet {
+namespace inscriber::figlet {
 
 enum class FontKind { kFiglet, kToilet };  // "flf2a" and "tlf2a"
 
@@ -83,4 +83,4 @@ inline constexpr std::size_t kMaxFontHeight = 256;
 // Reads a whole font file, plain or a zip archive of one file. Never throws for bad content.
 FontReading ReadFigletFont(std::string_view bytes);
 
-}  // namespace inscription::figlet
+}  // namespace inscriber::figlet

@@ -5,12 +5,12 @@
 #include <charconv>
 #include <climits>
 
-#include "figlet_font.h"
-#include "message_text.h"
-#include "unicode_text.h"
-#include "zip_member.h"
+#include "engine/unicode_text.h"
+#include "figlet_fonts/figlet_font.h"
+#include "figlet_fonts/message_text.h"
+#include "figlet_fonts/zip_member.h"
 
-namespace inscription::figlet {
+namespace inscriber::figlet {
 namespace {
 
 // Thrown inside the reader only; ReadFigletFont turns it into the reading's error.
@@ -337,4 +337,4 @@ FontReading ReadFigletFont(std::string_view bytes) {
   return reading;
 }
 
-}  // namespace inscription::figlet
+}  // namespace inscriber::figlet

@@ -1,11 +1,11 @@
 // FIGlet's horizontal layout: for each new glyph, the overlap is the smallest over the rows of the
 // blanks at the end of the line and the start of the glyph, one more where the two characters
 // that meet can be smushed into one; then the overlapped columns are smushed.
-#include "figlet_layout.h"
+#include "figlet_fonts/figlet_layout.h"
 
 #include <algorithm>
 
-namespace inscription::figlet {
+namespace inscriber::figlet {
 namespace {
 
 // Characters as FIGlet holds them: a position past the end of a row reads as 0, and writing 0
@@ -217,4 +217,4 @@ std::vector<std::u32string> LayOut(const FigletFont& font, std::span<const std::
   return std::move(layouter).rows();
 }
 
-}  // namespace inscription::figlet
+}  // namespace inscriber::figlet

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "figlet_font.h"
+#include "figlet_fonts/figlet_font.h"
 
-namespace inscription::figlet {
+namespace inscriber::figlet {
 
 // A layout that overrides the font's own: full width, fitting (kerning) or smushing.
 enum class LayoutOverride { kFull, kFit, kSmush };
@@ -27,4 +27,4 @@ int ChosenLayout(const FigletFont& font, std::optional<LayoutOverride> override)
 std::vector<std::u32string> LayOut(const FigletFont& font, std::span<const std::size_t> glyphs,
                                    int layout);
 
-}  // namespace inscription::figlet
+}  // namespace inscriber::figlet

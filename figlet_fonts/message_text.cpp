@@ -1,11 +1,11 @@
 // Writes font text into messages without raw control characters.
-#include "message_text.h"
+#include "figlet_fonts/message_text.h"
 
 #include <cstdio>
 
-#include "unicode_text.h"
+#include "engine/unicode_text.h"
 
-namespace inscription::figlet {
+namespace inscriber::figlet {
 
 bool IsShownAsCode(char32_t c) {
   return c < 0x20 || (c >= 0x7F && c < 0xA0) || (c >= 0x200B && c <= 0x200F) ||
@@ -26,4 +26,4 @@ std::string ShownText(std::u32string_view text) {
   return shown;
 }
 
-}  // namespace inscription::figlet
+}  // namespace inscriber::figlet

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-namespace inscription::figlet {
+namespace inscriber::figlet {
 
 // True for a character a message shows as U+XXXX.
 bool IsShownAsCode(char32_t character);
 
 std::string ShownText(std::u32string_view text);
 
-}  // namespace inscription::figlet
+}  // namespace inscriber::figlet

@@ -1,12 +1,12 @@
 // Reads the table of advance widths: "font ID UNITS-PER-EM" lines, each followed by "U+XXXX N" or
 // "U+XXXX-U+YYYY N" lines and "kern U+XXXX U+YYYY N" lines; comments start with a semicolon.
-#include "advance_table.h"
+#include "reading_fonts/advance_table.h"
 
 #include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
-namespace inscription::reading {
+namespace inscriber::reading {
 namespace {
 
 std::vector<std::string_view> Words(std::string_view line) {
@@ -152,4 +152,4 @@ const FontFace* FindFontFace(std::string_view id) {
   return nullptr;
 }
 
-}  // namespace inscription::reading
+}  // namespace inscriber::reading

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace inscription::reading {
+namespace inscriber::reading {
 
 class FontFace {
  public:
@@ -62,4 +62,4 @@ std::span<const FontFace> FontFaces();
 // The face of an id ("dejavu-sans"), or nullptr.
 const FontFace* FindFontFace(std::string_view id);
 
-}  // namespace inscription::reading
+}  // namespace inscriber::reading

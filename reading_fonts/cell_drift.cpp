@@ -1,12 +1,12 @@
 // Lays each row out cell by cell with a pen in the reading font, and keeps the least and greatest
 // left edge of every column.
-#include "cell_drift.h"
+#include "reading_fonts/cell_drift.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-namespace inscription::reading {
+namespace inscriber::reading {
 
 std::size_t FirstCellLength(std::u32string_view rest, std::u32string_view ink,
                             std::u32string_view blank) {
@@ -137,4 +137,4 @@ std::string DescribeDrift(const Drift& drift) {
   return text;
 }
 
-}  // namespace inscription::reading
+}  // namespace inscriber::reading

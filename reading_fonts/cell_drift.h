@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "reading_font_list.h"
-#include "text_pen.h"
+#include "reading_fonts/reading_font_list.h"
+#include "reading_fonts/text_pen.h"
 
-namespace inscription::reading {
+namespace inscriber::reading {
 
 // An inscription keeps its shape in a font when no column drifts more than this, in cells.
 inline constexpr double kKeepsShapeLimit = 0.5;
@@ -74,4 +74,4 @@ class DriftMeter {
 // "keeps its shape", "drifts 2.4 cells" or "unknown width of U+1F9FF".
 std::string DescribeDrift(const Drift& drift);
 
-}  // namespace inscription::reading
+}  // namespace inscriber::reading

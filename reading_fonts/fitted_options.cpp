@@ -1,13 +1,13 @@
 // Fits a style's ink and blank on the judged word and counts the fonts a style drifts in.
-#include "fitted_options.h"
+#include "reading_fonts/fitted_options.h"
 
 #include <algorithm>
 
-#include "admission.h"
-#include "ink_fit.h"
-#include "style_shape.h"
+#include "engine/admission.h"
+#include "reading_fonts/ink_fit.h"
+#include "reading_fonts/style_shape.h"
 
-namespace inscription::reading {
+namespace inscriber::reading {
 
 std::u32string JudgedWord(const Style& style, std::u32string_view word) {
   AdmittedWord cleaned = AdmitLetters(word.substr(0, kJudgedLetters), style.admits);
@@ -31,4 +31,4 @@ std::size_t FontsLosingShape(const Style& style) {
       drifts.begin(), drifts.end(), [](const Drift& drift) { return !drift.keepsShape(); }));
 }
 
-}  // namespace inscription::reading
+}  // namespace inscriber::reading

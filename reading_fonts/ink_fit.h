@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "cell_drift.h"
-#include "reading_font_list.h"
-#include "styles.h"
+#include "catalog/styles.h"
+#include "reading_fonts/cell_drift.h"
+#include "reading_fonts/reading_font_list.h"
 
-namespace inscription::reading {
+namespace inscriber::reading {
 
 struct FittedCells {
   std::string ink;  // UTF-8, 1 to 32 bytes
@@ -24,4 +24,4 @@ struct FittedCells {
 FittedCells FitCells(const Style& style, const ReadingFont& font, std::u32string_view word,
                      const RenderOptions& options = {});
 
-}  // namespace inscription::reading
+}  // namespace inscriber::reading

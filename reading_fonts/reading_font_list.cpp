@@ -2,13 +2,13 @@
 // Liberation Sans on Debian and has Arial's metrics; every font then falls back to DejaVu Sans for
 // box-drawing, block and braille characters, to Noto Color Emoji for emoji and to Noto Sans
 // Symbols 2 for the rest.
-#include "reading_font_list.h"
+#include "reading_fonts/reading_font_list.h"
 
 #include <array>
 
-#include "advance_table.h"
+#include "reading_fonts/advance_table.h"
 
-namespace inscription::reading {
+namespace inscriber::reading {
 namespace {
 
 constexpr std::array<std::string_view, 5> kTahomaFaces = {
@@ -82,4 +82,4 @@ std::optional<double> CharacterAdvancePx(const ReadingFont& font, char32_t chara
   return *face->advanceEm(character) * font.sizePx + font.letterSpacingPx;
 }
 
-}  // namespace inscription::reading
+}  // namespace inscriber::reading

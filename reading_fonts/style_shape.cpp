@@ -1,10 +1,10 @@
 // Renders a style's rows and feeds them, as they go onto the clipboard, to a drift meter per font.
-#include "style_shape.h"
+#include "reading_fonts/style_shape.h"
 
-#include "admission.h"
-#include "unicode_text.h"
+#include "engine/admission.h"
+#include "engine/unicode_text.h"
 
-namespace inscription::reading {
+namespace inscriber::reading {
 namespace {
 
 std::u32string Decoded(std::string_view utf8) {
@@ -70,4 +70,4 @@ std::string SummariseShape(const std::vector<Drift>& drifts) {
   return "does not keep its shape in " + faults;
 }
 
-}  // namespace inscription::reading
+}  // namespace inscriber::reading

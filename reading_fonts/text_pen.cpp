@@ -1,7 +1,7 @@
 // Sets characters one after another, remembering each character's face and advance.
-#include "text_pen.h"
+#include "reading_fonts/text_pen.h"
 
-namespace inscription::reading {
+namespace inscriber::reading {
 
 const TextPen::Drawn& TextPen::drawn(char32_t character) {
   const auto lookUp = [&] {
@@ -51,4 +51,4 @@ void TextPen::startLine() {
   previousFace_ = nullptr;
 }
 
-}  // namespace inscription::reading
+}  // namespace inscriber::reading

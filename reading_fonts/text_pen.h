@@ -7,10 +7,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "advance_table.h"
-#include "reading_font_list.h"
+#include "reading_fonts/advance_table.h"
+#include "reading_fonts/reading_font_list.h"
 
-namespace inscription::reading {
+namespace inscriber::reading {
 
 class TextPen {
  public:
@@ -45,4 +45,4 @@ class TextPen {
   char32_t previous_ = 0;
 };
 
-}  // namespace inscription::reading
+}  // namespace inscriber::reading

@@ -1,5 +1,5 @@
 // The style list, filled from the window's style list items.
-#include "style_list_view.h"
+#include "window_qt/style_list_view.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -7,10 +7,10 @@
 #include <QThreadPool>
 #include <algorithm>
 
-#include "built_in_resources.h"
-#include "main_window_layout.h"
-#include "qt_conversions.h"
-#include "style_choice.h"
+#include "window_model/main_window_layout.h"
+#include "window_model/style_choice.h"
+#include "window_qt/built_in_resources.h"
+#include "window_qt/qt_conversions.h"
 
 namespace inscriber {
 namespace {
@@ -25,7 +25,7 @@ QImage ToQImage(const PixelImage& picture) {
 
 }  // namespace
 
-StyleListView::StyleListView(std::span<const inscription::Style> styles, QWidget* parent)
+StyleListView::StyleListView(std::span<const inscriber::Style> styles, QWidget* parent)
     : QListWidget(parent), styles_(styles.begin(), styles.end()), pictureWanted_(styles.size()) {
   setViewMode(QListView::IconMode);
   setIconSize(QSize(kStylePictureSize, kStylePictureSize));
@@ -70,7 +70,7 @@ void StyleListView::paintEvent(QPaintEvent* event) {
 }
 
 void StyleListView::DrawPicturesInSight() {
-  std::vector<std::pair<int, inscription::Style>> toDraw;
+  std::vector<std::pair<int, inscriber::Style>> toDraw;
   const QRect sight = viewport()->rect();
   const QModelIndex first = indexAt(sight.topLeft());
   for (int at = first.isValid() ? first.row() : 0; at < count(); ++at) {
@@ -84,7 +84,7 @@ void StyleListView::DrawPicturesInSight() {
   DrawPicturesLater(std::move(toDraw));
 }
 
-void StyleListView::DrawPicturesLater(std::vector<std::pair<int, inscription::Style>> styles) {
+void StyleListView::DrawPicturesLater(std::vector<std::pair<int, inscriber::Style>> styles) {
   if (styles.empty()) return;
   // The worker posts each picture to the application, which outlives the list; the list itself
   // may be gone by the time a picture arrives.

@@ -1,5 +1,5 @@
 // The style list, filled from the style list's items.
-#include "style_list.h"
+#include "window_win32/style_list.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
@@ -8,12 +8,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "embedded_picture.h"
-#include "page_grey.h"
-#include "picture_scaling.h"
-#include "pixel_image_bitmap.h"
-#include "style_choice.h"
-#include "wide_text.h"
+#include "window_model/style_choice.h"
+#include "window_win32/embedded_picture.h"
+#include "window_win32/page_grey.h"
+#include "window_win32/picture_scaling.h"
+#include "window_win32/pixel_image_bitmap.h"
+#include "window_win32/wide_text.h"
 
 namespace inscriber {
 namespace {

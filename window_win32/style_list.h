@@ -10,9 +10,9 @@
 #include <span>
 #include <vector>
 
-#include "display_scale.h"
-#include "main_window_layout.h"
-#include "style_list_items.h"
+#include "window_model/main_window_layout.h"
+#include "window_model/style_list_items.h"
+#include "window_win32/display_scale.h"
 
 namespace inscriber {
 

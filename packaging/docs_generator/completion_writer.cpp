@@ -1,11 +1,11 @@
 // Writes the option words and the value case arms of inscribe's bash completion.
-#include "completion_writer.h"
+#include "packaging/docs_generator/completion_writer.h"
 
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
 
-namespace inscription::docs {
+namespace inscriber::docs {
 namespace {
 
 constexpr std::string_view kIndent = "    ";
@@ -75,4 +75,4 @@ std::string CompletionValueCases(const std::vector<OptionSpelling>& options,
   return cases;
 }
 
-}  // namespace inscription::docs
+}  // namespace inscriber::docs

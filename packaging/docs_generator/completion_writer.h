@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "help_document.h"
+#include "packaging/docs_generator/help_document.h"
 
-namespace inscription::docs {
+namespace inscriber::docs {
 
 // The value names an option may offer in place of a value ("--style" offers the style names).
 struct NamedValues {
@@ -24,4 +24,4 @@ std::string CompletionOptionWords(const std::vector<OptionSpelling>& options);
 std::string CompletionValueCases(const std::vector<OptionSpelling>& options,
                                  const std::vector<NamedValues>& namedValues);
 
-}  // namespace inscription::docs
+}  // namespace inscriber::docs

@@ -1,12 +1,12 @@
 // Splits the help text into paragraphs and reads each as usage, description, list or titled text.
-#include "help_document.h"
+#include "packaging/docs_generator/help_document.h"
 
 #include <algorithm>
 #include <cctype>
 #include <span>
 #include <stdexcept>
 
-namespace inscription::docs {
+namespace inscriber::docs {
 namespace {
 
 constexpr std::string_view kUsagePrefix = "Usage: ";
@@ -174,4 +174,4 @@ std::vector<OptionSpelling> OptionsOf(const HelpDocument& document) {
   return options;
 }
 
-}  // namespace inscription::docs
+}  // namespace inscriber::docs

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace inscription::docs {
+namespace inscriber::docs {
 
 // One row of a titled list: "  -s, --style NAME     lettering style" or "  old   Старинный: ...".
 struct HelpEntry {
@@ -39,4 +39,4 @@ HelpDocument ParseHelp(std::string_view text);
 // The options of the document's "Options" list.
 std::vector<OptionSpelling> OptionsOf(const HelpDocument& document);
 
-}  // namespace inscription::docs
+}  // namespace inscriber::docs

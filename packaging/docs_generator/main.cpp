@@ -11,19 +11,19 @@
 #include <string_view>
 #include <vector>
 
-#include "command_line.h"
-#include "completion_writer.h"
-#include "font_export.h"
-#include "help_document.h"
-#include "inscription_output.h"
-#include "roff_writer.h"
-#include "styles.h"
-#include "template_filler.h"
+#include "app/inscription_output.h"
+#include "catalog/styles.h"
+#include "cli/command_line.h"
+#include "figlet_fonts/font_export.h"
+#include "packaging/docs_generator/completion_writer.h"
+#include "packaging/docs_generator/help_document.h"
+#include "packaging/docs_generator/roff_writer.h"
+#include "packaging/docs_generator/template_filler.h"
 
 namespace {
 
-using namespace inscription;
-using namespace inscription::docs;
+using namespace inscriber;
+using namespace inscriber::docs;
 
 using Values = std::map<std::string, std::string, std::less<>>;
 

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "file_bytes.h"
-#include "process_runner.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/process_runner.h"
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 namespace fs = std::filesystem;
@@ -122,4 +122,4 @@ TEST_F(InscribeFonts, RefusesWhatItCannotDoWithStatusTwo) {
 }
 
 }  // namespace
-}  // namespace inscription
+}  // namespace inscriber

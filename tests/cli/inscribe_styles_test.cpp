@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "inscription_output.h"
-#include "process_runner.h"
-#include "styles.h"
+#include "app/inscription_output.h"
+#include "catalog/styles.h"
+#include "tests/support/process_runner.h"
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 namespace fs = std::filesystem;
@@ -400,4 +400,4 @@ TEST_F(InscribeStyles, TheReadmesExampleIsDrawnAndListedWithWhatItDraws) {
 }
 
 }  // namespace
-}  // namespace inscription
+}  // namespace inscriber

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "style_catalog.h"
-#include "styles.h"
+#include "catalog/style_catalog.h"
+#include "catalog/styles.h"
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 // A style of three glyphs: "o" a 2x2 block, "i" one cell in the middle row, "-" a blank glyph, in
@@ -135,4 +135,4 @@ TEST(StyleDrawing, EmptyWordIsARangeError) {
 }
 
 }  // namespace
-}  // namespace inscription
+}  // namespace inscriber

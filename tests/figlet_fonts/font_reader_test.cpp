@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "figlet_font.h"
-#include "file_bytes.h"
-#include "font_folder.h"
-#include "font_styles.h"
-#include "style_folder.h"
+#include "catalog/style_folder.h"
+#include "figlet_fonts/figlet_font.h"
+#include "figlet_fonts/font_folder.h"
+#include "figlet_fonts/font_styles.h"
+#include "tests/support/file_bytes.h"
 
-namespace inscription::figlet {
+namespace inscriber::figlet {
 namespace {
 
 const std::filesystem::path kFixtures = FIXTURES_DIR;
@@ -179,4 +179,4 @@ TEST_F(StyleFolderWithFonts, FontsBecomeStylesAndBadOnesAreNamedAndSkipped) {
 }
 
 }  // namespace
-}  // namespace inscription::figlet
+}  // namespace inscriber::figlet

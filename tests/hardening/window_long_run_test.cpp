@@ -8,12 +8,12 @@
 #include <fstream>
 #include <string>
 
-#include "preview_page.h"
-#include "styles.h"
-#include "unicode_text.h"
-#include "window_driver.h"
+#include "app/preview_page.h"
+#include "catalog/styles.h"
+#include "engine/unicode_text.h"
+#include "tests/hardening/window_driver.h"
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 namespace fs = std::filesystem;
@@ -93,4 +93,4 @@ TEST(WindowLongRun, RunAndCopyCyclesKeepMemoryFlat) {
 }
 
 }  // namespace
-}  // namespace inscription
+}  // namespace inscriber

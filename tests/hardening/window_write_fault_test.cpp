@@ -10,14 +10,14 @@
 #include <fstream>
 #include <functional>
 
-#include "page_file.h"
-#include "preview_page.h"
-#include "skip_policy.h"
-#include "small_file_system.h"
-#include "styles.h"
-#include "window_driver.h"
+#include "app/page_file.h"
+#include "app/preview_page.h"
+#include "catalog/styles.h"
+#include "tests/hardening/small_file_system.h"
+#include "tests/hardening/window_driver.h"
+#include "tests/support/skip_policy.h"
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 namespace fs = std::filesystem;
@@ -145,4 +145,4 @@ TEST_F(WindowWriteFault, FullSmallFileSystem) {
 }
 
 }  // namespace
-}  // namespace inscription
+}  // namespace inscriber

@@ -5,12 +5,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "advance_table.h"
-#include "ink_fit.h"
-#include "style_shape.h"
-#include "unicode_text.h"
+#include "engine/unicode_text.h"
+#include "reading_fonts/advance_table.h"
+#include "reading_fonts/ink_fit.h"
+#include "reading_fonts/style_shape.h"
 
-namespace inscription::reading {
+namespace inscriber::reading {
 namespace {
 
 TEST(AdvanceTable, ReadsRunsAndRefusesMalformedLines) {
@@ -150,4 +150,4 @@ TEST(InkFit, KeepsAGivenInkAndTheStylesOwnWhereTheyFit) {
 }
 
 }  // namespace
-}  // namespace inscription::reading
+}  // namespace inscriber::reading

@@ -101,7 +101,7 @@ def main():
         '// engine/styles/font_styles.list; edit the style files and run it again, not this file.',
         '#include "font_styles_data.h"',
         '',
-        'namespace inscription {',
+        'namespace inscriber {',
         'namespace {',
         '',
         '// clang-format off',
@@ -118,7 +118,7 @@ def main():
         '  return kStyles;',
         '}',
         '',
-        '}  // namespace inscription',
+        '}  // namespace inscriber',
         ''])
     with open(OUTPUT, 'w', encoding='utf-8') as out:
         out.write(text)

@@ -8,19 +8,19 @@
 #include <string>
 #include <string_view>
 
-#include "admission.h"
-#include "binding_call.h"
-#include "inscription_output.h"
-#include "reading_font_list.h"
-#include "render_options.h"
-#include "style_catalog.h"
-#include "style_shape.h"
-#include "styles.h"
-#include "unicode_text.h"
+#include "app/inscription_output.h"
+#include "catalog/style_catalog.h"
+#include "catalog/styles.h"
+#include "engine/admission.h"
+#include "engine/unicode_text.h"
+#include "reading_fonts/reading_font_list.h"
+#include "reading_fonts/style_shape.h"
+#include "web/binding/binding_call.h"
+#include "web/binding/render_options.h"
 
 namespace {
 
-using namespace inscription;
+using namespace inscriber;
 using inscriber::web::AnswerCall;
 using inscriber::web::CheckFitTaken;
 using inscriber::web::FitToFont;
