@@ -3,24 +3,16 @@
 // command line, its help and the style lists.
 #pragma once
 
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "catalog/style.h"
 #include "engine/admission.h"
 #include "engine/inscription.h"
 #include "engine/style_drawing.h"
 
 namespace inscriber {
-
-struct Style {
-  std::string name;         // the command line's name, "standard"
-  std::string displayName;  // the name in the style list, "Стандартный"
-  std::string description;  // one line for --help and --list-styles
-  CharacterTest admits;
-  std::shared_ptr<const StyleDrawing> drawing;
-};
 
 // The two styles every window lists, in list order: index 0 is the Standard style, index 1 the
 // Old style.

@@ -13,7 +13,7 @@ endforeach()
 file(WRITE "${OUTPUT}.new"
 "// Generated at build time by cmake/EmbedStyleFiles.cmake from engine/styles/*.style (the list is in
 // engine/CMakeLists.txt); edit the style files, not this file.
-#include \"embedded_style_files.h\"
+#include \"engine/embedded_style_files.h\"
 
 // The files are long single literals; the compilers this project uses take them whole.
 #pragma GCC diagnostic ignored \"-Woverlength-strings\"

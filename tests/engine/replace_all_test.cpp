@@ -1,5 +1,5 @@
 // ReplaceAll: left to right, no overlaps, the replacement never searched again.
-#include "engine/replace_all.h"
+#include "tests/support/replace_all.h"
 
 #include <gtest/gtest.h>
 

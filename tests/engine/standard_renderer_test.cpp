@@ -1,5 +1,5 @@
 // The Standard renderer: the sample word, trimming, widening and the rows that are dropped.
-#include "engine/standard_renderer.h"
+#include "tests/support/standard_renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 
 #include "catalog/styles.h"
 #include "engine/admission.h"
-#include "engine/replace_all.h"
 #include "engine/standard_font.h"
 #include "engine/unicode_text.h"
+#include "tests/support/replace_all.h"
 
 namespace inscriber {
 namespace {

@@ -1,6 +1,6 @@
 // The Standard style's rows for Windows-1251 codes: the cells drawing of standard.style, whose ink
 // is "lll" and whose blank is the grave accent.
-#include "engine/standard_renderer.h"
+#include "tests/support/standard_renderer.h"
 
 #include <string>
 

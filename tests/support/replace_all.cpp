@@ -1,5 +1,5 @@
 // Left-to-right, non-overlapping replacement in one linear pass.
-#include "engine/replace_all.h"
+#include "tests/support/replace_all.h"
 
 #include <algorithm>
 
