@@ -78,11 +78,11 @@ std::optional<PreparedRun> InscriberSession::PrepareRun(std::u32string_view word
   AdmittedWord cleaned = AdmitLetters(word, style.admits);
   prepared.cleanedWord = cleaned.text;
   prepared.lettering =
-      style.drawing->drawsLines() ? PageLettering::kBoxDrawing : PageLettering::kTahomaRows;
+      style.drawing->DrawsLines() ? PageLettering::kBoxDrawing : PageLettering::kTahomaRows;
   try {
     prepared.inscription = Render(style, cleaned, options);
     prepared.pageBytes = PreviewPageBytes(EncodeUtf8(cleaned.text), prepared.inscription.pageRows);
-    prepared.clipboardText = ClipboardText(prepared.inscription.clipboardLines());
+    prepared.clipboardText = ClipboardText(prepared.inscription.ClipboardLines());
   } catch (...) {
     prepared.failure = std::current_exception();
   }

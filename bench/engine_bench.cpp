@@ -38,7 +38,7 @@ std::size_t PageBytesStep(const Style&, const std::u32string&, const RenderedWor
 }
 
 std::size_t ClipboardStep(const Style&, const std::u32string&, const RenderedWord& rendered) {
-  const std::string text = inscriber::ClipboardText(rendered.inscription.clipboardLines());
+  const std::string text = inscriber::ClipboardText(rendered.inscription.ClipboardLines());
   benchmark::DoNotOptimize(text.data());
   return text.size();
 }

@@ -25,7 +25,7 @@ std::size_t RunStep(std::string_view step, const Style& style, const std::u32str
                                        rendered.inscription.pageRows)
         .size();
   }
-  return inscriber::ClipboardText(rendered.inscription.clipboardLines()).size();
+  return inscriber::ClipboardText(rendered.inscription.ClipboardLines()).size();
 }
 
 // The one call callgrind counts (--toggle-collect=*MeasuredRun*); fonts are built before it.

@@ -31,7 +31,7 @@ void ReadLargestFont(benchmark::State& state) {
   for (auto _ : state) {
     const inscriber::figlet::FontReading reading = inscriber::figlet::ReadFigletFont(bytes);
     if (!reading.font) return state.SkipWithError(reading.error->message.c_str());
-    benchmark::DoNotOptimize(reading.font->glyphCount());
+    benchmark::DoNotOptimize(reading.font->GlyphCount());
   }
 }
 BENCHMARK(ReadLargestFont)->Unit(benchmark::kMillisecond);

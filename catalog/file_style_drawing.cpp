@@ -29,7 +29,7 @@ void FileStyleDrawing::Load() const {
       problem.line = built.error->line;
       problem.message = built.error->message;
     } else if (built.style->name != id_ ||
-               built.style->drawing->drawsLines() != (draw_ == DrawMode::kOutline)) {
+               built.style->drawing->DrawsLines() != (draw_ == DrawMode::kOutline)) {
       problem.message = "the file changed since its header was read";
     } else {
       drawing_ = built.style->drawing;

@@ -24,19 +24,19 @@ class FileStyleDrawing final : public StyleDrawing {
   const StyleDrawing& Loaded() const;
 
   bool admits(char32_t character) const override { return Loaded().admits(character); }
-  void renderRows(std::u32string_view cleanedWord, const RenderOptions& options,
+  void RenderRows(std::u32string_view cleanedWord, const RenderOptions& options,
                   const RowSink& sink) const override {
-    Loaded().renderRows(cleanedWord, options, sink);
+    Loaded().RenderRows(cleanedWord, options, sink);
   }
-  RowsMeasure measureRows(std::u32string_view cleanedWord,
+  RowsMeasure MeasureRows(std::u32string_view cleanedWord,
                           const RenderOptions& options) const override {
-    return Loaded().measureRows(cleanedWord, options);
+    return Loaded().MeasureRows(cleanedWord, options);
   }
   // Known from the header, without reading the glyphs.
-  bool takesInk() const override { return draw_ == DrawMode::kCells; }
-  bool takesBlank() const override { return true; }
-  bool drawsLines() const override { return draw_ == DrawMode::kOutline; }
-  std::string_view ownInk() const override { return Loaded().ownInk(); }
+  bool TakesInk() const override { return draw_ == DrawMode::kCells; }
+  bool TakesBlank() const override { return true; }
+  bool DrawsLines() const override { return draw_ == DrawMode::kOutline; }
+  std::string_view OwnInk() const override { return Loaded().OwnInk(); }
 
  private:
   void Load() const;

@@ -62,12 +62,12 @@ const Style* FindStyle(std::string_view name) {
 
 void RenderRows(const Style& style, const AdmittedWord& word, const RenderOptions& options,
                 const RowSink& sink) {
-  style.drawing->renderRows(word.text, options, sink);
+  style.drawing->RenderRows(word.text, options, sink);
 }
 
 RowsMeasure MeasureRows(const Style& style, const AdmittedWord& word,
                         const RenderOptions& options) {
-  return style.drawing->measureRows(word.text, options);
+  return style.drawing->MeasureRows(word.text, options);
 }
 
 Inscription Render(const Style& style, const AdmittedWord& word, const RenderOptions& options) {

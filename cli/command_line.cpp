@@ -52,13 +52,13 @@ void CheckCellStrings(const CommandLine& commandLine) {
   if (commandLine.action == Action::kCheck && !commandLine.styleChosen) return;
   const StyleDrawing& drawing = *commandLine.style->drawing;
   const std::string& name = commandLine.style->name;
-  if (commandLine.fit && !drawing.takesInk() && commandLine.action != Action::kGallery) {
+  if (commandLine.fit && !drawing.TakesInk() && commandLine.action != Action::kGallery) {
     throw UsageError("the " + name + " style is not drawn in cells: --fit is for cell styles");
   }
-  if (commandLine.options.ink && !drawing.takesInk()) {
+  if (commandLine.options.ink && !drawing.TakesInk()) {
     throw UsageError("the " + name + " style has no ink to choose: --ink is for cell styles");
   }
-  if (commandLine.options.blank && !drawing.takesBlank()) {
+  if (commandLine.options.blank && !drawing.TakesBlank()) {
     throw UsageError("the " + name + " style has no blank to choose");
   }
 }

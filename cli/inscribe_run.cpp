@@ -66,7 +66,7 @@ constexpr std::size_t kJudgedLetters = 100;
 // without --fit.
 RenderOptions FittedOptions(const CommandLine& commandLine, const Style& style,
                             std::u32string_view word) {
-  if (!commandLine.fit || !style.drawing->takesInk()) return commandLine.options;
+  if (!commandLine.fit || !style.drawing->TakesInk()) return commandLine.options;
   const AdmittedWord cleaned = AdmitLetters(word.substr(0, kJudgedLetters), style.admits);
   const reading::FittedCells fitted = reading::FitCells(
       style, *commandLine.fit,
@@ -152,8 +152,8 @@ int DrawGallery(const CommandLine& commandLine, std::span<const Style> styles,
     const Style& style = styles[index];
     const AdmittedWord& cleaned = cleanedWords[index];
     RenderOptions options = FittedOptions(commandLine, style, word);
-    if (!style.drawing->takesInk()) options.ink.reset();
-    if (!style.drawing->takesBlank()) options.blank.reset();
+    if (!style.drawing->TakesInk()) options.ink.reset();
+    if (!style.drawing->TakesBlank()) options.blank.reset();
     const std::string_view lineEnd = OutputLineEnd(commandLine.format);
     std::string heading = (first ? "" : std::string(lineEnd)) + style.name + " (" +
                           SafeText(style.displayName) + ")" + std::string(lineEnd);

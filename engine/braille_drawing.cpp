@@ -53,15 +53,15 @@ BrailleDrawing::BandPart BrailleDrawing::MakePart(const GlyphBitmaps& glyphs, st
 
 BrailleDrawing::BrailleDrawing(std::shared_ptr<const GlyphBitmaps> glyphs)
     : glyphs_(std::move(glyphs)), bandCount_((glyphs_->height() + kBandRows - 1) / kBandRows) {
-  parts_.reserve(glyphs_->glyphCount() * bandCount_);
-  for (std::size_t glyph = 0; glyph < glyphs_->glyphCount(); ++glyph) {
+  parts_.reserve(glyphs_->GlyphCount() * bandCount_);
+  for (std::size_t glyph = 0; glyph < glyphs_->GlyphCount(); ++glyph) {
     for (std::size_t band = 0; band < bandCount_; ++band) {
       parts_.push_back(MakePart(*glyphs_, glyph, band));
     }
   }
 }
 
-std::vector<std::size_t> BrailleDrawing::glyphsOf(std::u32string_view cleanedWord) const {
+std::vector<std::size_t> BrailleDrawing::GlyphsOf(std::u32string_view cleanedWord) const {
   if (cleanedWord.empty()) throw RenderError(kRangeCheckError);
   std::vector<std::size_t> word;
   word.reserve(cleanedWord.size());
@@ -71,9 +71,9 @@ std::vector<std::size_t> BrailleDrawing::glyphsOf(std::u32string_view cleanedWor
   return word;
 }
 
-void BrailleDrawing::renderRows(std::u32string_view cleanedWord, const RenderOptions& /*options*/,
+void BrailleDrawing::RenderRows(std::u32string_view cleanedWord, const RenderOptions& /*options*/,
                                 const RowSink& sink) const {
-  const std::vector<std::size_t> word = glyphsOf(cleanedWord);
+  const std::vector<std::size_t> word = GlyphsOf(cleanedWord);
   std::size_t columns = 0;
   for (const std::size_t glyph : word) columns += glyphs_->width(glyph);
   std::vector<std::uint8_t> patterns;
@@ -100,9 +100,9 @@ void BrailleDrawing::renderRows(std::u32string_view cleanedWord, const RenderOpt
   }
 }
 
-RowsMeasure BrailleDrawing::measureRows(std::u32string_view cleanedWord,
+RowsMeasure BrailleDrawing::MeasureRows(std::u32string_view cleanedWord,
                                         const RenderOptions& /*options*/) const {
-  const std::vector<std::size_t> word = glyphsOf(cleanedWord);
+  const std::vector<std::size_t> word = GlyphsOf(cleanedWord);
   RowsMeasure measure;
   for (std::size_t band = 0; band < bandCount_; ++band) {
     // The columns up to the band's last ink column, counted across the word.

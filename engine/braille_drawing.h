@@ -21,9 +21,9 @@ class BrailleDrawing final : public StyleDrawing {
   explicit BrailleDrawing(std::shared_ptr<const GlyphBitmaps> glyphs);
 
   bool admits(char32_t character) const override { return glyphs_->find(character).has_value(); }
-  void renderRows(std::u32string_view cleanedWord, const RenderOptions& options,
+  void RenderRows(std::u32string_view cleanedWord, const RenderOptions& options,
                   const RowSink& sink) const override;
-  RowsMeasure measureRows(std::u32string_view cleanedWord,
+  RowsMeasure MeasureRows(std::u32string_view cleanedWord,
                           const RenderOptions& options) const override;
 
  private:
@@ -35,12 +35,12 @@ class BrailleDrawing final : public StyleDrawing {
     std::uint64_t inkColumns = 0;
   };
 
-  std::size_t bandCount() const { return bandCount_; }
+  std::size_t BandCount() const { return bandCount_; }
   const BandPart& part(std::size_t glyph, std::size_t band) const {
     return parts_[glyph * bandCount_ + band];
   }
   static BandPart MakePart(const GlyphBitmaps& glyphs, std::size_t glyph, std::size_t band);
-  std::vector<std::size_t> glyphsOf(std::u32string_view cleanedWord) const;
+  std::vector<std::size_t> GlyphsOf(std::u32string_view cleanedWord) const;
 
   std::shared_ptr<const GlyphBitmaps> glyphs_;
   std::size_t bandCount_;

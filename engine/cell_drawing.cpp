@@ -33,17 +33,17 @@ std::vector<RowPiece> GlyphRows(const GlyphBitmaps& glyphs, std::size_t glyph,
 
 }  // namespace
 
-const CellDrawing::Pieces& CellDrawing::defaultPieces() const {
+const CellDrawing::Pieces& CellDrawing::DefaultPieces() const {
   std::call_once(defaultPiecesMade_, [this] {
-    defaultPieces_.resize(glyphs_->glyphCount());
-    for (std::size_t glyph = 0; glyph < glyphs_->glyphCount(); ++glyph) {
+    defaultPieces_.resize(glyphs_->GlyphCount());
+    for (std::size_t glyph = 0; glyph < glyphs_->GlyphCount(); ++glyph) {
       defaultPieces_[glyph] = GlyphRows(*glyphs_, glyph, ink_, blank_);
     }
   });
   return defaultPieces_;
 }
 
-void CellDrawing::renderRows(std::u32string_view cleanedWord, const RenderOptions& options,
+void CellDrawing::RenderRows(std::u32string_view cleanedWord, const RenderOptions& options,
                              const RowSink& sink) const {
   if (cleanedWord.empty()) throw RenderError(kRangeCheckError);
   const std::string& ink = options.ink ? *options.ink : ink_;
@@ -54,7 +54,7 @@ void CellDrawing::renderRows(std::u32string_view cleanedWord, const RenderOption
   std::vector<std::size_t> word;
   word.reserve(cleanedWord.size());
   Pieces chosen;
-  if (!ownStrings) chosen.resize(glyphs_->glyphCount());
+  if (!ownStrings) chosen.resize(glyphs_->GlyphCount());
   for (const char32_t character : cleanedWord) {
     const auto glyph = glyphs_->find(character);
     if (!glyph) continue;
@@ -63,7 +63,7 @@ void CellDrawing::renderRows(std::u32string_view cleanedWord, const RenderOption
       chosen[*glyph] = GlyphRows(*glyphs_, *glyph, ink, blank);
     }
   }
-  const Pieces& pieces = ownStrings ? defaultPieces() : chosen;
+  const Pieces& pieces = ownStrings ? DefaultPieces() : chosen;
 
   // Every row of a glyph has the same cells, so the widest row is known before the first.
   std::size_t widest = 0;
@@ -76,11 +76,11 @@ void CellDrawing::renderRows(std::u32string_view cleanedWord, const RenderOption
   for (std::size_t y = 0; y < glyphs_->height(); ++y) {
     row.clear();
     for (const std::size_t glyph : word) row.append(pieces[glyph][y]);
-    row.handOver(escape, sink);
+    row.HandOver(escape, sink);
   }
 }
 
-RowsMeasure CellDrawing::measureRows(std::u32string_view cleanedWord,
+RowsMeasure CellDrawing::MeasureRows(std::u32string_view cleanedWord,
                                      const RenderOptions& options) const {
   if (cleanedWord.empty()) throw RenderError(kRangeCheckError);
   // A cell is a piece: the ink string where its bit is set, the blank string elsewhere.
@@ -97,7 +97,7 @@ RowsMeasure CellDrawing::measureRows(std::u32string_view cleanedWord,
   const PieceUnits ink = UnitsOf(options.ink ? *options.ink : ink_);
   const PieceUnits blank = UnitsOf(options.blank ? *options.blank : blank_);
   RowsMeasure measure;
-  for (const MeasuredRow& row : rows) row.addTo(measure, ink, blank);
+  for (const MeasuredRow& row : rows) row.AddTo(measure, ink, blank);
   return measure;
 }
 

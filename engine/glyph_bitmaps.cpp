@@ -20,7 +20,7 @@ GlyphBitmaps::GlyphBitmaps(const StyleFile& file) : height_(file.height) {
     for (const char32_t character : glyph.characters) index_.emplace_back(character, number);
   }
   std::sort(index_.begin(), index_.end());
-  indexCommonCharacters();
+  IndexCommonCharacters();
 }
 
 GlyphBitmaps::GlyphBitmaps(const CompiledStyle& style)
@@ -31,10 +31,10 @@ GlyphBitmaps::GlyphBitmaps(const CompiledStyle& style)
   for (std::size_t i = 0; i < style.characters.size(); ++i) {
     index_.emplace_back(style.characters[i], style.glyphs[i]);
   }
-  indexCommonCharacters();
+  IndexCommonCharacters();
 }
 
-void GlyphBitmaps::indexCommonCharacters() {
+void GlyphBitmaps::IndexCommonCharacters() {
   common_.assign(kCommonEnd, kNoGlyph);
   for (const auto& [character, glyph] : index_) {
     if (character < kCommonEnd) common_[character] = glyph;

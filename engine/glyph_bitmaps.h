@@ -20,7 +20,7 @@ class GlyphBitmaps {
   explicit GlyphBitmaps(const CompiledStyle& style);
 
   std::size_t height() const { return height_; }
-  std::size_t glyphCount() const { return widths_.size(); }
+  std::size_t GlyphCount() const { return widths_.size(); }
   std::size_t width(std::size_t glyph) const { return widths_[glyph]; }
   // Bit x of a row is the cell in column x, set for ink.
   std::uint64_t row(std::size_t glyph, std::size_t y) const { return rows_[glyph * height_ + y]; }
@@ -35,7 +35,7 @@ class GlyphBitmaps {
   std::size_t height_;
   std::vector<std::uint8_t> widths_;
   std::vector<std::uint64_t> rows_;
-  void indexCommonCharacters();
+  void IndexCommonCharacters();
 
   std::vector<std::pair<char32_t, std::uint32_t>> index_;  // sorted by character
   // The glyphs of the characters below U+0530 (Latin, Cyrillic), looked up directly: nearly every

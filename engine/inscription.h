@@ -17,7 +17,7 @@ struct Inscription {
   // character references onto the page and the characters themselves onto the clipboard).
   std::optional<std::vector<std::string>> characterRows;
 
-  const std::vector<std::string>& clipboardLines() const {
+  const std::vector<std::string>& ClipboardLines() const {
     return characterRows ? *characterRows : pageRows;
   }
 };

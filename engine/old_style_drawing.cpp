@@ -26,12 +26,12 @@ bool OldStyleDrawing::admits(char32_t character) const {
   return code && IsOldStyleChar(*code);
 }
 
-void OldStyleDrawing::renderRows(std::u32string_view cleanedWord, const RenderOptions&,
+void OldStyleDrawing::RenderRows(std::u32string_view cleanedWord, const RenderOptions&,
                                  const RowSink& sink) const {
   RenderOldStyleRows(LetterCodes(cleanedWord), sink);
 }
 
-RowsMeasure OldStyleDrawing::measureRows(std::u32string_view cleanedWord,
+RowsMeasure OldStyleDrawing::MeasureRows(std::u32string_view cleanedWord,
                                          const RenderOptions&) const {
   return MeasureOldStyleRows(LetterCodes(cleanedWord));
 }

@@ -9,11 +9,11 @@ namespace inscriber {
 class OldStyleDrawing final : public StyleDrawing {
  public:
   bool admits(char32_t character) const override;
-  void renderRows(std::u32string_view cleanedWord, const RenderOptions& options,
+  void RenderRows(std::u32string_view cleanedWord, const RenderOptions& options,
                   const RowSink& sink) const override;
-  RowsMeasure measureRows(std::u32string_view cleanedWord,
+  RowsMeasure MeasureRows(std::u32string_view cleanedWord,
                           const RenderOptions& options) const override;
-  bool drawsLines() const override { return true; }
+  bool DrawsLines() const override { return true; }
 };
 
 }  // namespace inscriber

@@ -139,7 +139,7 @@ std::vector<RowPiece> GlyphPieces(const GlyphBitmaps& glyphs, std::size_t glyph,
 
 }  // namespace
 
-void OutlineDrawing::renderRows(std::u32string_view cleanedWord, const RenderOptions& options,
+void OutlineDrawing::RenderRows(std::u32string_view cleanedWord, const RenderOptions& options,
                                 const RowSink& sink) const {
   if (cleanedWord.empty()) throw RenderError(kRangeCheckError);
   const std::string& blank = options.blank ? *options.blank : blank_;
@@ -148,7 +148,7 @@ void OutlineDrawing::renderRows(std::u32string_view cleanedWord, const RenderOpt
 
   std::vector<std::size_t> word;
   word.reserve(cleanedWord.size());
-  std::vector<std::vector<RowPiece>> pieces(glyphs.glyphCount());
+  std::vector<std::vector<RowPiece>> pieces(glyphs.GlyphCount());
   for (const char32_t character : cleanedWord) {
     const auto glyph = glyphs.find(character);
     if (!glyph) continue;
@@ -170,7 +170,7 @@ void OutlineDrawing::renderRows(std::u32string_view cleanedWord, const RenderOpt
       previous = {glyph, glyphs.width(glyph) - 1};
     }
     corners.appendTo(row, CellsAround(glyphs, previous, {}, y));
-    row.handOver(escape, sink);
+    row.HandOver(escape, sink);
   }
 }
 
@@ -217,7 +217,7 @@ void AddCorner(MeasuredRow& row, LineKind lineKind, unsigned cells) {
 
 }  // namespace
 
-RowsMeasure OutlineDrawing::measureRows(std::u32string_view cleanedWord,
+RowsMeasure OutlineDrawing::MeasureRows(std::u32string_view cleanedWord,
                                         const RenderOptions& options) const {
   if (cleanedWord.empty()) throw RenderError(kRangeCheckError);
   const GlyphBitmaps& glyphs = *glyphs_;
@@ -238,7 +238,7 @@ RowsMeasure OutlineDrawing::measureRows(std::u32string_view cleanedWord,
   RowsMeasure measure;
   for (std::size_t y = 0; y < rows.size(); ++y) {
     AddCorner(rows[y], lineKind_, CellsAround(glyphs, previous, {}, y));
-    rows[y].addTo(measure, line, blank);
+    rows[y].AddTo(measure, line, blank);
   }
   return measure;
 }

@@ -20,13 +20,13 @@ class OutlineDrawing final : public StyleDrawing {
                  std::string blank);
 
   bool admits(char32_t character) const override { return glyphs_->find(character).has_value(); }
-  void renderRows(std::u32string_view cleanedWord, const RenderOptions& options,
+  void RenderRows(std::u32string_view cleanedWord, const RenderOptions& options,
                   const RowSink& sink) const override;
-  RowsMeasure measureRows(std::u32string_view cleanedWord,
+  RowsMeasure MeasureRows(std::u32string_view cleanedWord,
                           const RenderOptions& options) const override;
-  bool takesBlank() const override { return true; }
-  std::string_view ownBlank() const override { return blank_; }
-  bool drawsLines() const override { return true; }
+  bool TakesBlank() const override { return true; }
+  std::string_view OwnBlank() const override { return blank_; }
+  bool DrawsLines() const override { return true; }
 
  private:
   std::shared_ptr<const GlyphBitmaps> glyphs_;

@@ -10,7 +10,7 @@ PieceUnits UnitsOf(std::string_view piece) {
   return {Utf16Length(RowEscaped(piece)), Utf16Length(piece)};
 }
 
-void MeasuredRow::addTo(RowsMeasure& measure, PieceUnits ink, PieceUnits blank) const {
+void MeasuredRow::AddTo(RowsMeasure& measure, PieceUnits ink, PieceUnits blank) const {
   if (inkEnd_ == 0) return;
   // Every ink piece lies before the cut, so the pieces kept are the ink ones and the blanks among
   // them.

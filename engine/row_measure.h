@@ -32,7 +32,7 @@ class MeasuredRow {
   }
 
   // Adds the row, cut after its last ink piece, to the measure; a row without ink is dropped.
-  void addTo(RowsMeasure& measure, PieceUnits ink, PieceUnits blank) const;
+  void AddTo(RowsMeasure& measure, PieceUnits ink, PieceUnits blank) const;
 
  private:
   std::size_t count_ = 0;

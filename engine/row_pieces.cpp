@@ -5,7 +5,7 @@
 
 namespace inscriber {
 
-void PieceRow::handOver(bool escapeForPage, const RowSink& sink) {
+void PieceRow::HandOver(bool escapeForPage, const RowSink& sink) {
   if (inkEnd_ == 0) return;
   text_.resize(inkEnd_);
   if (!escapeForPage) return sink(text_, text_);

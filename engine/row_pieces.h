@@ -31,7 +31,7 @@ class PieceRow {
   // Cuts the trailing blanks and gives the row to the sink, written for the page with its spaces
   // and markup characters as references when the style's strings may hold them; a row without
   // ink is dropped.
-  void handOver(bool escapeForPage, const RowSink& sink);
+  void HandOver(bool escapeForPage, const RowSink& sink);
 
  private:
   std::string text_;

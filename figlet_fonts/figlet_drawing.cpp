@@ -81,7 +81,7 @@ std::size_t InkedLength(std::u32string_view cells, char32_t hardblank) {
 
 }  // namespace
 
-std::vector<std::size_t> FigletDrawing::glyphsOf(std::u32string_view cleanedWord) const {
+std::vector<std::size_t> FigletDrawing::GlyphsOf(std::u32string_view cleanedWord) const {
   if (cleanedWord.empty()) throw RenderError(kRangeCheckError);
   std::vector<std::size_t> glyphs;
   glyphs.reserve(cleanedWord.size());
@@ -91,10 +91,10 @@ std::vector<std::size_t> FigletDrawing::glyphsOf(std::u32string_view cleanedWord
   return glyphs;
 }
 
-void FigletDrawing::renderRows(std::u32string_view cleanedWord, const RenderOptions&,
+void FigletDrawing::RenderRows(std::u32string_view cleanedWord, const RenderOptions&,
                                const RowSink& sink) const {
-  std::vector<std::size_t> glyphs = glyphsOf(cleanedWord);
-  if (layout_ == 0) return renderFullWidth(std::move(glyphs), sink);
+  std::vector<std::size_t> glyphs = GlyphsOf(cleanedWord);
+  if (layout_ == 0) return RenderFullWidth(std::move(glyphs), sink);
   std::string row;
   std::string page;
   for (const std::u32string& cells : LayOut(*font_, glyphs, layout_)) {
@@ -110,9 +110,9 @@ void FigletDrawing::renderRows(std::u32string_view cleanedWord, const RenderOpti
 
 // At full width a row is its glyphs' rows side by side, so each glyph's rows are written once
 // per render and the rows are put together from them, as the cell styles do.
-void FigletDrawing::renderFullWidth(std::vector<std::size_t> glyphs, const RowSink& sink) const {
+void FigletDrawing::RenderFullWidth(std::vector<std::size_t> glyphs, const RowSink& sink) const {
   if (font_->rightToLeft) std::reverse(glyphs.begin(), glyphs.end());
-  std::vector<std::size_t> pieceOf(font_->glyphCount(), 0);  // 0: none yet, else index + 1
+  std::vector<std::size_t> pieceOf(font_->GlyphCount(), 0);  // 0: none yet, else index + 1
   std::vector<std::vector<GlyphPiece>> pieces;
   for (const std::size_t glyph : glyphs) {
     if (pieceOf[glyph] != 0) continue;
@@ -152,11 +152,11 @@ void FigletDrawing::renderFullWidth(std::vector<std::size_t> glyphs, const RowSi
   }
 }
 
-RowsMeasure FigletDrawing::measureRows(std::u32string_view cleanedWord,
+RowsMeasure FigletDrawing::MeasureRows(std::u32string_view cleanedWord,
                                        const RenderOptions& options) const {
   // Smushing depends on every character met, so the rows are measured by making them.
   RowsMeasure measure;
-  renderRows(cleanedWord, options, [&measure](std::string_view page, std::string_view clipboard) {
+  RenderRows(cleanedWord, options, [&measure](std::string_view page, std::string_view clipboard) {
     ++measure.rowCount;
     measure.pageUnits += Utf16Length(page);
     measure.clipboardUnits += Utf16Length(clipboard);

@@ -5,7 +5,7 @@
 
 namespace inscriber::figlet {
 
-int FigletFont::horizontalLayout() const {
+int FigletFont::HorizontalLayout() const {
   if (fullLayout) return static_cast<int>(*fullLayout & 0xFF);
   // Fonts older than the full layout say it all in the old one: -1 full width, 0 fitting, and
   // otherwise smushing by the rules it lists (the hard-blank rule is the full layout's alone).
@@ -22,7 +22,7 @@ std::optional<std::size_t> FigletFont::find(long code) const {
   return found->second;
 }
 
-void FigletFont::addGlyph(long code, std::span<const std::u32string_view> rows) {
+void FigletFont::AddGlyph(long code, std::span<const std::u32string_view> rows) {
   codes_.emplace_back(code, rows_.size() / height);
   for (const std::u32string_view row : rows) {
     rows_.emplace_back(cells_.size(), row.size());

@@ -41,11 +41,11 @@ class FigletFont {
   std::vector<std::string> comments;  // UTF-8, as written
 
   // The horizontal layout bits the header asks for (from the full layout, or else the old one).
-  int horizontalLayout() const;
+  int HorizontalLayout() const;
 
   // The glyph of a character code, or nothing.
   std::optional<std::size_t> find(long code) const;
-  std::size_t glyphCount() const { return codes_.size(); }
+  std::size_t GlyphCount() const { return codes_.size(); }
   std::u32string_view row(std::size_t glyph, std::size_t y) const {
     const auto [start, length] = rows_[glyph * height + y];
     return std::u32string_view(cells_).substr(start, length);
@@ -54,7 +54,7 @@ class FigletFont {
   const std::vector<std::pair<long, std::size_t>>& codes() const { return codes_; }
 
   // Used by the reader: a glyph's rows, added after the previous ones.
-  void addGlyph(long code, std::span<const std::u32string_view> rows);
+  void AddGlyph(long code, std::span<const std::u32string_view> rows);
   // Used by the reader once every glyph is in.
   void finish();
 

@@ -291,7 +291,7 @@ class Reader {
       if (HoldsControl(row, font_.hardblank)) usable = false;
       rows_.push_back(row);
     }
-    if (usable) font_.addGlyph(code, rows_);
+    if (usable) font_.AddGlyph(code, rows_);
   }
 
   std::vector<std::u32string_view> lines_;

@@ -198,16 +198,16 @@ std::optional<LayoutOverride> ParseLayoutOverride(std::string_view name) {
 }
 
 int ChosenLayout(const FigletFont& font, std::optional<LayoutOverride> override) {
-  if (!override) return font.horizontalLayout();
+  if (!override) return font.HorizontalLayout();
   switch (*override) {
     case LayoutOverride::kFull:
       return 0;
     case LayoutOverride::kFit:
       return kFitting;
     case LayoutOverride::kSmush:
-      return font.horizontalLayout() | kSmushing;
+      return font.HorizontalLayout() | kSmushing;
   }
-  return font.horizontalLayout();
+  return font.HorizontalLayout();
 }
 
 std::vector<std::u32string> LayOut(const FigletFont& font, std::span<const std::size_t> glyphs,

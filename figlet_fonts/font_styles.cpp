@@ -69,7 +69,7 @@ StyleBuilding BuildFontStyle(std::string_view bytes, const std::filesystem::path
   auto font = std::make_shared<const FigletFont>(std::move(*reading.font));
   const std::string kind = font->kind == FontKind::kToilet ? "TOIlet" : "FIGlet";
   const std::string file = FileName(path);
-  const int layout = font->horizontalLayout();
+  const int layout = font->HorizontalLayout();
   Style style = MakeStyle(IdOf(path), file, "", font, layout);
   style.description = kind + " font " + file + ", " + std::to_string(font->height) +
                       " rows high; " + RussianLettersDrawn(style);

@@ -81,14 +81,14 @@ FontFace::FontFace(std::string id, int unitsPerEm, std::vector<Run> runs,
   }
 }
 
-double FontFace::kerningEm(char32_t left, char32_t right) const {
+double FontFace::KerningEm(char32_t left, char32_t right) const {
   const KernedPair wanted{left, right, 0};
   const auto found = std::lower_bound(pairs_.begin(), pairs_.end(), wanted, Before);
   if (found == pairs_.end() || found->left != left || found->right != right) return 0;
   return found->adjustment / unitsPerEm_;
 }
 
-std::optional<double> FontFace::advanceEm(char32_t character) const {
+std::optional<double> FontFace::AdvanceEm(char32_t character) const {
   const auto run = std::upper_bound(runs_.begin(), runs_.end(), character,
                                     [](char32_t code, const Run& r) { return code < r.first; });
   if (run == runs_.begin()) return {};

@@ -38,7 +38,7 @@ const DriftMeter::CellMeasure& DriftMeter::measure(CellKind before, CellKind kin
   CellMeasure& slot = measures_[before][kind];
   if (!measured_[before][kind]) {
     measured_[before][kind] = true;
-    pen_.startLine();
+    pen_.StartLine();
     if (before == kInk || before == kBlank) {
       for (char32_t character : text(before)) pen_.place(character);
     }
@@ -58,8 +58,8 @@ const DriftMeter::CellMeasure& DriftMeter::measure(CellKind before, CellKind kin
   return slot;
 }
 
-void DriftMeter::addRow(std::u32string_view row) {
-  pen_.startLine();
+void DriftMeter::AddRow(std::u32string_view row) {
+  pen_.StartLine();
   double position = 0;
   CellKind before = kNone;
   char32_t last = 0;  // the previous cell's last character
@@ -82,9 +82,9 @@ void DriftMeter::addRow(std::u32string_view row) {
       position = edge + measured->width;
     } else {
       if (before == kNone) {
-        pen_.startLine();
+        pen_.StartLine();
       } else {
-        pen_.moveTo(position, last);
+        pen_.MoveTo(position, last);
       }
       std::optional<double> left;
       for (char32_t character : cell) {
@@ -130,7 +130,7 @@ std::string DescribeDrift(const Drift& drift) {
     }
     return "unknown width of" + codes;
   }
-  if (drift.keepsShape()) return "keeps its shape";
+  if (drift.KeepsShape()) return "keeps its shape";
   // Rounded up, so that a drift just over the limit never reads as the limit itself.
   char text[48];
   std::snprintf(text, sizeof text, "drifts %.1f cells", std::ceil(drift.cells * 10) / 10);

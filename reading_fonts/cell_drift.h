@@ -23,7 +23,7 @@ struct Drift {
   std::u32string unknown;
 
   bool known() const { return unknown.empty(); }
-  bool keepsShape() const { return known() && cells <= kKeepsShapeLimit; }
+  bool KeepsShape() const { return known() && cells <= kKeepsShapeLimit; }
 };
 
 // Cuts a row into its cells: a piece equal to the ink or the blank is one cell (the longer of the
@@ -41,7 +41,7 @@ class DriftMeter {
  public:
   DriftMeter(const ReadingFont& font, std::u32string ink, std::u32string blank);
 
-  void addRow(std::u32string_view row);
+  void AddRow(std::u32string_view row);
   Drift result() const;
 
  private:

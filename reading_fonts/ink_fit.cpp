@@ -28,7 +28,7 @@ struct Candidate {
 // The width of a sequence set alone, its own kerning included; the kerning with the cells around
 // it shows in the drift the fit reports.
 std::optional<double> WidthIn(TextPen& pen, std::u32string_view text) {
-  pen.startLine();
+  pen.StartLine();
   for (char32_t character : text) {
     if (!pen.place(character)) return {};
   }

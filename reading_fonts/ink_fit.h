@@ -17,7 +17,7 @@ struct FittedCells {
   Drift drift;  // the style's drift in the font for the word, with this ink and blank
 };
 
-// The ink and blank for a style drawn in cells (style.drawing->takesInk()). An ink or blank given
+// The ink and blank for a style drawn in cells (style.drawing->TakesInk()). An ink or blank given
 // in the options is kept and only the other one is chosen; with neither, the style's own are kept
 // where they already fit. Inks are one dark character repeated up to three times, blanks up to
 // three light characters; of equally good pairs the one closest to the style's own wins.

@@ -71,7 +71,7 @@ std::string ReadingFontIds() {
 const FontFace* DrawingFace(const ReadingFont& font, char32_t character) {
   for (std::string_view faceId : font.faces) {
     const FontFace* face = FindFontFace(faceId);
-    if (face && face->advanceEm(character)) return face;
+    if (face && face->AdvanceEm(character)) return face;
   }
   return nullptr;
 }
@@ -79,7 +79,7 @@ const FontFace* DrawingFace(const ReadingFont& font, char32_t character) {
 std::optional<double> CharacterAdvancePx(const ReadingFont& font, char32_t character) {
   const FontFace* face = DrawingFace(font, character);
   if (!face) return {};
-  return *face->advanceEm(character) * font.sizePx + font.letterSpacingPx;
+  return *face->AdvanceEm(character) * font.sizePx + font.letterSpacingPx;
 }
 
 }  // namespace inscriber::reading

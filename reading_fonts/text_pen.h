@@ -22,9 +22,9 @@ class TextPen {
   // Where the next character would start, before any kerning with it.
   double position() const { return position_; }
   // Starts a new line at 0.
-  void startLine();
+  void StartLine();
   // Goes on from a place another pen reached, after the character it set last.
-  void moveTo(double position, char32_t previous);
+  void MoveTo(double position, char32_t previous);
 
  private:
   struct Drawn {

@@ -85,7 +85,7 @@ std::string ShapeStatusText(const inscriber::Style& style, int item, std::u32str
   if (const reading::ReadingFont* font = ReadingFontOfItem(item)) {
     const reading::Drift drift = DriftIn(style, *font, word);
     const std::string name(font->name);
-    if (drift.keepsShape()) return name + ": форма сохраняется";
+    if (drift.KeepsShape()) return name + ": форма сохраняется";
     if (!drift.known()) return name + ": " + UnknownText(drift);
     return name + ": расползается на " + CellsText(drift.cells);
   }
@@ -95,7 +95,7 @@ std::string ShapeStatusText(const inscriber::Style& style, int item, std::u32str
   std::string faults;
   std::size_t count = 0;
   for (std::size_t i = 0; i < drifts.size(); ++i) {
-    if (drifts[i].keepsShape()) continue;
+    if (drifts[i].KeepsShape()) continue;
     faults +=
         (count++ == 0 ? "" : ", ") + std::string(fonts[i].name) + " — " + DriftText(drifts[i]);
   }
@@ -105,7 +105,7 @@ std::string ShapeStatusText(const inscriber::Style& style, int item, std::u32str
 
 std::string ShapeNoteText(const inscriber::Style& style, int item, std::u32string_view word) {
   const reading::Drift drift = WorstDrift(style, item, word);
-  if (drift.keepsShape()) return "сохраняет форму";
+  if (drift.KeepsShape()) return "сохраняет форму";
   if (!drift.known()) return UnknownText(drift);
   return "расползается на " + CellsText(drift.cells);
 }

@@ -51,7 +51,7 @@ constexpr std::array<ColouredInk, 9> kColouredInks = {{
 }};
 
 CellInk InkOf(const inscriber::Style& style) {
-  const std::u32string ink = inscriber::DecodeUtf8(style.drawing->ownInk()).text;
+  const std::u32string ink = inscriber::DecodeUtf8(style.drawing->OwnInk()).text;
   if (ink == U"lll") return {InkLook::kStrokes, kInk};
   for (const ColouredInk& coloured : kColouredInks) {
     if (ink == coloured.character) return {coloured.look, coloured.colour};
@@ -160,11 +160,11 @@ MarkGrid SampleMarks(const inscriber::Style& style, std::u32string_view sample) 
   MarkGrid grid;
   if (sample.empty()) return grid;
   inscriber::RenderOptions options;
-  if (style.drawing->takesInk()) options.ink.emplace(1, kSampleInk);
-  if (style.drawing->takesBlank()) options.blank.emplace(1, kSampleBlank);
+  if (style.drawing->TakesInk()) options.ink.emplace(1, kSampleInk);
+  if (style.drawing->TakesBlank()) options.blank.emplace(1, kSampleBlank);
   const inscriber::AdmittedWord word = inscriber::AdmitLetters(sample, style.admits);
   const inscriber::Inscription drawn = inscriber::Render(style, word, options);
-  for (const std::string& line : drawn.clipboardLines()) {
+  for (const std::string& line : drawn.ClipboardLines()) {
     const std::u32string row = inscriber::DecodeUtf8(line).text;
     if (!row.empty() && std::all_of(row.begin(), row.end(), IsBraillePattern)) {
       AddBrailleRows(grid, row);

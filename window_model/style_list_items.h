@@ -32,7 +32,7 @@ struct StyleListItem {
   std::string name;         // the style's name in the list, UTF-8
   std::string pictureFile;  // the drawn picture among the windows' pictures, or empty
   PixelImage picture;       // the made picture, when pictureFile is empty
-  bool madePicture() const { return pictureFile.empty(); }
+  bool MadePicture() const { return pictureFile.empty(); }
 };
 
 // A made picture of the style: a white card with the sample drawn in the middle, ink cells as

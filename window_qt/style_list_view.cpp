@@ -54,7 +54,7 @@ StyleListView::StyleListView(std::span<const inscriber::Style> styles, QWidget* 
                               : fontMetrics().elidedText(name, Qt::ElideRight, nameWidth);
     auto* listItem = new QListWidgetItem(shown, this);
     if (shown != name) listItem->setToolTip(name);
-    if (item.madePicture()) {
+    if (item.MadePicture()) {
       // The list's grey holds the picture's place, so that the items stand where they will.
       listItem->setIcon(placeholderIcon);
       pictureWanted_[static_cast<std::size_t>(row(listItem))] = true;

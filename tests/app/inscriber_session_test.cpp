@@ -102,7 +102,7 @@ TEST_F(InscriberSessionTest, RunCleansTheWordAndHandsOverTheStyleOfTheIndex) {
     EXPECT_EQ(session_.Word(), testCase.cleaned);
     EXPECT_EQ(session_.ResultRows(), expected.pageRows);
     EXPECT_EQ(PageFile(), PreviewPageBytes(EncodeUtf8(testCase.cleaned), expected.pageRows));
-    EXPECT_EQ(clipboard_.text, ClipboardText(expected.clipboardLines()));
+    EXPECT_EQ(clipboard_.text, ClipboardText(expected.ClipboardLines()));
     EXPECT_EQ(view_.shownLettering, testCase.lettering);
     EXPECT_EQ(log_.events.back(), "clipboard") << "after a render the clipboard is filled last";
   }

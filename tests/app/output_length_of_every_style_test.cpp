@@ -62,12 +62,12 @@ std::vector<std::u32string> Words() {
 // Plane, markup characters the page escapes, several characters.
 std::vector<RenderOptions> OptionsFor(const Style& style) {
   std::vector<RenderOptions> options = {{}};
-  if (style.drawing->takesInk()) {
+  if (style.drawing->TakesInk()) {
     options.push_back({"🟥", "⬜"});
     options.push_back({"<&>", "\""});
     options.push_back({"ab", std::nullopt});
   }
-  if (style.drawing->takesBlank()) {
+  if (style.drawing->TakesBlank()) {
     options.push_back({std::nullopt, "⬜"});
     options.push_back({std::nullopt, "&"});
   }

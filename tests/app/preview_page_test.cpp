@@ -72,7 +72,7 @@ TEST(PreviewPage, WordOfSpacesGivesAnEmptyDiv) {
   EXPECT_EQ(lines[1], "xmlns=\"http://www.w3.org/1999/xhtml\"><HEAD><TITLE>  </TITLE>");
   EXPECT_EQ(lines[4], "<DIV>");
   EXPECT_EQ(lines[5], "</DIV>");
-  EXPECT_EQ(ClipboardText(spaces.inscription.clipboardLines()), "");
+  EXPECT_EQ(ClipboardText(spaces.inscription.ClipboardLines()), "");
 }
 
 TEST(PreviewPage, OnePieceBytesEqualTheEncodedLines) {

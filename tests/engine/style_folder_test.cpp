@@ -134,7 +134,7 @@ TEST_F(StyleFolderTest, HeadersFirstTheGlyphsOnFirstUse) {
   ASSERT_EQ(Ids(lazy), (std::vector<std::string>{"good", "wide"}));
   EXPECT_TRUE(lazy.problems.empty());
   EXPECT_TRUE(lazy.styles[0].admits(U'а'));
-  EXPECT_TRUE(lazy.styles[1].drawing->takesInk()) << "known from the header";
+  EXPECT_TRUE(lazy.styles[1].drawing->TakesInk()) << "known from the header";
   try {
     lazy.styles[1].admits(U'а');
     ADD_FAILURE() << "the wide glyph was not refused";

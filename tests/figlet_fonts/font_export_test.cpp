@@ -115,7 +115,7 @@ TEST(FontExport, WritesTheFormatItsInkAllowsWithTheLicenceInItsComments) {
 
   const FontReading reading = ReadFigletFont(ExportFont(neat, ExportFormat::kTlf, "x").text);
   ASSERT_TRUE(reading.font) << reading.error->message;
-  EXPECT_EQ(reading.font->horizontalLayout(), 0);  // full width
+  EXPECT_EQ(reading.font->HorizontalLayout(), 0);  // full width
   std::string comments;
   for (const std::string& line : reading.font->comments) comments += line + "\n";
   EXPECT_NE(comments.find("SIL Open Font License 1.1"), std::string::npos) << comments;

@@ -41,7 +41,7 @@ TEST(FontReader, ReadsTheHeaderCommentsAndEveryKindOfCodeTag) {
   EXPECT_EQ(font.kind, FontKind::kFiglet);
   EXPECT_EQ(font.hardblank, U'$');
   EXPECT_EQ(font.height, 3u);
-  EXPECT_EQ(font.horizontalLayout(), kFitting);
+  EXPECT_EQ(font.HorizontalLayout(), kFitting);
   EXPECT_EQ(font.comments,
             (std::vector<std::string>{"tiny: a test font, each glyph its character in a box",
                                       "second comment line"}));
@@ -84,7 +84,7 @@ TEST(FontReader, TheFullLayoutOrElseTheOldOneGivesTheLayout) {
     for (int c = 32; c < 127; ++c) font += "x@@\n";
     const FontReading reading = ReadFigletFont(font);
     ASSERT_TRUE(reading.font) << reading.error->message;
-    EXPECT_EQ(reading.font->horizontalLayout(), layout);
+    EXPECT_EQ(reading.font->HorizontalLayout(), layout);
   }
 }
 

@@ -69,7 +69,7 @@ void CheckStyle(const Style& style, bool isStandard, std::u32string_view word) {
   }
   CheckRowsMeasure(style, admitted);
   CheckPage(EncodeUtf8(admitted.text), rendered.inscription.pageRows);
-  CheckClipboard(rendered.inscription.clipboardLines());
+  CheckClipboard(rendered.inscription.ClipboardLines());
 }
 
 void CheckWord(std::u32string_view word) {

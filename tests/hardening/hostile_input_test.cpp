@@ -187,7 +187,7 @@ TEST_F(HostileInput, MillionLetterWordIsDrawnWhole) {
     const Inscription expected = RenderWord(style, letters).inscription;
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.err, "");
-    EXPECT_TRUE(result.out == ClipboardText(expected.clipboardLines()));
+    EXPECT_TRUE(result.out == ClipboardText(expected.ClipboardLines()));
   }
 }
 

@@ -93,7 +93,7 @@ class WindowHostileInput : public ::testing::Test {
         << window_->Errors().messages.join('|').toStdString();
     const Inscription expected = RenderWord(style, *cleaned).inscription;
     EXPECT_TRUE(window_->PageBytes() == PreviewPageBytes(EncodeUtf8(*cleaned), expected.pageRows));
-    const std::string clipboard = ClipboardText(expected.clipboardLines());
+    const std::string clipboard = ClipboardText(expected.ClipboardLines());
     EXPECT_TRUE(window_->ClipboardText() ==
                 (clipboard.empty() ? previousClipboard : QString::fromStdString(clipboard)));
   }

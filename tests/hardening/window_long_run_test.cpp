@@ -69,7 +69,7 @@ TEST(WindowLongRun, RunAndCopyCyclesKeepMemoryFlat) {
         const std::u32string cleaned = QString::fromUtf8(word).toStdU32String();
         const RenderedWord rendered = RenderWord(Styles()[1], cleaned);
         EXPECT_EQ(window.ClipboardText().toStdString(),
-                  ClipboardText(rendered.inscription.clipboardLines()));
+                  ClipboardText(rendered.inscription.ClipboardLines()));
         EXPECT_TRUE(window.PageBytes() == PreviewPageBytes(EncodeUtf8(rendered.cleaned.text),
                                                            rendered.inscription.pageRows));
       }

@@ -114,7 +114,7 @@ class WindowWriteFault : public ::testing::Test {
         << window.Errors().messages.join('|').toStdString();
     const Inscription expected = RenderWord(Styles()[0], U"Пример Пример Пример").inscription;
     EXPECT_TRUE(window.PageBytes() == PreviewPageBytes("Пример Пример Пример", expected.pageRows));
-    EXPECT_EQ(window.ClipboardText().toStdString(), ClipboardText(expected.clipboardLines()));
+    EXPECT_EQ(window.ClipboardText().toStdString(), ClipboardText(expected.ClipboardLines()));
   }
 };
 

@@ -12,7 +12,7 @@ void RenderStandardRows(std::span<const LetterCode> cleanedWord, const RowSink& 
   std::u32string word;
   word.reserve(cleanedWord.size());
   for (const LetterCode code : cleanedWord) word.push_back(FromLetterCode(code));
-  Styles()[0].drawing->renderRows(word, {}, sink);
+  Styles()[0].drawing->RenderRows(word, {}, sink);
 }
 
 Inscription RenderStandard(std::span<const LetterCode> cleanedWord) {

@@ -37,7 +37,7 @@ TEST(ShownPageLines, OldStylePageShowsTheBoxDrawingCharacters) {
   const auto& old = inscriber::Styles()[1];
   const auto rendered = inscriber::RenderWord(old, U"Да");
   EXPECT_EQ(Utf8Lines(ShownPageLines(Golden("old_style_da_page.html"))),
-            rendered.inscription.clipboardLines());
+            rendered.inscription.ClipboardLines());
 }
 
 TEST(ShownPageLines, ReadsWhatThePageBuilderWrites) {

@@ -54,7 +54,7 @@ TEST(ReadingFontChoiceTest, RunFitsCellStylesToTheChosenFontOnly) {
   ASSERT_TRUE(fitted.ink && fitted.blank);
   const auto drift = inscriber::reading::StyleDrift(standard, *ReadingFontOfItem(choice.Chosen()),
                                                     U"Пример", fitted);
-  EXPECT_TRUE(drift.keepsShape()) << drift.cells;
+  EXPECT_TRUE(drift.KeepsShape()) << drift.cells;
   EXPECT_FALSE(choice.RunOptions(styles, 1, U"Пример").ink.has_value());  // the Old style
   EXPECT_FALSE(choice.RunOptions(styles, -1, U"Пример").ink.has_value());
 

@@ -24,7 +24,7 @@ QString ExpectedClipboard(int style, std::u32string_view word, bool characters =
   const inscriber::Inscription result =
       inscriber::RenderWord(inscriber::Styles()[static_cast<std::size_t>(style)], word).inscription;
   return QString::fromStdString(
-      inscriber::ClipboardText(characters ? result.clipboardLines() : result.pageRows));
+      inscriber::ClipboardText(characters ? result.ClipboardLines() : result.pageRows));
 }
 
 class RunCopyTest : public MainWindowTest {

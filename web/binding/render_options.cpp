@@ -38,8 +38,8 @@ inscriber::RenderOptions TakeRenderOptions(const inscriber::Style& style) {
   const std::optional<std::u32string> blank = TakeOptionText(OptionText::kBlank);
   const inscriber::StyleDrawing& drawing = *style.drawing;
   inscriber::RenderOptions options;
-  options.ink = CheckedCellString(ink, "ink", drawing.takesInk(), style);
-  options.blank = CheckedCellString(blank, "blank", drawing.takesBlank(), style);
+  options.ink = CheckedCellString(ink, "ink", drawing.TakesInk(), style);
+  options.blank = CheckedCellString(blank, "blank", drawing.TakesBlank(), style);
   return options;
 }
 
@@ -53,7 +53,7 @@ const inscriber::reading::ReadingFont* ReadingFontAt(int index) {
 }
 
 void CheckFitTaken(const inscriber::Style& style, const inscriber::reading::ReadingFont* font) {
-  if (font != nullptr && !style.drawing->takesInk()) {
+  if (font != nullptr && !style.drawing->TakesInk()) {
     throw RefusedOptionError("the " + style.name +
                              " style is not drawn in cells: fit is for cell styles");
   }
@@ -62,7 +62,7 @@ void CheckFitTaken(const inscriber::Style& style, const inscriber::reading::Read
 inscriber::RenderOptions FitToFont(const inscriber::Style& style,
                                    const inscriber::reading::ReadingFont* font,
                                    std::u32string_view word, inscriber::RenderOptions given) {
-  if (font == nullptr || !style.drawing->takesInk()) return given;
+  if (font == nullptr || !style.drawing->TakesInk()) return given;
   return inscriber::reading::FittedOptions(style, *font, word, given);
 }
 

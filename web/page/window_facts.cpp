@@ -168,7 +168,7 @@ std::string StylesJson(std::span<const inscriber::Style> styles) {
     if (index > 0) json += ',';
     json += "{\"name\":" + JsonString(styles[index].name) +
             ",\"displayName\":" + JsonString(item.name) +
-            ",\"drawsLines\":" + (styles[index].drawing->drawsLines() ? "true" : "false");
+            ",\"drawsLines\":" + (styles[index].drawing->DrawsLines() ? "true" : "false");
     json += item.pictureFile.empty() ? ",\"picture\":" + PictureJson(item.picture)
                                      : ",\"pictureFile\":" + JsonString(item.pictureFile);
     json += '}';
