@@ -3,13 +3,17 @@
 #include "engine/outline_drawing.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "engine/box_characters.h"
 #include "engine/html_text.h"
 #include "engine/row_measure.h"
 #include "engine/row_pieces.h"
+#include "engine/unicode_text.h"
 
 namespace inscriber {
 namespace {
@@ -18,17 +22,26 @@ namespace {
 constexpr unsigned kUp = 1, kDown = 2, kLeft = 4, kRight = 8;
 
 struct LineCharacters {
-  std::string_view horizontal, vertical, downRight, downLeft, upRight, upLeft, cross;
+  std::string horizontal, vertical, downRight, downLeft, upRight, upLeft, cross;
 };
 
+// A line kind's characters in UTF-8, taken from the box-drawing table by the arms they draw.
+LineCharacters CharactersFromTable(LineKind kind) {
+  const auto utf8 = [kind](bool up, bool down, bool left, bool right) {
+    std::string text;
+    AppendUtf8(text, BoxCharacterOf(kind, up, down, left, right));
+    return text;
+  };
+  return {utf8(false, false, true, true), utf8(true, true, false, false),
+          utf8(false, true, false, true), utf8(false, true, true, false),
+          utf8(true, false, false, true), utf8(true, false, true, false),
+          utf8(true, true, true, true)};
+}
+
 const LineCharacters& CharactersOf(LineKind kind) {
-  static constexpr std::array<LineCharacters, 4> kKinds = {{
-      {"─", "│", "┌", "┐", "└", "┘", "┼"},
-      {"═", "║", "╔", "╗", "╚", "╝", "╬"},
-      {"━", "┃", "┏", "┓", "┗", "┛", "╋"},
-      // Dashed, so that every character comes from the one font that has round corners.
-      {"╌", "╎", "╭", "╮", "╰", "╯", "╳"},
-  }};
+  static const std::array<LineCharacters, 4> kKinds = {
+      CharactersFromTable(LineKind::kSingle), CharactersFromTable(LineKind::kDouble),
+      CharactersFromTable(LineKind::kHeavy), CharactersFromTable(LineKind::kRounded)};
   return kKinds[static_cast<std::size_t>(kind)];
 }
 

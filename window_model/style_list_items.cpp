@@ -8,6 +8,7 @@
 #include "app/inscriber_session.h"
 #include "catalog/style_file_problem.h"
 #include "engine/admission.h"
+#include "engine/box_characters.h"
 #include "engine/safe_text.h"
 #include "engine/unicode_text.h"
 #include "reading_fonts/fitted_options.h"
@@ -76,28 +77,19 @@ struct CellMark {
   bool dot = false;  // a braille pattern's dot, drawn round whatever the style's ink
 };
 
-struct LineShape {
-  std::u32string_view characters;  // single, heavy, double and rounded (dashed, round corners)
-  bool up, down, left, right;
-};
-
-// The box-drawing characters an outline or the Old style writes, by the arms they draw.
-constexpr std::array<LineShape, 11> kLineShapes = {{
-    {U"─━═╌", false, false, true, true},
-    {U"│┃║╎", true, true, false, false},
-    {U"┌┏╔╭", false, true, false, true},
-    {U"┐┓╗╮", false, true, true, false},
-    {U"└┗╚╰", true, false, false, true},
-    {U"┘┛╝╯", true, false, true, false},
-    {U"├┣╠", true, true, false, true},
-    {U"┤┫╣", true, true, true, false},
-    {U"┬┳╦", false, true, true, true},
-    {U"┴┻╩", true, false, true, true},
-    {U"┼╋╬╳", true, true, true, true},
-}};
-
-constexpr std::array<LineWeight, 4> kWeightByPlace = {LineWeight::kSingle, LineWeight::kHeavy,
-                                                      LineWeight::kDouble, LineWeight::kSingle};
+// The weight a line of each kind is drawn with; the rounded kind's dashed lines are drawn single.
+constexpr LineWeight WeightOf(LineKind kind) {
+  switch (kind) {
+    case LineKind::kHeavy:
+      return LineWeight::kHeavy;
+    case LineKind::kDouble:
+      return LineWeight::kDouble;
+    case LineKind::kSingle:
+    case LineKind::kRounded:
+      break;
+  }
+  return LineWeight::kSingle;
+}
 
 // The ink and blank the sample is rendered with, so that its cells can be told apart whatever the
 // style's own strings are.
@@ -105,11 +97,8 @@ constexpr char kSampleInk = '#';
 constexpr char kSampleBlank = '.';
 
 CellMark MarkOf(char32_t character) {
-  for (const LineShape& shape : kLineShapes) {
-    const std::size_t place = shape.characters.find(character);
-    if (place != std::u32string_view::npos) {
-      return {false, kWeightByPlace[place], shape.up, shape.down, shape.left, shape.right};
-    }
+  if (const BoxCharacter* box = FindBoxCharacter(character)) {
+    return {false, WeightOf(box->kind), box->up, box->down, box->left, box->right};
   }
   const bool blank = character == U'.' || character == U' ' || character == U'`' ||
                      character == U'\u00A0' || character == U'\u3000';
