@@ -26,16 +26,16 @@ const std::array<std::string, 7> kSampleRows = {
 
 // A render that stops on an empty word leaves the classic styles' row lists holding empty rows,
 // as many as the style draws; any other style's list is left empty.
-std::size_t RowCountOf(std::size_t styleIndex) {
-  if (styleIndex == InscriberSession::kStandardStyle) return kStandardRowCount;
-  if (styleIndex == InscriberSession::kOldStyle) return kOldStyleRowCount;
+std::size_t RowCountOf(const Style& style) {
+  if (style.seed == SeedStyle::kStandard) return kStandardRowCount;
+  if (style.seed == SeedStyle::kOld) return kOldStyleRowCount;
   return 0;
 }
 
 std::vector<Style> CheckedStyleList(std::vector<Style> styles) {
   if (styles.size() <= InscriberSession::kOldStyle ||
-      styles[InscriberSession::kStandardStyle].name != "standard" ||
-      styles[InscriberSession::kOldStyle].name != "old") {
+      styles[InscriberSession::kStandardStyle].seed != SeedStyle::kStandard ||
+      styles[InscriberSession::kOldStyle].seed != SeedStyle::kOld) {
     throw std::invalid_argument("the style list starts with the Standard and Old styles");
   }
   return styles;
@@ -103,14 +103,14 @@ void InscriberSession::FinishRun(PreparedRun prepared) {
   const std::size_t index = prepared.styleIndex;
   word_ = std::move(prepared.cleanedWord);
   if (prepared.failure) {
-    const std::vector<std::string> emptyRows(RowCountOf(index));
+    const std::vector<std::string> emptyRows(RowCountOf(styles_[index]));
     resultRows_ = emptyRows;
-    if (index != kStandardStyle) lastRows_[index] = emptyRows;
+    if (styles_[index].seed != SeedStyle::kStandard) lastRows_[index] = emptyRows;
     std::rethrow_exception(prepared.failure);
   }
   Inscription& result = prepared.inscription;
   resultRows_ = std::move(result.pageRows);
-  if (index != kStandardStyle) {
+  if (styles_[index].seed != SeedStyle::kStandard) {
     lastRows_[index] = result.characterRows ? std::move(*result.characterRows) : resultRows_;
   }
   if (prepared.saveFailure) std::rethrow_exception(prepared.saveFailure);
@@ -121,7 +121,7 @@ void InscriberSession::FinishRun(PreparedRun prepared) {
 void InscriberSession::Copy(int styleIndex) {
   if (!IsStyleIndex(styleIndex)) return;
   const auto index = static_cast<std::size_t>(styleIndex);
-  handover_.CopyLines(index == kStandardStyle ? resultRows_ : lastRows_[index]);
+  handover_.CopyLines(styles_[index].seed == SeedStyle::kStandard ? resultRows_ : lastRows_[index]);
 }
 
 }  // namespace inscriber

@@ -31,7 +31,7 @@ class InscriberSession {
  public:
   // The style index of a list with no item selected.
   static constexpr int kNoStyle = -1;
-  // The list always starts with these two.
+  // The window's list always starts with the two seed styles, in this order.
   static constexpr std::size_t kStandardStyle = 0;
   static constexpr std::size_t kOldStyle = 1;
 

@@ -16,12 +16,15 @@ namespace {
 Style StandardStyle() {
   StyleBuilding building = BuildStyle(ReadEmbeddedStyleFile("standard.style"));
   if (!building.style) throw std::logic_error("standard.style: " + building.error->message);
+  building.style->seed = SeedStyle::kStandard;
   return std::move(*building.style);
 }
 
 Style OldStyle() {
   const StyleFile& header = ReadEmbeddedStyleFile("old.style");
-  Style style{header.id, header.name, header.description, {}, std::make_shared<OldStyleDrawing>()};
+  Style style{
+      header.id,      header.name, header.description, {}, std::make_shared<OldStyleDrawing>(),
+      SeedStyle::kOld};
   style.admits = [drawing = style.drawing.get()](char32_t c) { return drawing->admits(c); };
   return style;
 }

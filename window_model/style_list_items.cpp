@@ -349,9 +349,9 @@ std::vector<StyleListItem> StyleListItems(std::span<const inscriber::Style> styl
   for (std::size_t index = 0; index < styles.size(); ++index) {
     StyleListItem& item = items.emplace_back();
     item.name = ListedName(styles[index]);
-    if (index == inscriber::InscriberSession::kStandardStyle) {
+    if (styles[index].seed == SeedStyle::kStandard) {
       item.pictureFile = "style_standard.png";
-    } else if (index == inscriber::InscriberSession::kOldStyle) {
+    } else if (styles[index].seed == SeedStyle::kOld) {
       item.pictureFile = "style_old.png";
     } else if (making == PictureMaking::kNow) {
       item.picture = StylePicture(styles[index]);
