@@ -70,7 +70,9 @@ inline constexpr std::array<BoxCharacter, 40> kBoxDrawing = {{
 namespace box_detail {
 inline constexpr std::size_t OldStyleCount() {
   std::size_t count = 0;
-  for (const BoxCharacter& box : kBoxDrawing) count += box.key.empty() ? 0 : 1;
+  for (const BoxCharacter& box : kBoxDrawing) {
+    if (!box.key.empty()) ++count;
+  }
   return count;
 }
 inline constexpr std::array<BoxCharacter, OldStyleCount()> OldStyleCharacters() {
