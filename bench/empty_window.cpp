@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "first_paint_report.h"
+#include "window_qt/first_paint_report.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

@@ -7,23 +7,23 @@
 #include <functional>
 #include <string>
 
-#include "preview_page.h"
-#include "sample_words.h"
-#include "styles.h"
-#include "unicode_text.h"
+#include "app/preview_page.h"
+#include "bench/sample_words.h"
+#include "catalog/styles.h"
+#include "engine/unicode_text.h"
 
 namespace {
 
-using inscription::RenderedWord;
-using inscription::Style;
-using inscription::bench::SampleWord;
-using inscription::bench::TotalBytes;
+using inscriber::RenderedWord;
+using inscriber::Style;
+using inscriber::bench::SampleWord;
+using inscriber::bench::TotalBytes;
 
 // One timed step over a word rendered beforehand; returns the bytes it produced.
 using Step = std::function<std::size_t(const Style&, const std::u32string&, const RenderedWord&)>;
 
 std::size_t RenderStep(const Style& style, const std::u32string& word, const RenderedWord&) {
-  const RenderedWord rendered = inscription::RenderWord(style, word);
+  const RenderedWord rendered = inscriber::RenderWord(style, word);
   benchmark::DoNotOptimize(rendered.inscription.pageRows.data());
   const auto& inscription = rendered.inscription;
   return TotalBytes(inscription.pageRows) +
@@ -31,14 +31,14 @@ std::size_t RenderStep(const Style& style, const std::u32string& word, const Ren
 }
 
 std::size_t PageBytesStep(const Style&, const std::u32string&, const RenderedWord& rendered) {
-  const std::string bytes = inscription::PreviewPageBytes(
-      inscription::EncodeUtf8(rendered.cleaned.text), rendered.inscription.pageRows);
+  const std::string bytes = inscriber::PreviewPageBytes(
+      inscriber::EncodeUtf8(rendered.cleaned.text), rendered.inscription.pageRows);
   benchmark::DoNotOptimize(bytes.data());
   return bytes.size();
 }
 
 std::size_t ClipboardStep(const Style&, const std::u32string&, const RenderedWord& rendered) {
-  const std::string text = inscription::ClipboardText(rendered.inscription.clipboardLines());
+  const std::string text = inscriber::ClipboardText(rendered.inscription.ClipboardLines());
   benchmark::DoNotOptimize(text.data());
   return text.size();
 }
@@ -46,7 +46,7 @@ std::size_t ClipboardStep(const Style&, const std::u32string&, const RenderedWor
 void RunStep(benchmark::State& state, const Style& style, const Step& step) {
   const auto length = static_cast<std::size_t>(state.range(0));
   const std::u32string word = SampleWord(length);
-  const RenderedWord rendered = inscription::RenderWord(style, word);
+  const RenderedWord rendered = inscriber::RenderWord(style, word);
   std::size_t bytes = 0;
   for (auto _ : state) bytes = step(style, word, rendered);
   state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -56,11 +56,11 @@ void RunStep(benchmark::State& state, const Style& style, const Step& step) {
 }
 
 void Register(const std::string& stepName, const Step& step) {
-  for (const Style& style : inscription::Styles()) {
+  for (const Style& style : inscriber::Styles()) {
     const std::string name = stepName + "/" + std::string(style.name);
     auto* family = benchmark::RegisterBenchmark(
         name.c_str(), [&style, step](benchmark::State& state) { RunStep(state, style, step); });
-    for (const std::size_t length : inscription::bench::kWordLengths) {
+    for (const std::size_t length : inscriber::bench::kWordLengths) {
       family->Arg(static_cast<std::int64_t>(length));
     }
     family->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
@@ -71,7 +71,7 @@ void Register(const std::string& stepName, const Step& step) {
 // figure a style's speed is held to.
 void RegisterEveryStyle() {
   constexpr std::int64_t kLetters = 100'000;
-  for (const Style& style : inscription::BuiltInStyles()) {
+  for (const Style& style : inscriber::BuiltInStyles()) {
     const std::string name = "RenderEveryStyle/" + style.name;
     benchmark::RegisterBenchmark(
         name.c_str(), [&style](benchmark::State& state) { RunStep(state, style, RenderStep); })

@@ -5,27 +5,27 @@
 #include <string>
 #include <string_view>
 
-#include "preview_page.h"
-#include "sample_words.h"
-#include "styles.h"
-#include "unicode_text.h"
+#include "app/preview_page.h"
+#include "bench/sample_words.h"
+#include "catalog/styles.h"
+#include "engine/unicode_text.h"
 
 namespace {
 
-using inscription::RenderedWord;
-using inscription::Style;
+using inscriber::RenderedWord;
+using inscriber::Style;
 
 std::size_t RunStep(std::string_view step, const Style& style, const std::u32string& word,
                     const RenderedWord& rendered) {
   if (step == "render") {
-    return inscription::RenderWord(style, word).inscription.pageRows.size();
+    return inscriber::RenderWord(style, word).inscription.pageRows.size();
   }
   if (step == "page") {
-    return inscription::PreviewPageBytes(inscription::EncodeUtf8(rendered.cleaned.text),
-                                         rendered.inscription.pageRows)
+    return inscriber::PreviewPageBytes(inscriber::EncodeUtf8(rendered.cleaned.text),
+                                       rendered.inscription.pageRows)
         .size();
   }
-  return inscription::ClipboardText(rendered.inscription.clipboardLines()).size();
+  return inscriber::ClipboardText(rendered.inscription.ClipboardLines()).size();
 }
 
 // The one call callgrind counts (--toggle-collect=*MeasuredRun*); fonts are built before it.
@@ -38,15 +38,15 @@ std::size_t RunStep(std::string_view step, const Style& style, const std::u32str
 }  // namespace
 
 int main(int argc, char** argv) {
-  const Style* style = argc == 4 ? inscription::FindStyle(argv[2]) : nullptr;
+  const Style* style = argc == 4 ? inscriber::FindStyle(argv[2]) : nullptr;
   const std::string_view step = argc == 4 ? argv[1] : "";
   if (style == nullptr || (step != "render" && step != "page" && step != "clipboard")) {
     std::fputs("usage: engine_once render|page|clipboard standard|old LETTERS\n", stderr);
     return 2;
   }
-  const std::u32string word = inscription::bench::SampleWord(std::strtoul(argv[3], nullptr, 10));
-  const RenderedWord rendered = inscription::RenderWord(*style, word);
-  RunStep(step, *style, inscription::bench::SampleWord(10), rendered);  // warms the fonts up
+  const std::u32string word = inscriber::bench::SampleWord(std::strtoul(argv[3], nullptr, 10));
+  const RenderedWord rendered = inscriber::RenderWord(*style, word);
+  RunStep(step, *style, inscriber::bench::SampleWord(10), rendered);  // warms the fonts up
   std::printf("%zu\n", MeasuredRun(step, *style, word, rendered));
   return 0;
 }

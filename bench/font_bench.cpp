@@ -8,14 +8,14 @@
 #include <iterator>
 #include <string>
 
-#include "figlet_font.h"
-#include "font_styles.h"
-#include "sample_words.h"
-#include "styles.h"
+#include "bench/sample_words.h"
+#include "catalog/styles.h"
+#include "figlet_fonts/figlet_font.h"
+#include "figlet_fonts/font_styles.h"
 
 namespace {
 
-using inscription::Style;
+using inscriber::Style;
 
 const std::filesystem::path kFontFolder = "/usr/share/figlet";
 
@@ -29,26 +29,26 @@ void ReadLargestFont(benchmark::State& state) {
   const std::string bytes = FileBytes(kFontFolder / "bigmono12.tlf");
   if (bytes.empty()) return state.SkipWithError("no /usr/share/figlet/bigmono12.tlf");
   for (auto _ : state) {
-    const inscription::figlet::FontReading reading = inscription::figlet::ReadFigletFont(bytes);
+    const inscriber::figlet::FontReading reading = inscriber::figlet::ReadFigletFont(bytes);
     if (!reading.font) return state.SkipWithError(reading.error->message.c_str());
-    benchmark::DoNotOptimize(reading.font->glyphCount());
+    benchmark::DoNotOptimize(reading.font->GlyphCount());
   }
 }
 BENCHMARK(ReadLargestFont)->Unit(benchmark::kMillisecond);
 
 void RenderWith(benchmark::State& state, const Style& style) {
-  const std::u32string word = inscription::bench::SampleWord(100'000);
+  const std::u32string word = inscriber::bench::SampleWord(100'000);
   std::size_t bytes = 0;
   for (auto _ : state) {
-    const inscription::RenderedWord rendered = inscription::RenderWord(style, word);
+    const inscriber::RenderedWord rendered = inscriber::RenderWord(style, word);
     benchmark::DoNotOptimize(rendered.inscription.pageRows.data());
-    bytes += inscription::bench::TotalBytes(rendered.inscription.pageRows);
+    bytes += inscriber::bench::TotalBytes(rendered.inscription.pageRows);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
 }
 
 void RenderStandard(benchmark::State& state) {
-  RenderWith(state, *inscription::FindStyle("standard"));
+  RenderWith(state, *inscriber::FindStyle("standard"));
 }
 BENCHMARK(RenderStandard)->Unit(benchmark::kMillisecond);
 
@@ -56,8 +56,8 @@ BENCHMARK(RenderStandard)->Unit(benchmark::kMillisecond);
 // full width with a one-character glyph (mnemonic.flf).
 void RenderFont(benchmark::State& state, const char* file) {
   const std::filesystem::path path = kFontFolder / file;
-  const inscription::StyleBuilding building =
-      inscription::figlet::BuildFontStyle(FileBytes(path), path);
+  const inscriber::StyleBuilding building =
+      inscriber::figlet::BuildFontStyle(FileBytes(path), path);
   if (!building.style) return state.SkipWithError(("cannot read " + path.string()).c_str());
   RenderWith(state, *building.style);
 }

@@ -9,15 +9,15 @@
 #include <iterator>
 #include <string>
 
-#include "figlet_font.h"
-#include "font_styles.h"
-#include "sample_words.h"
-#include "styles.h"
+#include "bench/sample_words.h"
+#include "catalog/styles.h"
+#include "figlet_fonts/figlet_font.h"
+#include "figlet_fonts/font_styles.h"
 
 namespace {
 
-using inscription::Style;
-using inscription::figlet::LayoutOverride;
+using inscriber::Style;
+using inscriber::figlet::LayoutOverride;
 
 const std::filesystem::path kFontFolder = "/usr/share/figlet";
 
@@ -32,36 +32,36 @@ void ReadFont(benchmark::State& state, const char* file) {
   const std::string bytes = FileBytes(kFontFolder / file);
   if (bytes.empty()) return state.SkipWithError("font not installed");
   for (auto _ : state) {
-    const inscription::figlet::FontReading reading = inscription::figlet::ReadFigletFont(bytes);
+    const inscriber::figlet::FontReading reading = inscriber::figlet::ReadFigletFont(bytes);
     if (!reading.font) return state.SkipWithError(reading.error->message.c_str());
-    benchmark::DoNotOptimize(reading.font->glyphCount());
+    benchmark::DoNotOptimize(reading.font->GlyphCount());
   }
 }
 BENCHMARK_CAPTURE(ReadFont, mnemonic_flf, "mnemonic.flf")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReadFont, bigmono12_tlf, "bigmono12.tlf")->Unit(benchmark::kMillisecond);
 
 void RenderWith(benchmark::State& state, const Style& style) {
-  const std::u32string word = inscription::bench::SampleWord(100'000);
+  const std::u32string word = inscriber::bench::SampleWord(100'000);
   std::size_t bytes = 0;
   for (auto _ : state) {
-    const inscription::RenderedWord rendered = inscription::RenderWord(style, word);
+    const inscriber::RenderedWord rendered = inscriber::RenderWord(style, word);
     benchmark::DoNotOptimize(rendered.inscription.pageRows.data());
-    bytes += inscription::bench::TotalBytes(rendered.inscription.pageRows);
+    bytes += inscriber::bench::TotalBytes(rendered.inscription.pageRows);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
 }
 
 void LayoutStandard(benchmark::State& state) {
-  RenderWith(state, *inscription::FindStyle("standard"));
+  RenderWith(state, *inscriber::FindStyle("standard"));
 }
 BENCHMARK(LayoutStandard)->Unit(benchmark::kMillisecond);
 
 void LayoutBanner(benchmark::State& state, LayoutOverride layout) {
   const std::filesystem::path path = kFontFolder / "banner.flf";
-  const inscription::StyleBuilding building =
-      inscription::figlet::BuildFontStyle(FileBytes(path), path);
+  const inscriber::StyleBuilding building =
+      inscriber::figlet::BuildFontStyle(FileBytes(path), path);
   if (!building.style) return state.SkipWithError("cannot read banner.flf");
-  RenderWith(state, inscription::figlet::WithLayout(*building.style, layout));
+  RenderWith(state, inscriber::figlet::WithLayout(*building.style, layout));
 }
 BENCHMARK_CAPTURE(LayoutBanner, full, LayoutOverride::kFull)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LayoutBanner, fit, LayoutOverride::kFit)->Unit(benchmark::kMillisecond);

@@ -19,12 +19,12 @@
 #include <fstream>
 #include <string>
 
-#include "error_reporter.h"
-#include "main_window.h"
-#include "paint_watcher.h"
-#include "preview_view.h"
-#include "style_list_view.h"
-#include "three_state_picture_button.h"
+#include "bench/paint_watcher.h"
+#include "window_qt/error_reporter.h"
+#include "window_qt/main_window.h"
+#include "window_qt/preview_view.h"
+#include "window_qt/style_list_view.h"
+#include "window_qt/three_state_picture_button.h"
 
 namespace {
 

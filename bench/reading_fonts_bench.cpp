@@ -6,56 +6,56 @@
 
 #include <string>
 
-#include "ink_fit.h"
-#include "sample_words.h"
-#include "style_shape.h"
+#include "bench/sample_words.h"
+#include "reading_fonts/ink_fit.h"
+#include "reading_fonts/style_shape.h"
 
 namespace {
 
-using inscription::Style;
+using inscriber::Style;
 
 constexpr std::size_t kLetters = 100'000;
 constexpr std::size_t kJudgedLetters = 100;
 
 const Style& Named(const char* name) {
-  return *inscription::FindStyle(name);
+  return *inscriber::FindStyle(name);
 }
 
 void RenderRowsOnly(benchmark::State& state, const char* styleName) {
   const Style& style = Named(styleName);
   const auto cleaned =
-      inscription::AdmitLetters(inscription::bench::SampleWord(kLetters), style.admits);
+      inscriber::AdmitLetters(inscriber::bench::SampleWord(kLetters), style.admits);
   for (auto _ : state) {
     std::size_t bytes = 0;
-    inscription::RenderRows(style, cleaned, {},
-                            [&](std::string_view, std::string_view row) { bytes += row.size(); });
+    inscriber::RenderRows(style, cleaned, {},
+                          [&](std::string_view, std::string_view row) { bytes += row.size(); });
     benchmark::DoNotOptimize(bytes);
   }
 }
 
 void DriftOfTheWholeWord(benchmark::State& state, const char* styleName) {
   const Style& style = Named(styleName);
-  const std::u32string word = inscription::bench::SampleWord(kLetters);
-  const auto& font = *inscription::reading::FindReadingFont("roboto-13");
+  const std::u32string word = inscriber::bench::SampleWord(kLetters);
+  const auto& font = *inscriber::reading::FindReadingFont("roboto-13");
   for (auto _ : state) {
-    benchmark::DoNotOptimize(inscription::reading::StyleDrift(style, font, word).cells);
+    benchmark::DoNotOptimize(inscriber::reading::StyleDrift(style, font, word).cells);
   }
 }
 
 void WarningAsInscribeJudgesIt(benchmark::State& state, const char* styleName) {
   const Style& style = Named(styleName);
-  const std::u32string word = inscription::bench::SampleWord(kLetters).substr(0, kJudgedLetters);
+  const std::u32string word = inscriber::bench::SampleWord(kLetters).substr(0, kJudgedLetters);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(inscription::reading::StyleDrifts(style, word).size());
+    benchmark::DoNotOptimize(inscriber::reading::StyleDrifts(style, word).size());
   }
 }
 
 void FitAsInscribeMakesIt(benchmark::State& state, const char* styleName) {
   const Style& style = Named(styleName);
-  const std::u32string word = inscription::bench::SampleWord(kLetters).substr(0, kJudgedLetters);
-  const auto& font = *inscription::reading::FindReadingFont("roboto-13");
+  const std::u32string word = inscriber::bench::SampleWord(kLetters).substr(0, kJudgedLetters);
+  const auto& font = *inscriber::reading::FindReadingFont("roboto-13");
   for (auto _ : state) {
-    benchmark::DoNotOptimize(inscription::reading::FitCells(style, font, word).ink.size());
+    benchmark::DoNotOptimize(inscriber::reading::FitCells(style, font, word).ink.size());
   }
 }
 

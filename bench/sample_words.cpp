@@ -1,7 +1,7 @@
 // Builds the benchmarks' sample words from one repeated pattern.
-#include "sample_words.h"
+#include "bench/sample_words.h"
 
-namespace inscription::bench {
+namespace inscriber::bench {
 namespace {
 
 // Eighty-four characters: eleven digits, five refused characters (Q, !, 😀, z, ?) and Russian
@@ -21,4 +21,4 @@ std::u32string SampleWord(std::size_t length) {
   return word;
 }
 
-}  // namespace inscription::bench
+}  // namespace inscriber::bench

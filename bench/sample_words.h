@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace inscription::bench {
+namespace inscriber::bench {
 
 // The benchmark sizes, in characters of the word as typed.
 inline constexpr std::size_t kWordLengths[] = {10, 1'000, 10'000, 100'000};
@@ -22,4 +22,4 @@ std::size_t TotalBytes(const Rows& rows) {
   return bytes;
 }
 
-}  // namespace inscription::bench
+}  // namespace inscriber::bench

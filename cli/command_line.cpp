@@ -1,18 +1,18 @@
 // Parses inscribe's options by the rows of the option table and writes its help from the same
 // tables.
-#include "command_line.h"
+#include "cli/command_line.h"
 
 #include <algorithm>
 
-#include "cell_string.h"
-#include "fitted_options.h"
-#include "option_table.h"
-#include "safe_text.h"
-#include "style_catalog.h"
-#include "style_file.h"
-#include "utf8_path.h"
+#include "app/utf8_path.h"
+#include "catalog/style_catalog.h"
+#include "cli/option_table.h"
+#include "engine/cell_string.h"
+#include "engine/safe_text.h"
+#include "engine/style_file.h"
+#include "reading_fonts/fitted_options.h"
 
-namespace inscription::cli {
+namespace inscriber::cli {
 namespace {
 
 std::string Names(const auto& entries) {
@@ -54,13 +54,13 @@ void CheckCellStrings(const CommandLine& commandLine) {
   if (commandLine.action == Action::kCheck && !commandLine.styleChosen) return;
   const StyleDrawing& drawing = *commandLine.style->drawing;
   const std::string& name = commandLine.style->name;
-  if (commandLine.fit && !drawing.takesInk() && commandLine.action != Action::kGallery) {
+  if (commandLine.fit && !drawing.TakesInk() && commandLine.action != Action::kGallery) {
     throw UsageError("the " + name + " style is not drawn in cells: --fit is for cell styles");
   }
-  if (commandLine.options.ink && !drawing.takesInk()) {
+  if (commandLine.options.ink && !drawing.TakesInk()) {
     throw UsageError("the " + name + " style has no ink to choose: --ink is for cell styles");
   }
-  if (commandLine.options.blank && !drawing.takesBlank()) {
+  if (commandLine.options.blank && !drawing.TakesBlank()) {
     throw UsageError("the " + name + " style has no blank to choose");
   }
 }
@@ -348,4 +348,4 @@ std::string StyleListText(std::span<const Style> styles, ShapeMarks marks) {
   return text;
 }
 
-}  // namespace inscription::cli
+}  // namespace inscriber::cli

@@ -10,13 +10,13 @@
 #include <string_view>
 #include <vector>
 
-#include "figlet_layout.h"
-#include "font_export.h"
-#include "inscription_output.h"
-#include "reading_font_list.h"
-#include "styles.h"
+#include "app/inscription_output.h"
+#include "catalog/styles.h"
+#include "figlet_fonts/figlet_layout.h"
+#include "figlet_fonts/font_export.h"
+#include "reading_fonts/reading_font_list.h"
 
-namespace inscription::cli {
+namespace inscriber::cli {
 
 enum class Action { kRender, kHelp, kVersion, kListStyles, kGallery, kCheck, kExportFont };
 
@@ -84,4 +84,4 @@ enum class ShapeMarks { kLeftOut, kShown };
 std::string StyleListText(std::span<const Style> styles = BuiltInStyles(),
                           ShapeMarks marks = ShapeMarks::kLeftOut);
 
-}  // namespace inscription::cli
+}  // namespace inscriber::cli

@@ -1,12 +1,12 @@
 // Exports a built-in cell style as a font, named in its comment lines as this inscribe's work.
-#include "font_export_run.h"
+#include "cli/font_export_run.h"
 
 #include <fstream>
 
-#include "cell_style_source.h"
-#include "font_export.h"
+#include "figlet_fonts/cell_style_source.h"
+#include "figlet_fonts/font_export.h"
 
-namespace inscription::cli {
+namespace inscriber::cli {
 
 std::string ExportedFontText(const CommandLine& commandLine) {
   const figlet::CellStyleLookup lookup = figlet::BuiltInCellStyle(commandLine.exportedStyle);
@@ -26,4 +26,4 @@ bool WriteFontFile(const std::filesystem::path& path, std::string_view text) {
   return file.good();
 }
 
-}  // namespace inscription::cli
+}  // namespace inscriber::cli

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "command_line.h"
+#include "cli/command_line.h"
 
-namespace inscription::cli {
+namespace inscriber::cli {
 
 // The font file of the style --export-font names, in the chosen format or the style's own. Throws
 // UsageError for a style that does not exist or cannot be written in that format.
@@ -16,4 +16,4 @@ std::string ExportedFontText(const CommandLine& commandLine);
 // Writes the font to a file; false when the file cannot be made or written.
 bool WriteFontFile(const std::filesystem::path& path, std::string_view text);
 
-}  // namespace inscription::cli
+}  // namespace inscriber::cli

@@ -1,7 +1,7 @@
 // Splits the input into lines.
-#include "input_lines.h"
+#include "cli/input_lines.h"
 
-namespace inscription::cli {
+namespace inscriber::cli {
 
 std::vector<std::u32string_view> SplitLines(std::u32string_view text) {
   std::vector<std::u32string_view> lines;
@@ -16,4 +16,4 @@ std::vector<std::u32string_view> SplitLines(std::u32string_view text) {
   return lines;
 }
 
-}  // namespace inscription::cli
+}  // namespace inscriber::cli

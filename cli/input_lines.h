@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-namespace inscription::cli {
+namespace inscriber::cli {
 
 // The lines of the text without their ends: LF and CR LF both end a line, and a final line end
 // ends the last line rather than starting a new one, so an empty text has no lines.
 std::vector<std::u32string_view> SplitLines(std::u32string_view text);
 
-}  // namespace inscription::cli
+}  // namespace inscriber::cli

@@ -1,6 +1,6 @@
 // Draws the word (or every line) as an inscription on standard output, saves its page when asked,
 // says what the style removed, and turns every failure into its message and exit status.
-#include "inscribe_run.h"
+#include "cli/inscribe_run.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,22 +8,22 @@
 #include <string>
 #include <vector>
 
-#include "available_styles.h"
-#include "command_line.h"
-#include "failure_kind.h"
-#include "font_export_run.h"
-#include "font_styles.h"
-#include "input_lines.h"
-#include "inscription_output.h"
-#include "page_file.h"
-#include "removed_characters.h"
-#include "safe_text.h"
-#include "shape_report.h"
-#include "style_shape.h"
-#include "utf8_path.h"
-#include "word_input.h"
+#include "app/available_styles.h"
+#include "app/failure_kind.h"
+#include "app/inscription_output.h"
+#include "app/page_file.h"
+#include "app/removed_characters.h"
+#include "app/utf8_path.h"
+#include "cli/command_line.h"
+#include "cli/font_export_run.h"
+#include "cli/input_lines.h"
+#include "cli/shape_report.h"
+#include "cli/word_input.h"
+#include "engine/safe_text.h"
+#include "figlet_fonts/font_styles.h"
+#include "reading_fonts/style_shape.h"
 
-namespace inscription::cli {
+namespace inscriber::cli {
 namespace {
 
 constexpr int kExitFailure = 1;
@@ -66,7 +66,7 @@ constexpr std::size_t kJudgedLetters = 100;
 // without --fit.
 RenderOptions FittedOptions(const CommandLine& commandLine, const Style& style,
                             std::u32string_view word) {
-  if (!commandLine.fit || !style.drawing->takesInk()) return commandLine.options;
+  if (!commandLine.fit || !style.drawing->TakesInk()) return commandLine.options;
   const AdmittedWord cleaned = AdmitLetters(word.substr(0, kJudgedLetters), style.admits);
   const reading::FittedCells fitted = reading::FitCells(
       style, *commandLine.fit,
@@ -152,8 +152,8 @@ int DrawGallery(const CommandLine& commandLine, std::span<const Style> styles,
     const Style& style = styles[index];
     const AdmittedWord& cleaned = cleanedWords[index];
     RenderOptions options = FittedOptions(commandLine, style, word);
-    if (!style.drawing->takesInk()) options.ink.reset();
-    if (!style.drawing->takesBlank()) options.blank.reset();
+    if (!style.drawing->TakesInk()) options.ink.reset();
+    if (!style.drawing->TakesBlank()) options.blank.reset();
     const std::string_view lineEnd = OutputLineEnd(commandLine.format);
     std::string heading = (first ? "" : std::string(lineEnd)) + style.name + " (" +
                           SafeText(style.displayName) + ")" + std::string(lineEnd);
@@ -310,4 +310,4 @@ int RunInscribe(std::span<const std::string_view> arguments) {
   }
 }
 
-}  // namespace inscription::cli
+}  // namespace inscriber::cli

@@ -4,10 +4,10 @@
 #include <span>
 #include <string_view>
 
-namespace inscription::cli {
+namespace inscriber::cli {
 
 // Obeys the arguments after the program name (UTF-8) with standard input, output and error as
 // binary byte streams, and returns the exit status.
 int RunInscribe(std::span<const std::string_view> arguments);
 
-}  // namespace inscription::cli
+}  // namespace inscriber::cli

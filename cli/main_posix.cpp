@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "file_size_signal.h"
-#include "inscribe_run.h"
+#include "app/file_size_signal.h"
+#include "cli/inscribe_run.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ void TakeClosedStandardDescriptors() {
 
 int main(int argc, char** argv) {
   TakeClosedStandardDescriptors();
-  inscription::IgnoreFileSizeSignal();
+  inscriber::IgnoreFileSizeSignal();
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  return inscription::cli::RunInscribe(arguments);
+  return inscriber::cli::RunInscribe(arguments);
 }

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "file_size_signal.h"
-#include "inscribe_run.h"
-#include "unicode_text.h"
+#include "app/file_size_signal.h"
+#include "cli/inscribe_run.h"
+#include "engine/unicode_text.h"
 
 namespace {
 
@@ -20,16 +20,16 @@ namespace {
 std::string ArgumentAsUtf8(const wchar_t* argument) {
   std::u16string units;
   for (; *argument != L'\0'; ++argument) units.push_back(static_cast<char16_t>(*argument));
-  return inscription::EncodeUtf8(inscription::DecodeUtf16(units));
+  return inscriber::EncodeUtf8(inscriber::DecodeUtf16(units));
 }
 
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
   for (std::FILE* stream : {stdin, stdout, stderr}) _setmode(_fileno(stream), _O_BINARY);
-  inscription::IgnoreFileSizeSignal();
+  inscriber::IgnoreFileSizeSignal();
   std::vector<std::string> utf8(static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
   for (std::size_t i = 0; i < utf8.size(); ++i) utf8[i] = ArgumentAsUtf8(argv[i + 1]);
   const std::vector<std::string_view> arguments(utf8.begin(), utf8.end());
-  return inscription::cli::RunInscribe(arguments);
+  return inscriber::cli::RunInscribe(arguments);
 }

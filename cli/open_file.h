@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <filesystem>
 
-namespace inscription::cli {
+namespace inscriber::cli {
 
 // Opens the file for reading in binary mode; nullptr with errno set when it cannot be opened.
 std::FILE* OpenForReading(const std::filesystem::path& path);
 
-}  // namespace inscription::cli
+}  // namespace inscriber::cli

@@ -1,13 +1,13 @@
 // inscribe's options, one row each, and the help's Options list made from them.
-#include "option_table.h"
+#include "cli/option_table.h"
 
 #include <algorithm>
 #include <array>
 
-#include "font_export.h"
-#include "inscription_output.h"
+#include "app/inscription_output.h"
+#include "figlet_fonts/font_export.h"
 
-namespace inscription::cli {
+namespace inscriber::cli {
 namespace {
 
 using enum OptionKey;
@@ -146,4 +146,4 @@ std::string OptionListText(std::span<const Style> styles) {
   return text;
 }
 
-}  // namespace inscription::cli
+}  // namespace inscriber::cli

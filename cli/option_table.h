@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "styles.h"
+#include "catalog/styles.h"
 
-namespace inscription::cli {
+namespace inscriber::cli {
 
 // What an option does, for the parser to act on.
 enum class OptionKey {
@@ -66,4 +66,4 @@ std::vector<std::string_view> CompletionNames(const OptionRow& row);
 // The help's Options list: one row per option, the help in a column of its own.
 std::string OptionListText(std::span<const Style> styles = BuiltInStyles());
 
-}  // namespace inscription::cli
+}  // namespace inscriber::cli

@@ -1,12 +1,12 @@
 // Formats the drift of styles in the reading fonts for the command line.
-#include "shape_report.h"
+#include "cli/shape_report.h"
 
 #include <algorithm>
 
-#include "style_shape.h"
-#include "unicode_text.h"
+#include "engine/unicode_text.h"
+#include "reading_fonts/style_shape.h"
 
-namespace inscription::cli {
+namespace inscriber::cli {
 
 std::string ShapeCheckText(std::span<const Style* const> styles, std::u32string_view word,
                            const RenderOptions& options) {
@@ -19,8 +19,8 @@ std::string ShapeCheckText(std::span<const Style* const> styles, std::u32string_
   std::string text;
   for (const Style* style : styles) {
     RenderOptions own;
-    if (style->drawing->takesInk()) own.ink = options.ink;
-    if (style->drawing->takesBlank()) own.blank = options.blank;
+    if (style->drawing->TakesInk()) own.ink = options.ink;
+    if (style->drawing->TakesBlank()) own.blank = options.blank;
     const AdmittedWord cleaned = AdmitLetters(word, style->admits);
     if (!text.empty()) text += '\n';
     text +=
@@ -48,11 +48,11 @@ std::string ShapeWarning(const Style& style, std::u32string_view cleanedWord,
                          const RenderOptions& options) {
   const auto drifts = reading::StyleDrifts(style, cleanedWord, options);
   if (std::all_of(drifts.begin(), drifts.end(),
-                  [](const reading::Drift& drift) { return drift.keepsShape(); })) {
+                  [](const reading::Drift& drift) { return drift.KeepsShape(); })) {
     return {};
   }
   return "the " + style.name + " style " + reading::SummariseShape(drifts) +
          "; see inscribe --check";
 }
 
-}  // namespace inscription::cli
+}  // namespace inscriber::cli

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "ink_fit.h"
-#include "styles.h"
+#include "catalog/styles.h"
+#include "reading_fonts/ink_fit.h"
 
-namespace inscription::cli {
+namespace inscriber::cli {
 
 // For each style, a heading naming it and the word, then one line per reading font: its id, its
 // name and "keeps its shape", "drifts N cells" or "unknown width of U+XXXX".
@@ -24,4 +24,4 @@ std::string FitNotice(const reading::ReadingFont& font, const reading::FittedCel
 std::string ShapeWarning(const Style& style, std::u32string_view cleanedWord,
                          const RenderOptions& options);
 
-}  // namespace inscription::cli
+}  // namespace inscriber::cli

@@ -1,16 +1,16 @@
 // Reads and decodes inscribe's word.
-#include "word_input.h"
+#include "cli/word_input.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
-#include "open_file.h"
-#include "unicode_text.h"
-#include "utf8_path.h"
+#include "app/utf8_path.h"
+#include "cli/open_file.h"
+#include "engine/unicode_text.h"
 
-namespace inscription::cli {
+namespace inscriber::cli {
 namespace {
 
 struct FileCloser {
@@ -74,4 +74,4 @@ std::u32string DecodeWord(const std::string& bytes) {
   return std::move(decoded.text);
 }
 
-}  // namespace inscription::cli
+}  // namespace inscriber::cli

@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "command_line.h"
+#include "cli/command_line.h"
 
-namespace inscription::cli {
+namespace inscriber::cli {
 
 // Input that cannot be read or decoded; what() says why.
 class InputError : public std::runtime_error {
@@ -21,4 +21,4 @@ std::string ReadWordBytes(const CommandLine& commandLine);
 // The word as characters. Throws InputError naming the byte offset of invalid UTF-8.
 std::u32string DecodeWord(const std::string& bytes);
 
-}  // namespace inscription::cli
+}  // namespace inscriber::cli

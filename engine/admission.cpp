@@ -1,7 +1,7 @@
 // Admission of a word's letters by a style's test.
-#include "admission.h"
+#include "engine/admission.h"
 
-namespace inscription {
+namespace inscriber {
 
 AdmittedWord AdmitLetters(std::u32string_view word, AdmissionTest admits) {
   AdmittedWord admitted;
@@ -30,4 +30,4 @@ AdmittedWord AdmitLetters(std::u32string_view word, const CharacterTest& admits)
   return admitted;
 }
 
-}  // namespace inscription
+}  // namespace inscriber

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "letter_codes.h"
+#include "engine/letter_codes.h"
 
-namespace inscription {
+namespace inscriber {
 
 using AdmissionTest = bool (*)(LetterCode);
 // A style's test on whole characters, for styles that draw beyond Windows-1251.
@@ -25,4 +25,4 @@ AdmittedWord AdmitLetters(std::u32string_view word, AdmissionTest admits);
 // The same for a test on characters: a character outside Windows-1251 may be admitted.
 AdmittedWord AdmitLetters(std::u32string_view word, const CharacterTest& admits);
 
-}  // namespace inscription
+}  // namespace inscriber

@@ -1,12 +1,12 @@
 // The alphabets by their capital letters, and what a style draws of them.
-#include "alphabets.h"
+#include "engine/alphabets.h"
 
 #include <algorithm>
 #include <array>
 
-#include "unicode_text.h"
+#include "engine/unicode_text.h"
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 constexpr std::array<Alphabet, 8> kAlphabets = {{
@@ -105,4 +105,4 @@ std::string DrawnRepertoire(const CharacterTest& admits) {
   return text + lacks;
 }
 
-}  // namespace inscription
+}  // namespace inscriber

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "admission.h"
+#include "engine/admission.h"
 
-namespace inscription {
+namespace inscriber {
 
 struct Alphabet {
   std::string_view name;      // "Russian"
@@ -26,4 +26,4 @@ std::u32string LettersOf(const Alphabet& alphabet);
 // of which the style draws at least half.
 std::string DrawnRepertoire(const CharacterTest& admits);
 
-}  // namespace inscription
+}  // namespace inscriber

@@ -1,12 +1,12 @@
 // References to box-drawing characters and their decoding through the key table.
-#include "box_characters.h"
+#include "engine/box_characters.h"
 
 #include <algorithm>
 #include <array>
 
-#include "unicode_text.h"
+#include "engine/unicode_text.h"
 
-namespace inscription {
+namespace inscriber {
 
 void AppendCharacterReference(std::string& out, char32_t character) {
   out += "&#";
@@ -60,4 +60,4 @@ std::string DecodeRowText(std::string_view rowText) {
   return characters;
 }
 
-}  // namespace inscription
+}  // namespace inscriber

@@ -1,11 +1,11 @@
 // Draws a word in braille patterns from each glyph's share of every band, made once, and measures
 // the rows from the same shares' ink columns.
-#include "braille_drawing.h"
+#include "engine/braille_drawing.h"
 
 #include <bit>
 #include <string>
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 constexpr std::size_t kBandRows = 4;
@@ -54,10 +54,10 @@ BrailleDrawing::BandPart BrailleDrawing::MakePart(const GlyphBitmaps& glyphs, st
 BrailleDrawing::BrailleDrawing(std::shared_ptr<const GlyphBitmaps> glyphs)
     : glyphs_(std::move(glyphs)), bandCount_((glyphs_->height() + kBandRows - 1) / kBandRows) {}
 
-void BrailleDrawing::makeParts() const {
+void BrailleDrawing::MakeParts() const {
   std::call_once(partsMade_, [this] {
-    parts_.reserve(glyphs_->glyphCount() * bandCount_);
-    for (std::size_t glyph = 0; glyph < glyphs_->glyphCount(); ++glyph) {
+    parts_.reserve(glyphs_->GlyphCount() * bandCount_);
+    for (std::size_t glyph = 0; glyph < glyphs_->GlyphCount(); ++glyph) {
       for (std::size_t band = 0; band < bandCount_; ++band) {
         parts_.push_back(MakePart(*glyphs_, glyph, band));
       }
@@ -65,9 +65,9 @@ void BrailleDrawing::makeParts() const {
   });
 }
 
-std::vector<std::size_t> BrailleDrawing::glyphsOf(std::u32string_view cleanedWord) const {
+std::vector<std::size_t> BrailleDrawing::GlyphsOf(std::u32string_view cleanedWord) const {
   if (cleanedWord.empty()) throw RenderError(kRangeCheckError);
-  makeParts();
+  MakeParts();
   std::vector<std::size_t> word;
   word.reserve(cleanedWord.size());
   for (const char32_t character : cleanedWord) {
@@ -76,9 +76,9 @@ std::vector<std::size_t> BrailleDrawing::glyphsOf(std::u32string_view cleanedWor
   return word;
 }
 
-void BrailleDrawing::renderRows(std::u32string_view cleanedWord, const RenderOptions& /*options*/,
+void BrailleDrawing::RenderRows(std::u32string_view cleanedWord, const RenderOptions& /*options*/,
                                 const RowSink& sink) const {
-  const std::vector<std::size_t> word = glyphsOf(cleanedWord);
+  const std::vector<std::size_t> word = GlyphsOf(cleanedWord);
   std::size_t columns = 0;
   for (const std::size_t glyph : word) columns += glyphs_->width(glyph);
   std::vector<std::uint8_t> patterns;
@@ -105,9 +105,9 @@ void BrailleDrawing::renderRows(std::u32string_view cleanedWord, const RenderOpt
   }
 }
 
-RowsMeasure BrailleDrawing::measureRows(std::u32string_view cleanedWord,
+RowsMeasure BrailleDrawing::MeasureRows(std::u32string_view cleanedWord,
                                         const RenderOptions& /*options*/) const {
-  const std::vector<std::size_t> word = glyphsOf(cleanedWord);
+  const std::vector<std::size_t> word = GlyphsOf(cleanedWord);
   RowsMeasure measure;
   for (std::size_t band = 0; band < bandCount_; ++band) {
     // The columns up to the band's last ink column, counted across the word.
@@ -126,4 +126,4 @@ RowsMeasure BrailleDrawing::measureRows(std::u32string_view cleanedWord,
   return measure;
 }
 
-}  // namespace inscription
+}  // namespace inscriber

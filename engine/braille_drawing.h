@@ -12,19 +12,19 @@
 #include <mutex>
 #include <vector>
 
-#include "glyph_bitmaps.h"
-#include "style_drawing.h"
+#include "engine/glyph_bitmaps.h"
+#include "engine/style_drawing.h"
 
-namespace inscription {
+namespace inscriber {
 
 class BrailleDrawing final : public StyleDrawing {
  public:
   explicit BrailleDrawing(std::shared_ptr<const GlyphBitmaps> glyphs);
 
   bool admits(char32_t character) const override { return glyphs_->find(character).has_value(); }
-  void renderRows(std::u32string_view cleanedWord, const RenderOptions& options,
+  void RenderRows(std::u32string_view cleanedWord, const RenderOptions& options,
                   const RowSink& sink) const override;
-  RowsMeasure measureRows(std::u32string_view cleanedWord,
+  RowsMeasure MeasureRows(std::u32string_view cleanedWord,
                           const RenderOptions& options) const override;
 
  private:
@@ -36,16 +36,16 @@ class BrailleDrawing final : public StyleDrawing {
     std::uint64_t inkColumns = 0;
   };
 
-  std::size_t bandCount() const { return bandCount_; }
+  std::size_t BandCount() const { return bandCount_; }
   const BandPart& part(std::size_t glyph, std::size_t band) const {
     return parts_[glyph * bandCount_ + band];
   }
   // Every glyph's parts, made on the first render or measure, so that a style nobody draws with
   // costs nothing.
-  void makeParts() const;
+  void MakeParts() const;
   static BandPart MakePart(const GlyphBitmaps& glyphs, std::size_t glyph, std::size_t band);
   // The glyphs of a word, with the parts made; throws RenderError for an empty word.
-  std::vector<std::size_t> glyphsOf(std::u32string_view cleanedWord) const;
+  std::vector<std::size_t> GlyphsOf(std::u32string_view cleanedWord) const;
 
   std::shared_ptr<const GlyphBitmaps> glyphs_;
   std::size_t bandCount_;
@@ -53,4 +53,4 @@ class BrailleDrawing final : public StyleDrawing {
   mutable std::vector<BandPart> parts_;
 };
 
-}  // namespace inscription
+}  // namespace inscriber

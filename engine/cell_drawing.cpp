@@ -1,17 +1,17 @@
 // Draws a word in cells, each glyph's rows made once per render from its bit masks, and measures
 // those rows from the masks alone.
-#include "cell_drawing.h"
+#include "engine/cell_drawing.h"
 
 #include <algorithm>
 #include <bit>
 #include <unordered_map>
 #include <vector>
 
-#include "html_text.h"
-#include "row_measure.h"
-#include "row_pieces.h"
+#include "engine/html_text.h"
+#include "engine/row_measure.h"
+#include "engine/row_pieces.h"
 
-namespace inscription {
+namespace inscriber {
 
 CellDrawing::CellDrawing(std::shared_ptr<const GlyphBitmaps> glyphs, std::string ink,
                          std::string blank)
@@ -34,10 +34,10 @@ std::vector<RowPiece> GlyphRows(const GlyphBitmaps& glyphs, std::size_t glyph,
 
 }  // namespace
 
-const CellDrawing::Pieces& CellDrawing::defaultPieces() const {
+const CellDrawing::Pieces& CellDrawing::DefaultPieces() const {
   std::call_once(defaultPiecesMade_, [this] {
-    defaultPieces_.resize(glyphs_->glyphCount());
-    for (std::size_t glyph = 0; glyph < glyphs_->glyphCount(); ++glyph) {
+    defaultPieces_.resize(glyphs_->GlyphCount());
+    for (std::size_t glyph = 0; glyph < glyphs_->GlyphCount(); ++glyph) {
       defaultPieces_[glyph] = GlyphRows(*glyphs_, glyph, ink_, blank_);
     }
     defaultBlock_ = PieceBlock(defaultPieces_, glyphs_->height());
@@ -45,12 +45,12 @@ const CellDrawing::Pieces& CellDrawing::defaultPieces() const {
   return defaultPieces_;
 }
 
-const PieceBlock& CellDrawing::defaultBlock() const {
-  defaultPieces();
+const PieceBlock& CellDrawing::DefaultBlock() const {
+  DefaultPieces();
   return defaultBlock_;
 }
 
-void CellDrawing::renderRows(std::u32string_view cleanedWord, const RenderOptions& options,
+void CellDrawing::RenderRows(std::u32string_view cleanedWord, const RenderOptions& options,
                              const RowSink& sink) const {
   if (cleanedWord.empty()) throw RenderError(kRangeCheckError);
   const std::string& ink = options.ink ? *options.ink : ink_;
@@ -59,7 +59,7 @@ void CellDrawing::renderRows(std::u32string_view cleanedWord, const RenderOption
   // word is long enough to need most of them, or made for this render from the glyphs it uses,
   // each numbered by its place among them.
   const bool ownPieces =
-      !options.ink && !options.blank && cleanedWord.size() >= glyphs_->glyphCount();
+      !options.ink && !options.blank && cleanedWord.size() >= glyphs_->GlyphCount();
   std::vector<std::uint32_t> word;
   word.reserve(cleanedWord.size());
   Pieces chosen;
@@ -80,17 +80,17 @@ void CellDrawing::renderRows(std::u32string_view cleanedWord, const RenderOption
     word.push_back(place->second);
   }
   const PieceBlock chosenBlock = ownPieces ? PieceBlock() : PieceBlock(chosen, glyphs_->height());
-  const PieceBlock& block = ownPieces ? defaultBlock() : chosenBlock;
+  const PieceBlock& block = ownPieces ? DefaultBlock() : chosenBlock;
 
   const bool escape = NeedsRowEscaping(ink) || NeedsRowEscaping(blank);
   PieceRow row;
   for (std::size_t y = 0; y < glyphs_->height(); ++y) {
-    row.fillRow(block, word, y, widest);
-    row.handOver(escape, sink);
+    row.FillRow(block, word, y, widest);
+    row.HandOver(escape, sink);
   }
 }
 
-RowsMeasure CellDrawing::measureRows(std::u32string_view cleanedWord,
+RowsMeasure CellDrawing::MeasureRows(std::u32string_view cleanedWord,
                                      const RenderOptions& options) const {
   if (cleanedWord.empty()) throw RenderError(kRangeCheckError);
   // A cell is a piece: the ink string where its bit is set, the blank string elsewhere.
@@ -107,8 +107,8 @@ RowsMeasure CellDrawing::measureRows(std::u32string_view cleanedWord,
   const PieceUnits ink = UnitsOf(options.ink ? *options.ink : ink_);
   const PieceUnits blank = UnitsOf(options.blank ? *options.blank : blank_);
   RowsMeasure measure;
-  for (const MeasuredRow& row : rows) row.addTo(measure, ink, blank);
+  for (const MeasuredRow& row : rows) row.AddTo(measure, ink, blank);
   return measure;
 }
 
-}  // namespace inscription
+}  // namespace inscriber

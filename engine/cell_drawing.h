@@ -7,32 +7,32 @@
 #include <string>
 #include <vector>
 
-#include "glyph_bitmaps.h"
-#include "row_pieces.h"
-#include "style_drawing.h"
+#include "engine/glyph_bitmaps.h"
+#include "engine/row_pieces.h"
+#include "engine/style_drawing.h"
 
-namespace inscription {
+namespace inscriber {
 
 class CellDrawing final : public StyleDrawing {
  public:
   CellDrawing(std::shared_ptr<const GlyphBitmaps> glyphs, std::string ink, std::string blank);
 
   bool admits(char32_t character) const override { return glyphs_->find(character).has_value(); }
-  void renderRows(std::u32string_view cleanedWord, const RenderOptions& options,
+  void RenderRows(std::u32string_view cleanedWord, const RenderOptions& options,
                   const RowSink& sink) const override;
-  RowsMeasure measureRows(std::u32string_view cleanedWord,
+  RowsMeasure MeasureRows(std::u32string_view cleanedWord,
                           const RenderOptions& options) const override;
-  bool takesInk() const override { return true; }
-  bool takesBlank() const override { return true; }
-  std::string_view ownInk() const override { return ink_; }
-  std::string_view ownBlank() const override { return blank_; }
+  bool TakesInk() const override { return true; }
+  bool TakesBlank() const override { return true; }
+  std::string_view OwnInk() const override { return ink_; }
+  std::string_view OwnBlank() const override { return blank_; }
 
   // Each glyph's rows in the given ink and blank.
   using Pieces = std::vector<std::vector<RowPiece>>;
 
  private:
-  const Pieces& defaultPieces() const;
-  const PieceBlock& defaultBlock() const;
+  const Pieces& DefaultPieces() const;
+  const PieceBlock& DefaultBlock() const;
 
   std::shared_ptr<const GlyphBitmaps> glyphs_;
   std::string ink_;
@@ -43,4 +43,4 @@ class CellDrawing final : public StyleDrawing {
   mutable PieceBlock defaultBlock_;
 };
 
-}  // namespace inscription
+}  // namespace inscriber

@@ -1,13 +1,13 @@
 // The rule for an ink or a blank.
-#include "cell_string.h"
+#include "engine/cell_string.h"
 
 #include <algorithm>
 
-#include "safe_text.h"
-#include "style_file.h"
-#include "unicode_text.h"
+#include "engine/safe_text.h"
+#include "engine/style_file.h"
+#include "engine/unicode_text.h"
 
-namespace inscription {
+namespace inscriber {
 
 bool IsCellString(std::string_view utf8) {
   if (utf8.empty() || utf8.size() > kMaxCellStringBytes) return false;
@@ -16,4 +16,4 @@ bool IsCellString(std::string_view utf8) {
          std::none_of(decoded.text.begin(), decoded.text.end(), IsUnsafeCharacter);
 }
 
-}  // namespace inscription
+}  // namespace inscriber

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-namespace inscription {
+namespace inscriber {
 
 bool IsCellString(std::string_view utf8);
 
-}  // namespace inscription
+}  // namespace inscriber

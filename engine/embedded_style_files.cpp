@@ -1,13 +1,13 @@
 // Gives the classic style files back as StyleFiles, made from their compiled tables.
-#include "embedded_style_files.h"
+#include "engine/embedded_style_files.h"
 
 #include <stdexcept>
 #include <string>
 
-#include "font_styles_data.h"
-#include "unicode_text.h"
+#include "engine/font_styles_data.h"
+#include "engine/unicode_text.h"
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 // A style drawn in cells: every glyph's rows of '#' and '.', with the characters it draws.
@@ -82,4 +82,4 @@ const StyleFile& ReadEmbeddedStyleFile(std::string_view fileName) {
   NotBuiltIn(fileName);
 }
 
-}  // namespace inscription
+}  // namespace inscriber

@@ -4,9 +4,9 @@
 
 #include <string_view>
 
-#include "style_file.h"
+#include "engine/style_file.h"
 
-namespace inscription {
+namespace inscriber {
 
 // A built-in file's text up to its first glyph: the magic line, the comments and the header. The
 // file must be built in.
@@ -17,4 +17,4 @@ std::string_view EmbeddedStyleFileText(std::string_view fileName);
 // that is not built in.
 const StyleFile& ReadEmbeddedStyleFile(std::string_view fileName);
 
-}  // namespace inscription
+}  // namespace inscriber

@@ -6,10 +6,10 @@
 #include <span>
 #include <string_view>
 
-#include "old_style_font.h"
-#include "style_file.h"
+#include "engine/old_style_font.h"
+#include "engine/style_file.h"
 
-namespace inscription {
+namespace inscriber {
 
 struct CompiledStyle {
   std::string_view id;
@@ -55,4 +55,4 @@ const CompiledTextStyle& CompiledOldFinalStyle();
 // The headers of standard.style, old.style and old-final.style.
 std::span<const CompiledStyleHeader> CompiledStyleHeaders();
 
-}  // namespace inscription
+}  // namespace inscriber

@@ -1,10 +1,10 @@
 // Packs a style file's glyph rows into bit masks and indexes them by character, or takes a built-in
 // style's ready masks.
-#include "glyph_bitmaps.h"
+#include "engine/glyph_bitmaps.h"
 
 #include <algorithm>
 
-namespace inscription {
+namespace inscriber {
 
 GlyphBitmaps::GlyphBitmaps(const StyleFile& file) : height_(file.height) {
   for (const StyleGlyph& glyph : file.glyphs) {
@@ -20,7 +20,7 @@ GlyphBitmaps::GlyphBitmaps(const StyleFile& file) : height_(file.height) {
     for (const char32_t character : glyph.characters) index_.emplace_back(character, number);
   }
   std::sort(index_.begin(), index_.end());
-  indexCommonCharacters();
+  IndexCommonCharacters();
 }
 
 GlyphBitmaps::GlyphBitmaps(const CompiledStyle& style)
@@ -31,17 +31,17 @@ GlyphBitmaps::GlyphBitmaps(const CompiledStyle& style)
   for (std::size_t i = 0; i < style.characters.size(); ++i) {
     index_.emplace_back(style.characters[i], style.glyphs[i]);
   }
-  indexCommonCharacters();
+  IndexCommonCharacters();
 }
 
-void GlyphBitmaps::indexCommonCharacters() {
+void GlyphBitmaps::IndexCommonCharacters() {
   common_.assign(kCommonEnd, kNoGlyph);
   for (const auto& [character, glyph] : index_) {
     if (character < kCommonEnd) common_[character] = glyph;
   }
 }
 
-std::optional<std::size_t> GlyphBitmaps::findRare(char32_t character) const {
+std::optional<std::size_t> GlyphBitmaps::FindRare(char32_t character) const {
   const auto found = std::lower_bound(
       index_.begin(), index_.end(), character,
       [](const std::pair<char32_t, std::uint32_t>& entry, char32_t c) { return entry.first < c; });
@@ -49,4 +49,4 @@ std::optional<std::size_t> GlyphBitmaps::findRare(char32_t character) const {
   return found->second;
 }
 
-}  // namespace inscription
+}  // namespace inscriber

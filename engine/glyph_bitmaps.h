@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "font_styles_data.h"
-#include "style_file.h"
+#include "engine/font_styles_data.h"
+#include "engine/style_file.h"
 
-namespace inscription {
+namespace inscriber {
 
 class GlyphBitmaps {
  public:
@@ -20,7 +20,7 @@ class GlyphBitmaps {
   explicit GlyphBitmaps(const CompiledStyle& style);
 
   std::size_t height() const { return height_; }
-  std::size_t glyphCount() const { return widths_.size(); }
+  std::size_t GlyphCount() const { return widths_.size(); }
   std::size_t width(std::size_t glyph) const { return widths_[glyph]; }
   // Bit x of a row is the cell in column x, set for ink.
   std::uint64_t row(std::size_t glyph, std::size_t y) const { return rows_[glyph * height_ + y]; }
@@ -31,7 +31,7 @@ class GlyphBitmaps {
   // The glyph of a character, or nothing for a character the style does not draw; inline for the
   // common characters, which nearly every letter of a word is.
   std::optional<std::size_t> find(char32_t character) const {
-    if (character >= kCommonEnd) return findRare(character);
+    if (character >= kCommonEnd) return FindRare(character);
     const std::uint32_t glyph = common_[character];
     return glyph == kNoGlyph ? std::nullopt : std::optional<std::size_t>(glyph);
   }
@@ -40,8 +40,8 @@ class GlyphBitmaps {
   std::size_t height_;
   std::vector<std::uint8_t> widths_;
   std::vector<std::uint64_t> rows_;
-  void indexCommonCharacters();
-  std::optional<std::size_t> findRare(char32_t character) const;
+  void IndexCommonCharacters();
+  std::optional<std::size_t> FindRare(char32_t character) const;
 
   std::vector<std::pair<char32_t, std::uint32_t>> index_;  // sorted by character
   // The glyphs of the characters below U+0530 (Latin, Cyrillic), looked up directly: nearly every
@@ -52,4 +52,4 @@ class GlyphBitmaps {
   std::vector<std::uint32_t> common_;
 };
 
-}  // namespace inscription
+}  // namespace inscriber

@@ -4,10 +4,10 @@
 #include <array>
 #include <span>
 
-#include "letter_codes.h"
-#include "unicode_text.h"
+#include "engine/letter_codes.h"
+#include "engine/unicode_text.h"
 
-namespace inscription {
+namespace inscriber {
 
 // Glyph must have a `letters` member: the UTF-8 letters the glyph serves. Later entries never
 // replace earlier ones, so a table that names a letter twice keeps its first glyph.
@@ -23,4 +23,4 @@ std::array<const Glyph*, 256> IndexGlyphsByLetterCode(std::span<const Glyph> gly
   return index;
 }
 
-}  // namespace inscription
+}  // namespace inscriber

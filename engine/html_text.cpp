@@ -1,7 +1,7 @@
 // Escaping of text for the page's markup.
-#include "html_text.h"
+#include "engine/html_text.h"
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 // The reference a markup character (or, in a row, the space) is written as.
@@ -68,4 +68,4 @@ std::string RowEscaped(std::string_view row) {
   return out;
 }
 
-}  // namespace inscription
+}  // namespace inscriber

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace inscription {
+namespace inscriber {
 
 // True when the text holds '<', '>', '&' or '"'.
 bool NeedsHtmlEscaping(std::string_view text);
@@ -20,4 +20,4 @@ bool NeedsRowEscaping(std::string_view row);
 void AppendRowEscaped(std::string& out, std::string_view row);
 std::string RowEscaped(std::string_view row);
 
-}  // namespace inscription
+}  // namespace inscriber

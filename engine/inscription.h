@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace inscription {
+namespace inscriber {
 
 struct Inscription {
   // Rows as they go onto the page, top row first, UTF-8.
@@ -17,7 +17,7 @@ struct Inscription {
   // character references onto the page and the characters themselves onto the clipboard).
   std::optional<std::vector<std::string>> characterRows;
 
-  const std::vector<std::string>& clipboardLines() const {
+  const std::vector<std::string>& ClipboardLines() const {
     return characterRows ? *characterRows : pageRows;
   }
 };
@@ -43,4 +43,4 @@ class RenderError : public std::runtime_error {
 // The message of a word that is empty once its refused characters are removed.
 inline constexpr const char* kRangeCheckError = "Range check error";
 
-}  // namespace inscription
+}  // namespace inscriber

@@ -1,11 +1,11 @@
 // The lead-in table: groups of first letters and the left edge each of them needs.
-#include "lead_in.h"
+#include "engine/lead_in.h"
 
 #include <string_view>
 
-#include "unicode_text.h"
+#include "engine/unicode_text.h"
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 struct LeadInRule {
@@ -45,4 +45,4 @@ const LeadIn& LeadInFor(LetterCode firstLetter) {
   return *index[firstLetter];
 }
 
-}  // namespace inscription
+}  // namespace inscriber

@@ -3,14 +3,14 @@
 
 #include <array>
 
-#include "letter_codes.h"
-#include "old_style_font.h"
+#include "engine/letter_codes.h"
+#include "engine/old_style_font.h"
 
-namespace inscription {
+namespace inscriber {
 
 using LeadIn = std::array<char32_t, kOldStyleRowCount>;
 
 // The lead-in for a word that starts with the given letter code.
 const LeadIn& LeadInFor(LetterCode firstLetter);
 
-}  // namespace inscription
+}  // namespace inscriber

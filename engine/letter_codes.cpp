@@ -1,9 +1,9 @@
 // The full Windows-1251 code page in both directions.
-#include "letter_codes.h"
+#include "engine/letter_codes.h"
 
 #include <array>
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 // Characters of codes 0x80 to 0xFF; 0 marks 0x98, which the code page leaves unassigned.
@@ -50,4 +50,4 @@ char32_t FromLetterCode(LetterCode code) {
   return character == 0 ? char32_t{0xFFFD} : char32_t{character};
 }
 
-}  // namespace inscription
+}  // namespace inscriber

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace inscription {
+namespace inscriber {
 
 using LetterCode = std::uint8_t;
 
@@ -17,4 +17,4 @@ std::optional<LetterCode> ToLetterCode(char32_t character);
 // unset.
 char32_t FromLetterCode(LetterCode code);
 
-}  // namespace inscription
+}  // namespace inscriber

@@ -1,13 +1,13 @@
 // Hands the Old style's rows and measure over to its renderer, which works on letter codes.
-#include "old_style_drawing.h"
+#include "engine/old_style_drawing.h"
 
 #include <vector>
 
-#include "letter_codes.h"
-#include "old_style_font.h"
-#include "old_style_renderer.h"
+#include "engine/letter_codes.h"
+#include "engine/old_style_font.h"
+#include "engine/old_style_renderer.h"
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 std::vector<LetterCode> LetterCodes(std::u32string_view cleanedWord) {
@@ -26,14 +26,14 @@ bool OldStyleDrawing::admits(char32_t character) const {
   return code && IsOldStyleChar(*code);
 }
 
-void OldStyleDrawing::renderRows(std::u32string_view cleanedWord, const RenderOptions&,
+void OldStyleDrawing::RenderRows(std::u32string_view cleanedWord, const RenderOptions&,
                                  const RowSink& sink) const {
   RenderOldStyleRows(LetterCodes(cleanedWord), sink);
 }
 
-RowsMeasure OldStyleDrawing::measureRows(std::u32string_view cleanedWord,
+RowsMeasure OldStyleDrawing::MeasureRows(std::u32string_view cleanedWord,
                                          const RenderOptions&) const {
   return MeasureOldStyleRows(LetterCodes(cleanedWord));
 }
 
-}  // namespace inscription
+}  // namespace inscriber

@@ -1,19 +1,19 @@
 // The Old style as a drawing: its admission, rows and their measure, by letter code.
 #pragma once
 
-#include "style_drawing.h"
+#include "engine/style_drawing.h"
 
-namespace inscription {
+namespace inscriber {
 
 // The Old style takes no ink or blank: its band is drawn from its own glyph tables.
 class OldStyleDrawing final : public StyleDrawing {
  public:
   bool admits(char32_t character) const override;
-  void renderRows(std::u32string_view cleanedWord, const RenderOptions& options,
+  void RenderRows(std::u32string_view cleanedWord, const RenderOptions& options,
                   const RowSink& sink) const override;
-  RowsMeasure measureRows(std::u32string_view cleanedWord,
+  RowsMeasure MeasureRows(std::u32string_view cleanedWord,
                           const RenderOptions& options) const override;
-  bool drawsLines() const override { return true; }
+  bool DrawsLines() const override { return true; }
 };
 
-}  // namespace inscription
+}  // namespace inscriber

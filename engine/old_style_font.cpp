@@ -1,9 +1,9 @@
 // Lookup and admission for the Old style's fonts.
-#include "old_style_font.h"
+#include "engine/old_style_font.h"
 
-#include "glyph_index.h"
+#include "engine/glyph_index.h"
 
-namespace inscription {
+namespace inscriber {
 
 const OldStyleGlyph* FindOldStyleInnerGlyph(LetterCode code) {
   static const auto index = IndexGlyphsByLetterCode(OldStyleInnerGlyphs());
@@ -19,4 +19,4 @@ bool IsOldStyleChar(LetterCode code) {
   return (code >= 48 && code <= 57) || code == 168 || code == 184 || code >= 192;
 }
 
-}  // namespace inscription
+}  // namespace inscriber

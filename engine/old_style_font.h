@@ -5,9 +5,9 @@
 #include <span>
 #include <string_view>
 
-#include "letter_codes.h"
+#include "engine/letter_codes.h"
 
-namespace inscription {
+namespace inscriber {
 
 inline constexpr std::size_t kOldStyleRowCount = 6;
 
@@ -27,4 +27,4 @@ const OldStyleGlyph* FindOldStyleFinalGlyph(LetterCode code);
 // True for exactly the 76 codes the Old style admits: the digits, Ё, ё and А to я (no space).
 bool IsOldStyleChar(LetterCode code);
 
-}  // namespace inscription
+}  // namespace inscriber

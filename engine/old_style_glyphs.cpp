@@ -1,8 +1,8 @@
 // The Old style's inner and final fonts, as compiled from old.style and old-final.style.
-#include "font_styles_data.h"
-#include "old_style_font.h"
+#include "engine/font_styles_data.h"
+#include "engine/old_style_font.h"
 
-namespace inscription {
+namespace inscriber {
 
 std::span<const OldStyleGlyph> OldStyleInnerGlyphs() {
   return CompiledOldInnerStyle().glyphs;
@@ -12,4 +12,4 @@ std::span<const OldStyleGlyph> OldStyleFinalGlyphs() {
   return CompiledOldFinalStyle().glyphs;
 }
 
-}  // namespace inscription
+}  // namespace inscriber

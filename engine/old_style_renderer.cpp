@@ -1,15 +1,15 @@
 // Renders a word in the Old style in one linear pass per row.
-#include "old_style_renderer.h"
+#include "engine/old_style_renderer.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "box_characters.h"
-#include "lead_in.h"
-#include "old_style_font.h"
-#include "unicode_text.h"
+#include "engine/box_characters.h"
+#include "engine/lead_in.h"
+#include "engine/old_style_font.h"
+#include "engine/unicode_text.h"
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 // A glyph's rows written as references, and the same rows decoded back into characters, made
@@ -139,4 +139,4 @@ Inscription RenderOldStyle(std::span<const LetterCode> cleanedWord) {
   return result;
 }
 
-}  // namespace inscription
+}  // namespace inscriber

@@ -3,10 +3,10 @@
 
 #include <span>
 
-#include "inscription.h"
-#include "letter_codes.h"
+#include "engine/inscription.h"
+#include "engine/letter_codes.h"
 
-namespace inscription {
+namespace inscriber {
 
 // Renders a cleaned word (codes the Old style admits). The page rows are row texts of
 // seven-character references, the character rows the same rows as box-drawing characters.
@@ -21,4 +21,4 @@ void RenderOldStyleRows(std::span<const LetterCode> cleanedWord, const RowSink& 
 // memory of its own. Throws as RenderOldStyleRows does.
 RowsMeasure MeasureOldStyleRows(std::span<const LetterCode> cleanedWord);
 
-}  // namespace inscription
+}  // namespace inscriber

@@ -1,34 +1,47 @@
 // Draws the contour of a word's ink: each glyph's corners and stretches made once per render, and
 // the corner between two glyphs from the columns that meet there; measures it from the same cells.
-#include "outline_drawing.h"
+#include "engine/outline_drawing.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
+#include <string>
 #include <vector>
 
-#include "html_text.h"
-#include "row_measure.h"
-#include "row_pieces.h"
+#include "engine/box_characters.h"
+#include "engine/html_text.h"
+#include "engine/row_measure.h"
+#include "engine/row_pieces.h"
+#include "engine/unicode_text.h"
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 // Lines that meet at a corner, as bits of an index into a line kind's characters.
 constexpr unsigned kUp = 1, kDown = 2, kLeft = 4, kRight = 8;
 
 struct LineCharacters {
-  std::string_view horizontal, vertical, downRight, downLeft, upRight, upLeft, cross;
+  std::string horizontal, vertical, downRight, downLeft, upRight, upLeft, cross;
 };
 
+// A line kind's characters in UTF-8, taken from the box-drawing table by the arms they draw.
+LineCharacters CharactersFromTable(LineKind kind) {
+  const auto utf8 = [kind](bool up, bool down, bool left, bool right) {
+    std::string text;
+    AppendUtf8(text, BoxCharacterOf(kind, up, down, left, right));
+    return text;
+  };
+  return {utf8(false, false, true, true), utf8(true, true, false, false),
+          utf8(false, true, false, true), utf8(false, true, true, false),
+          utf8(true, false, false, true), utf8(true, false, true, false),
+          utf8(true, true, true, true)};
+}
+
 const LineCharacters& CharactersOf(LineKind kind) {
-  static constexpr std::array<LineCharacters, 4> kKinds = {{
-      {"─", "│", "┌", "┐", "└", "┘", "┼"},
-      {"═", "║", "╔", "╗", "╚", "╝", "╬"},
-      {"━", "┃", "┏", "┓", "┗", "┛", "╋"},
-      // Dashed, so that every character comes from the one font that has round corners.
-      {"╌", "╎", "╭", "╮", "╰", "╯", "╳"},
-  }};
+  static const std::array<LineCharacters, 4> kKinds = {
+      CharactersFromTable(LineKind::kSingle), CharactersFromTable(LineKind::kDouble),
+      CharactersFromTable(LineKind::kHeavy), CharactersFromTable(LineKind::kRounded)};
   return kKinds[static_cast<std::size_t>(kind)];
 }
 
@@ -139,7 +152,7 @@ std::vector<RowPiece> GlyphPieces(const GlyphBitmaps& glyphs, std::size_t glyph,
 
 }  // namespace
 
-void OutlineDrawing::renderRows(std::u32string_view cleanedWord, const RenderOptions& options,
+void OutlineDrawing::RenderRows(std::u32string_view cleanedWord, const RenderOptions& options,
                                 const RowSink& sink) const {
   if (cleanedWord.empty()) throw RenderError(kRangeCheckError);
   const std::string& blank = options.blank ? *options.blank : blank_;
@@ -148,7 +161,7 @@ void OutlineDrawing::renderRows(std::u32string_view cleanedWord, const RenderOpt
 
   std::vector<std::size_t> word;
   word.reserve(cleanedWord.size());
-  std::vector<std::vector<RowPiece>> pieces(glyphs.glyphCount());
+  std::vector<std::vector<RowPiece>> pieces(glyphs.GlyphCount());
   for (const char32_t character : cleanedWord) {
     const auto glyph = glyphs.find(character);
     if (!glyph) continue;
@@ -170,7 +183,7 @@ void OutlineDrawing::renderRows(std::u32string_view cleanedWord, const RenderOpt
       previous = {glyph, glyphs.width(glyph) - 1};
     }
     corners.appendTo(row, CellsAround(glyphs, previous, {}, y));
-    row.handOver(escape, sink);
+    row.HandOver(escape, sink);
   }
 }
 
@@ -217,7 +230,7 @@ void AddCorner(MeasuredRow& row, LineKind lineKind, unsigned cells) {
 
 }  // namespace
 
-RowsMeasure OutlineDrawing::measureRows(std::u32string_view cleanedWord,
+RowsMeasure OutlineDrawing::MeasureRows(std::u32string_view cleanedWord,
                                         const RenderOptions& options) const {
   if (cleanedWord.empty()) throw RenderError(kRangeCheckError);
   const GlyphBitmaps& glyphs = *glyphs_;
@@ -238,9 +251,9 @@ RowsMeasure OutlineDrawing::measureRows(std::u32string_view cleanedWord,
   RowsMeasure measure;
   for (std::size_t y = 0; y < rows.size(); ++y) {
     AddCorner(rows[y], lineKind_, CellsAround(glyphs, previous, {}, y));
-    rows[y].addTo(measure, line, blank);
+    rows[y].AddTo(measure, line, blank);
   }
   return measure;
 }
 
-}  // namespace inscription
+}  // namespace inscriber

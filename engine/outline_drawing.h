@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "glyph_bitmaps.h"
-#include "style_drawing.h"
-#include "style_file.h"
+#include "engine/glyph_bitmaps.h"
+#include "engine/style_drawing.h"
+#include "engine/style_file.h"
 
-namespace inscription {
+namespace inscriber {
 
 class OutlineDrawing final : public StyleDrawing {
  public:
@@ -20,13 +20,13 @@ class OutlineDrawing final : public StyleDrawing {
                  std::string blank);
 
   bool admits(char32_t character) const override { return glyphs_->find(character).has_value(); }
-  void renderRows(std::u32string_view cleanedWord, const RenderOptions& options,
+  void RenderRows(std::u32string_view cleanedWord, const RenderOptions& options,
                   const RowSink& sink) const override;
-  RowsMeasure measureRows(std::u32string_view cleanedWord,
+  RowsMeasure MeasureRows(std::u32string_view cleanedWord,
                           const RenderOptions& options) const override;
-  bool takesBlank() const override { return true; }
-  std::string_view ownBlank() const override { return blank_; }
-  bool drawsLines() const override { return true; }
+  bool TakesBlank() const override { return true; }
+  std::string_view OwnBlank() const override { return blank_; }
+  bool DrawsLines() const override { return true; }
 
  private:
   std::shared_ptr<const GlyphBitmaps> glyphs_;
@@ -40,4 +40,4 @@ class OutlineDrawing final : public StyleDrawing {
 std::string_view OutlineCorner(LineKind lineKind, bool upperLeft, bool upperRight, bool lowerLeft,
                                bool lowerRight);
 
-}  // namespace inscription
+}  // namespace inscriber

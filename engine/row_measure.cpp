@@ -1,16 +1,16 @@
 // Measures rows of ink and blank pieces.
-#include "row_measure.h"
+#include "engine/row_measure.h"
 
-#include "html_text.h"
-#include "unicode_text.h"
+#include "engine/html_text.h"
+#include "engine/unicode_text.h"
 
-namespace inscription {
+namespace inscriber {
 
 PieceUnits UnitsOf(std::string_view piece) {
   return {Utf16Length(RowEscaped(piece)), Utf16Length(piece)};
 }
 
-void MeasuredRow::addTo(RowsMeasure& measure, PieceUnits ink, PieceUnits blank) const {
+void MeasuredRow::AddTo(RowsMeasure& measure, PieceUnits ink, PieceUnits blank) const {
   if (inkEnd_ == 0) return;
   // Every ink piece lies before the cut, so the pieces kept are the ink ones and the blanks among
   // them.
@@ -20,4 +20,4 @@ void MeasuredRow::addTo(RowsMeasure& measure, PieceUnits ink, PieceUnits blank) 
   measure.clipboardUnits += inked_ * ink.clipboard + blanks * blank.clipboard;
 }
 
-}  // namespace inscription
+}  // namespace inscriber

@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <string_view>
 
-#include "inscription.h"
+#include "engine/inscription.h"
 
-namespace inscription {
+namespace inscriber {
 
 // The UTF-16 length of a piece as it goes onto the page (with its spaces and markup characters as
 // references, as PieceRow writes it when the style's strings may hold them) and onto the
@@ -32,7 +32,7 @@ class MeasuredRow {
   }
 
   // Adds the row, cut after its last ink piece, to the measure; a row without ink is dropped.
-  void addTo(RowsMeasure& measure, PieceUnits ink, PieceUnits blank) const;
+  void AddTo(RowsMeasure& measure, PieceUnits ink, PieceUnits blank) const;
 
  private:
   std::size_t count_ = 0;
@@ -40,4 +40,4 @@ class MeasuredRow {
   std::size_t inked_ = 0;
 };
 
-}  // namespace inscription
+}  // namespace inscriber

@@ -1,11 +1,11 @@
 // Lays glyph pieces out in one block, copies rows of them and hands over an assembled row.
-#include "row_pieces.h"
+#include "engine/row_pieces.h"
 
 #include <cstring>
 
-#include "html_text.h"
+#include "engine/html_text.h"
 
-namespace inscription {
+namespace inscriber {
 
 PieceBlock::PieceBlock(const std::vector<std::vector<RowPiece>>& pieces, std::size_t height)
     : places_(pieces.size() * height), glyphCount_(pieces.size()) {
@@ -40,7 +40,7 @@ std::size_t CopyPieces(char* out, std::size_t at, const PieceBlock& block,
 
 }  // namespace
 
-void PieceRow::fillRow(const PieceBlock& block, std::span<const std::uint32_t> word, std::size_t y,
+void PieceRow::FillRow(const PieceBlock& block, std::span<const std::uint32_t> word, std::size_t y,
                        std::size_t bytes) {
   if (roomSize_ < bytes + PieceBlock::kShortPiece) {
     roomSize_ = bytes + PieceBlock::kShortPiece;
@@ -48,7 +48,7 @@ void PieceRow::fillRow(const PieceBlock& block, std::span<const std::uint32_t> w
   }
   filled_ = true;
   const PieceBlock::Place* const places = block.row(y);
-  std::size_t at = block.allShort() ? CopyPieces<true>(room_.get(), 0, block, places, word)
+  std::size_t at = block.AllShort() ? CopyPieces<true>(room_.get(), 0, block, places, word)
                                     : CopyPieces<false>(room_.get(), 0, block, places, word);
   // The ink ends in the last piece that has any, found from the row's end.
   inkEnd_ = 0;
@@ -62,7 +62,7 @@ void PieceRow::fillRow(const PieceBlock& block, std::span<const std::uint32_t> w
   }
 }
 
-void PieceRow::handOver(bool escapeForPage, const RowSink& sink) {
+void PieceRow::HandOver(bool escapeForPage, const RowSink& sink) {
   if (inkEnd_ == 0) return;
   const std::string_view row(filled_ ? room_.get() : text_.data(), inkEnd_);
   if (!escapeForPage) return sink(row, row);
@@ -71,4 +71,4 @@ void PieceRow::handOver(bool escapeForPage, const RowSink& sink) {
   sink(page_, row);
 }
 
-}  // namespace inscription
+}  // namespace inscriber

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "inscription.h"
+#include "engine/inscription.h"
 
-namespace inscription {
+namespace inscriber {
 
 // A glyph's share of one row: its text, and where its last ink ends in it (0 for none).
 struct RowPiece {
@@ -38,7 +38,7 @@ class PieceBlock {
   const Place* row(std::size_t y) const { return places_.data() + y * glyphCount_; }
   const char* bytes() const { return bytes_.data(); }
   // Whether every piece is short enough to be copied as one fixed-size move.
-  bool allShort() const { return allShort_; }
+  bool AllShort() const { return allShort_; }
 
  private:
   std::string bytes_;
@@ -64,17 +64,17 @@ class PieceRow {
   // The row made anew of row y of each glyph of the word, copied from the block in one pass;
   // `bytes` is at least the sum of their sizes. The room it takes is kept for the next row, so
   // that a row is never cleared byte by byte; append nothing after it.
-  void fillRow(const PieceBlock& block, std::span<const std::uint32_t> word, std::size_t y,
+  void FillRow(const PieceBlock& block, std::span<const std::uint32_t> word, std::size_t y,
                std::size_t bytes);
 
   // Cuts the trailing blanks and gives the row to the sink, written for the page with its spaces
   // and markup characters as references when the style's strings may hold them; a row without
   // ink is dropped.
-  void handOver(bool escapeForPage, const RowSink& sink);
+  void HandOver(bool escapeForPage, const RowSink& sink);
 
  private:
   std::string text_;
-  // fillRow's rows, in room that is never cleared, so that only the bytes written are touched.
+  // FillRow's rows, in room that is never cleared, so that only the bytes written are touched.
   std::unique_ptr<char[]> room_;
   std::size_t roomSize_ = 0;
   bool filled_ = false;
@@ -82,4 +82,4 @@ class PieceRow {
   std::size_t inkEnd_ = 0;
 };
 
-}  // namespace inscription
+}  // namespace inscriber

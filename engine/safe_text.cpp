@@ -1,11 +1,11 @@
 // Writes unsafe characters of a text as their code points.
-#include "safe_text.h"
+#include "engine/safe_text.h"
 
 #include <cstdio>
 
-#include "unicode_text.h"
+#include "engine/unicode_text.h"
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 void AppendSafely(std::string& out, char32_t character) {
@@ -38,4 +38,4 @@ std::string SafeText(std::string_view utf8) {
   return out;
 }
 
-}  // namespace inscription
+}  // namespace inscriber

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace inscription {
+namespace inscriber {
 
 // C0 and C1 controls, DEL, the bidi marks, embeddings, overrides and isolates, and the line and
 // paragraph separators. The one rule for what a style's texts, ink and blank may not hold.
@@ -16,4 +16,4 @@ bool IsUnsafeCharacter(char32_t character);
 // replacement character.
 std::string SafeText(std::string_view utf8);
 
-}  // namespace inscription
+}  // namespace inscriber

@@ -1,9 +1,9 @@
 // Lookup and admission for the Standard font.
-#include "standard_font.h"
+#include "engine/standard_font.h"
 
-#include "glyph_index.h"
+#include "engine/glyph_index.h"
 
-namespace inscription {
+namespace inscriber {
 
 const StandardGlyph* FindStandardGlyph(LetterCode code) {
   static const auto index = IndexGlyphsByLetterCode(StandardFontGlyphs());
@@ -14,4 +14,4 @@ bool IsStandardChar(LetterCode code) {
   return code == 32 || (code >= 48 && code <= 57) || code == 168 || code == 184 || code >= 192;
 }
 
-}  // namespace inscription
+}  // namespace inscriber

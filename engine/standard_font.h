@@ -5,9 +5,9 @@
 #include <span>
 #include <string_view>
 
-#include "letter_codes.h"
+#include "engine/letter_codes.h"
 
-namespace inscription {
+namespace inscriber {
 
 inline constexpr std::size_t kStandardRowCount = 7;
 inline constexpr char kInkCell = 'S';
@@ -27,4 +27,4 @@ const StandardGlyph* FindStandardGlyph(LetterCode code);
 // True for exactly the codes the Standard style admits: the space, the digits, Ё, ё and А to я.
 bool IsStandardChar(LetterCode code);
 
-}  // namespace inscription
+}  // namespace inscriber

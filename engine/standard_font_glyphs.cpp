@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "embedded_style_files.h"
-#include "standard_font.h"
-#include "unicode_text.h"
+#include "engine/embedded_style_files.h"
+#include "engine/standard_font.h"
+#include "engine/unicode_text.h"
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 struct StandardTable {
@@ -37,4 +37,4 @@ std::span<const StandardGlyph> StandardFontGlyphs() {
   return table.glyphs;
 }
 
-}  // namespace inscription
+}  // namespace inscriber

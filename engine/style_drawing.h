@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "inscription.h"
+#include "engine/inscription.h"
 
-namespace inscription {
+namespace inscriber {
 
 // The user's choice of what an ink cell and a blank cell become (1 to 32 bytes of text each);
 // unset keeps the style's own.
@@ -25,26 +25,26 @@ class StyleDrawing {
 
   // Hands over the rows of a cleaned word (only admitted characters, at least one), top row first,
   // as they go onto the page and onto the clipboard. Throws RenderError for an empty word.
-  virtual void renderRows(std::u32string_view cleanedWord, const RenderOptions& options,
+  virtual void RenderRows(std::u32string_view cleanedWord, const RenderOptions& options,
                           const RowSink& sink) const = 0;
 
   // The size of those rows, worked out from the glyphs without making the rows, in time linear in
   // the word: exactly what renderRows hands over. Throws RenderError for an empty word.
-  virtual RowsMeasure measureRows(std::u32string_view cleanedWord,
+  virtual RowsMeasure MeasureRows(std::u32string_view cleanedWord,
                                   const RenderOptions& options) const = 0;
 
   // Whether --ink and --blank mean anything to this drawing.
-  virtual bool takesInk() const { return false; }
-  virtual bool takesBlank() const { return false; }
+  virtual bool TakesInk() const { return false; }
+  virtual bool TakesBlank() const { return false; }
 
   // Whether the rows are lines of box-drawing characters rather than cells of text, so that a
   // preview can letter them as a browser letters such lines.
-  virtual bool drawsLines() const { return false; }
+  virtual bool DrawsLines() const { return false; }
 
   // The style's own ink, what an ink cell becomes without --ink; empty when it draws no cells.
-  virtual std::string_view ownInk() const { return {}; }
+  virtual std::string_view OwnInk() const { return {}; }
   // The style's own blank, what a blank cell becomes without --blank; empty when it takes none.
-  virtual std::string_view ownBlank() const { return {}; }
+  virtual std::string_view OwnBlank() const { return {}; }
 };
 
-}  // namespace inscription
+}  // namespace inscriber

@@ -1,17 +1,17 @@
 // Reads a style file line by line: the magic line, the header's "key: value" lines, then the
 // glyph blocks, stopping at the first line that is wrong.
-#include "style_file.h"
+#include "engine/style_file.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <set>
 
-#include "cell_string.h"
-#include "safe_text.h"
-#include "unicode_text.h"
+#include "engine/cell_string.h"
+#include "engine/safe_text.h"
+#include "engine/unicode_text.h"
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 constexpr std::string_view kGlyphKeyword = "glyph";
@@ -390,4 +390,4 @@ std::optional<std::size_t> HeaderEnd(std::string_view bytes) {
   return std::nullopt;
 }
 
-}  // namespace inscription
+}  // namespace inscriber

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace inscription {
+namespace inscriber {
 
 // How a style turns a glyph into text.
 enum class DrawMode {
@@ -77,4 +77,4 @@ StyleFileReading ReadStyleFileHeader(std::string_view bytes);
 // those bytes hold none.
 std::optional<std::size_t> HeaderEnd(std::string_view bytes);
 
-}  // namespace inscription
+}  // namespace inscriber

@@ -1,7 +1,7 @@
 // Conversions between UTF-8, UTF-16 and code points.
-#include "unicode_text.h"
+#include "engine/unicode_text.h"
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 bool IsContinuation(unsigned char byte) {
@@ -158,4 +158,4 @@ std::size_t Utf16Length(std::string_view utf8) {
   return units;
 }
 
-}  // namespace inscription
+}  // namespace inscriber

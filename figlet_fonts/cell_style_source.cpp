@@ -1,14 +1,14 @@
 // Gathers a built-in cell style's glyphs: the Standard style from its embedded file, the font
 // styles from their compact form.
-#include "cell_style_source.h"
+#include "figlet_fonts/cell_style_source.h"
 
 #include <algorithm>
 
-#include "embedded_style_files.h"
-#include "font_styles_data.h"
-#include "style_file.h"
+#include "engine/embedded_style_files.h"
+#include "engine/font_styles_data.h"
+#include "engine/style_file.h"
 
-namespace inscription::figlet {
+namespace inscriber::figlet {
 namespace {
 
 constexpr std::string_view kDefaultInk = "lll";
@@ -101,4 +101,4 @@ CellStyleLookup BuiltInCellStyle(std::string_view id) {
   return {std::nullopt, "there is no built-in style '" + std::string(id) + "' to export"};
 }
 
-}  // namespace inscription::figlet
+}  // namespace inscriber::figlet

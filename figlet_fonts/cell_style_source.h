@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace inscription::figlet {
+namespace inscriber::figlet {
 
 struct CellGlyph {
   char32_t character = 0;
@@ -33,4 +33,4 @@ struct CellStyleLookup {
 // The built-in style of that id, when it is drawn in cells.
 CellStyleLookup BuiltInCellStyle(std::string_view id);
 
-}  // namespace inscription::figlet
+}  // namespace inscriber::figlet

@@ -1,14 +1,14 @@
 // Turns cells into a row and its page form through a table for ASCII, made once from the page's
 // own escaping, and UTF-8 for the rest.
-#include "cell_writer.h"
+#include "figlet_fonts/cell_writer.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "html_text.h"
-#include "unicode_text.h"
+#include "engine/html_text.h"
+#include "engine/unicode_text.h"
 
-namespace inscription::figlet {
+namespace inscriber::figlet {
 
 CellWriter::CellWriter(char32_t hardblank) : hardblank_(hardblank) {
   for (std::size_t c = 0; c < ascii_.size(); ++c) {
@@ -58,4 +58,4 @@ void CellWriter::append(std::u32string_view cells, std::string& row, std::string
   page.resize(pageStart + written.pageBytes);
 }
 
-}  // namespace inscription::figlet
+}  // namespace inscriber::figlet

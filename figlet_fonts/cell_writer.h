@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace inscription::figlet {
+namespace inscriber::figlet {
 
 class CellWriter {
  public:
@@ -38,4 +38,4 @@ class CellWriter {
   std::array<AsciiForm, 128> ascii_{};
 };
 
-}  // namespace inscription::figlet
+}  // namespace inscriber::figlet

@@ -1,15 +1,15 @@
 // Renders a word with a font: glyphs found, laid out, then each row finished as inscribe's rows.
-#include "figlet_drawing.h"
+#include "figlet_fonts/figlet_drawing.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "cell_writer.h"
-#include "figlet_layout.h"
-#include "glyph_cells.h"
-#include "unicode_text.h"
+#include "engine/unicode_text.h"
+#include "figlet_fonts/cell_writer.h"
+#include "figlet_fonts/figlet_layout.h"
+#include "figlet_fonts/glyph_cells.h"
 
-namespace inscription::figlet {
+namespace inscriber::figlet {
 bool FigletDrawing::admits(char32_t character) const {
   return character >= U' ' && character != 0x7F && font_->find(static_cast<long>(character));
 }
@@ -34,7 +34,7 @@ std::size_t InkedLength(std::u32string_view cells, char32_t hardblank) {
 
 }  // namespace
 
-std::vector<std::size_t> FigletDrawing::glyphsOf(std::u32string_view cleanedWord) const {
+std::vector<std::size_t> FigletDrawing::GlyphsOf(std::u32string_view cleanedWord) const {
   if (cleanedWord.empty()) throw RenderError(kRangeCheckError);
   std::vector<std::size_t> glyphs;
   glyphs.reserve(cleanedWord.size());
@@ -44,10 +44,10 @@ std::vector<std::size_t> FigletDrawing::glyphsOf(std::u32string_view cleanedWord
   return glyphs;
 }
 
-void FigletDrawing::renderRows(std::u32string_view cleanedWord, const RenderOptions&,
+void FigletDrawing::RenderRows(std::u32string_view cleanedWord, const RenderOptions&,
                                const RowSink& sink) const {
-  std::vector<std::size_t> glyphs = glyphsOf(cleanedWord);
-  if (layout_ == 0) return renderFullWidth(std::move(glyphs), sink);
+  std::vector<std::size_t> glyphs = GlyphsOf(cleanedWord);
+  if (layout_ == 0) return RenderFullWidth(std::move(glyphs), sink);
   std::vector<std::size_t> slots;
   const GlyphCells cells(*font_, glyphs, slots);
   const CellWriter writer(font_->hardblank);
@@ -71,12 +71,12 @@ void FigletDrawing::renderRows(std::u32string_view cleanedWord, const RenderOpti
 
 // At full width a row is its glyphs' rows side by side, so each glyph's rows are written once
 // per render and the rows are put together from them, as the cell styles do.
-void FigletDrawing::renderFullWidth(std::vector<std::size_t> glyphs, const RowSink& sink) const {
+void FigletDrawing::RenderFullWidth(std::vector<std::size_t> glyphs, const RowSink& sink) const {
   if (font_->rightToLeft) std::reverse(glyphs.begin(), glyphs.end());
   std::vector<std::size_t> slots;
   const GlyphCells cells(*font_, glyphs, slots);
   const CellWriter writer(font_->hardblank);
-  std::vector<std::vector<GlyphPiece>> pieces(cells.slotCount());
+  std::vector<std::vector<GlyphPiece>> pieces(cells.SlotCount());
   for (std::size_t slot = 0; slot < pieces.size(); ++slot) {
     std::vector<GlyphPiece>& rows = pieces[slot];
     rows.resize(font_->height);
@@ -113,11 +113,11 @@ void FigletDrawing::renderFullWidth(std::vector<std::size_t> glyphs, const RowSi
   }
 }
 
-RowsMeasure FigletDrawing::measureRows(std::u32string_view cleanedWord,
+RowsMeasure FigletDrawing::MeasureRows(std::u32string_view cleanedWord,
                                        const RenderOptions& options) const {
   // Smushing depends on every character met, so the rows are measured by making them.
   RowsMeasure measure;
-  renderRows(cleanedWord, options, [&measure](std::string_view page, std::string_view clipboard) {
+  RenderRows(cleanedWord, options, [&measure](std::string_view page, std::string_view clipboard) {
     ++measure.rowCount;
     measure.pageUnits += Utf16Length(page);
     measure.clipboardUnits += Utf16Length(clipboard);
@@ -125,4 +125,4 @@ RowsMeasure FigletDrawing::measureRows(std::u32string_view cleanedWord,
   return measure;
 }
 
-}  // namespace inscription::figlet
+}  // namespace inscriber::figlet

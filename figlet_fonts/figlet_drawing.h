@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "figlet_font.h"
-#include "style_drawing.h"
+#include "engine/style_drawing.h"
+#include "figlet_fonts/figlet_font.h"
 
-namespace inscription::figlet {
+namespace inscriber::figlet {
 
 class FigletDrawing final : public StyleDrawing {
  public:
@@ -18,20 +18,20 @@ class FigletDrawing final : public StyleDrawing {
 
   // Every character the font has a glyph for, but the controls, which FIGlet never draws.
   bool admits(char32_t character) const override;
-  void renderRows(std::u32string_view cleanedWord, const RenderOptions& options,
+  void RenderRows(std::u32string_view cleanedWord, const RenderOptions& options,
                   const RowSink& sink) const override;
-  RowsMeasure measureRows(std::u32string_view cleanedWord,
+  RowsMeasure MeasureRows(std::u32string_view cleanedWord,
                           const RenderOptions& options) const override;
 
   const std::shared_ptr<const FigletFont>& font() const { return font_; }
 
  private:
   // The glyphs of the word's characters, in order. Throws RenderError for an empty word.
-  std::vector<std::size_t> glyphsOf(std::u32string_view cleanedWord) const;
-  void renderFullWidth(std::vector<std::size_t> glyphs, const RowSink& sink) const;
+  std::vector<std::size_t> GlyphsOf(std::u32string_view cleanedWord) const;
+  void RenderFullWidth(std::vector<std::size_t> glyphs, const RowSink& sink) const;
 
   std::shared_ptr<const FigletFont> font_;
   int layout_;
 };
 
-}  // namespace inscription::figlet
+}  // namespace inscriber::figlet

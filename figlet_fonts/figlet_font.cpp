@@ -1,10 +1,10 @@
 // The font's glyph store: the file's text, where each row of each glyph lies in it, and the codes
 // sorted for lookup; a row's characters are decoded when asked for.
-#include "figlet_font.h"
+#include "figlet_fonts/figlet_font.h"
 
 #include <algorithm>
 
-namespace inscription::figlet {
+namespace inscriber::figlet {
 namespace {
 
 // Decodes UTF-8 the reader has already checked, so it never meets a bad sequence.
@@ -28,7 +28,7 @@ void AppendCheckedUtf8(std::string_view bytes, std::u32string& out) {
 
 }  // namespace
 
-int FigletFont::horizontalLayout() const {
+int FigletFont::HorizontalLayout() const {
   if (fullLayout) return static_cast<int>(*fullLayout & 0xFF);
   // Fonts older than the full layout say it all in the old one: -1 full width, 0 fitting, and
   // otherwise smushing by the rules it lists (the hard-blank rule is the full layout's alone).
@@ -52,11 +52,11 @@ std::optional<std::size_t> FigletFont::find(long code) const {
 
 std::u32string FigletFont::row(std::size_t glyph, std::size_t y) const {
   std::u32string cells;
-  appendRow(glyph, y, cells);
+  AppendRow(glyph, y, cells);
   return cells;
 }
 
-void FigletFont::appendRow(std::size_t glyph, std::size_t y, std::u32string& cells) const {
+void FigletFont::AppendRow(std::size_t glyph, std::size_t y, std::u32string& cells) const {
   const RowSpan span = rows_[glyph * height + y];
   const std::string_view bytes = std::string_view(text_).substr(span.start, span.length);
   if (!latin1_) return AppendCheckedUtf8(bytes, cells);
@@ -68,7 +68,7 @@ void FigletFont::setText(std::string text, bool latin1) {
   latin1_ = latin1;
 }
 
-void FigletFont::addGlyph(long code, std::span<const std::string_view> rows) {
+void FigletFont::AddGlyph(long code, std::span<const std::string_view> rows) {
   codes_.emplace_back(code, rows_.size() / height);
   for (const std::string_view row : rows) {
     rows_.push_back({static_cast<std::uint32_t>(row.data() - text_.data()),
@@ -100,4 +100,4 @@ void FigletFont::finish() {
   }
 }
 
-}  // namespace inscription::figlet
+}  // namespace inscriber::figlet

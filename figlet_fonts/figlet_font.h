@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace inscription::figlet {
+namespace inscriber::figlet {
 
 enum class FontKind { kFiglet, kToilet };  // "flf2a" and "tlf2a"
 
@@ -42,16 +42,16 @@ class FigletFont {
   std::vector<std::string> comments;  // UTF-8, as written
 
   // The horizontal layout bits the header asks for (from the full layout, or else the old one).
-  int horizontalLayout() const;
+  int HorizontalLayout() const;
 
   // The glyph of a character code, or nothing.
   std::optional<std::size_t> find(long code) const;
   // The number of glyphs stored (a glyph is an index below it).
-  std::size_t glyphCount() const { return height == 0 ? 0 : rows_.size() / height; }
+  std::size_t GlyphCount() const { return height == 0 ? 0 : rows_.size() / height; }
   // A row's characters, decoded from the file's text.
   std::u32string row(std::size_t glyph, std::size_t y) const;
   // Appends a row's characters to `cells`.
-  void appendRow(std::size_t glyph, std::size_t y, std::u32string& cells) const;
+  void AppendRow(std::size_t glyph, std::size_t y, std::u32string& cells) const;
   // Every code with a glyph, ascending (a code defined twice counts once: the later glyph wins).
   const std::vector<std::pair<long, std::size_t>>& codes() const { return codes_; }
 
@@ -60,7 +60,7 @@ class FigletFont {
   void setText(std::string text, bool latin1);
   std::string_view text() const { return text_; }
   // Used by the reader: a glyph's rows, each a part of the text, added after the previous ones.
-  void addGlyph(long code, std::span<const std::string_view> rows);
+  void AddGlyph(long code, std::span<const std::string_view> rows);
   // Used by the reader once every glyph is in.
   void finish();
 
@@ -98,4 +98,4 @@ inline constexpr std::size_t kMaxFontHeight = 256;
 // Reads a whole font file, plain or a zip archive of one file. Never throws for bad content.
 FontReading ReadFigletFont(std::string_view bytes);
 
-}  // namespace inscription::figlet
+}  // namespace inscriber::figlet

@@ -7,13 +7,13 @@
 #include <climits>
 #include <cstring>
 
-#include "figlet_font.h"
-#include "message_text.h"
-#include "safe_text.h"
-#include "unicode_text.h"
-#include "zip_member.h"
+#include "engine/safe_text.h"
+#include "engine/unicode_text.h"
+#include "figlet_fonts/figlet_font.h"
+#include "figlet_fonts/message_text.h"
+#include "figlet_fonts/zip_member.h"
 
-namespace inscription::figlet {
+namespace inscriber::figlet {
 namespace {
 
 // Thrown inside the reader only; ReadFigletFont turns it into the reading's error.
@@ -393,7 +393,7 @@ class Reader {
       if (usable && HoldsControl(row, latin1_, font_.hardblank)) usable = false;
       rows_.push_back(row);
     }
-    if (usable) font_.addGlyph(code, rows_);
+    if (usable) font_.AddGlyph(code, rows_);
   }
 
   FigletFont& font_;
@@ -444,4 +444,4 @@ FontReading ReadFigletFont(std::string_view bytes) {
   return reading;
 }
 
-}  // namespace inscription::figlet
+}  // namespace inscriber::figlet

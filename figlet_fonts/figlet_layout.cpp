@@ -2,11 +2,11 @@
 // blanks at the end of the line and the start of the glyph, one more where the two characters
 // that meet can be smushed into one; then the overlapped columns are smushed. Both counts are
 // kept, not walked: the glyph's from its decoded rows, the line's as where its last ink ends.
-#include "figlet_layout.h"
+#include "figlet_fonts/figlet_layout.h"
 
 #include <algorithm>
 
-namespace inscription::figlet {
+namespace inscriber::figlet {
 namespace {
 
 // Characters as FIGlet holds them: a position past the end of a row reads as 0, and writing 0
@@ -60,7 +60,7 @@ class Layouter {
   // Room in each row for the glyphs side by side, which the laid-out line never passes, so that
   // a long line is not copied as it grows.
   void reserve(std::span<const std::size_t> slots) {
-    std::vector<std::size_t> widest(cells_.slotCount(), 0);
+    std::vector<std::size_t> widest(cells_.SlotCount(), 0);
     for (std::size_t slot = 0; slot < widest.size(); ++slot) {
       for (std::size_t y = 0; y < rows_.size(); ++y) {
         widest[slot] = std::max(widest[slot], cells_.row(slot, y).size());
@@ -142,7 +142,7 @@ class Layouter {
       while (right = At(line, lineStart), right == U' ' && lineStart <= enough) ++lineStart;
       amount = Signed(lineStart) + Signed(glyph.size()) - 1 - Signed(glyphEnd);
     } else {
-      const std::size_t glyphStart = cells_.leadingSpaces(slot_, y);
+      const std::size_t glyphStart = cells_.LeadingSpaces(slot_, y);
       right = At(glyph, glyphStart);
       // The line's last ink, or its first cell when it has none.
       const std::size_t lineEnd = inkEnds_[y] > 0 ? inkEnds_[y] - 1 : 0;
@@ -231,16 +231,16 @@ std::optional<LayoutOverride> ParseLayoutOverride(std::string_view name) {
 }
 
 int ChosenLayout(const FigletFont& font, std::optional<LayoutOverride> override) {
-  if (!override) return font.horizontalLayout();
+  if (!override) return font.HorizontalLayout();
   switch (*override) {
     case LayoutOverride::kFull:
       return 0;
     case LayoutOverride::kFit:
       return kFitting;
     case LayoutOverride::kSmush:
-      return font.horizontalLayout() | kSmushing;
+      return font.HorizontalLayout() | kSmushing;
   }
-  return font.horizontalLayout();
+  return font.HorizontalLayout();
 }
 
 std::vector<std::u32string> LayOut(const FigletFont& font, const GlyphCells& cells,
@@ -251,4 +251,4 @@ std::vector<std::u32string> LayOut(const FigletFont& font, const GlyphCells& cel
   return std::move(layouter).rows();
 }
 
-}  // namespace inscription::figlet
+}  // namespace inscriber::figlet

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "figlet_font.h"
-#include "glyph_cells.h"
+#include "figlet_fonts/figlet_font.h"
+#include "figlet_fonts/glyph_cells.h"
 
-namespace inscription::figlet {
+namespace inscriber::figlet {
 
 // A layout that overrides the font's own: full width, fitting (kerning) or smushing.
 enum class LayoutOverride { kFull, kFit, kSmush };
@@ -28,4 +28,4 @@ int ChosenLayout(const FigletFont& font, std::optional<LayoutOverride> override)
 std::vector<std::u32string> LayOut(const FigletFont& font, const GlyphCells& cells,
                                    std::span<const std::size_t> slots, int layout);
 
-}  // namespace inscription::figlet
+}  // namespace inscriber::figlet

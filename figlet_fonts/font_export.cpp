@@ -1,15 +1,15 @@
 // Writes a font file: the header, the comment lines, the required characters (an empty glyph for
 // those the style does not draw), then every other character of the style under its code tag.
-#include "font_export.h"
+#include "figlet_fonts/font_export.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <initializer_list>
 
-#include "unicode_text.h"
+#include "engine/unicode_text.h"
 
-namespace inscription::figlet {
+namespace inscriber::figlet {
 namespace {
 
 constexpr std::array<char32_t, 7> kGermanCharacters = {0xC4, 0xD6, 0xDC, 0xE4, 0xF6, 0xFC, 0xDF};
@@ -166,4 +166,4 @@ ExportedFont ExportFont(const CellStyleSource& style, ExportFormat format,
   return {Writer(style, format).write(generator), {}};
 }
 
-}  // namespace inscription::figlet
+}  // namespace inscriber::figlet

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "cell_style_source.h"
+#include "figlet_fonts/cell_style_source.h"
 
-namespace inscription::figlet {
+namespace inscriber::figlet {
 
 enum class ExportFormat { kFlf, kTlf };
 
@@ -34,4 +34,4 @@ struct ExportedFont {
 ExportedFont ExportFont(const CellStyleSource& style, ExportFormat format,
                         std::string_view generator);
 
-}  // namespace inscription::figlet
+}  // namespace inscriber::figlet

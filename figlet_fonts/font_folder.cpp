@@ -1,14 +1,14 @@
 // Reads the font files of a style folder one by one, so that a bad one only skips itself.
-#include "font_folder.h"
+#include "figlet_fonts/font_folder.h"
 
 #include <algorithm>
 #include <string>
 #include <string_view>
 
-#include "figlet_font.h"
-#include "font_styles.h"
+#include "figlet_fonts/figlet_font.h"
+#include "figlet_fonts/font_styles.h"
 
-namespace inscription::figlet {
+namespace inscriber::figlet {
 namespace {
 
 constexpr std::string_view kFontExtensions[] = {".flf", ".tlf"};
@@ -57,4 +57,4 @@ FolderStyles LoadFontFolder(const std::filesystem::path& folder, std::span<const
   return loaded;
 }
 
-}  // namespace inscription::figlet
+}  // namespace inscriber::figlet

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <span>
 
-#include "style_folder.h"
-#include "styles.h"
+#include "catalog/style_folder.h"
+#include "catalog/styles.h"
 
-namespace inscription::figlet {
+namespace inscriber::figlet {
 
 // Every "*.flf" and "*.tlf" file of the folder, in name order, within the folder's limits. A font
 // that cannot be read, or whose id or name a style in `taken` or an earlier font has, is skipped
@@ -15,4 +15,4 @@ namespace inscription::figlet {
 // cannot be read is no problem here: the reading of its style files names it.
 FolderStyles LoadFontFolder(const std::filesystem::path& folder, std::span<const Style> taken);
 
-}  // namespace inscription::figlet
+}  // namespace inscriber::figlet

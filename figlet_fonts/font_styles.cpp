@@ -1,13 +1,13 @@
 // Makes styles of font files and lists the kinds of file a style folder holds.
-#include "font_styles.h"
+#include "figlet_fonts/font_styles.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "figlet_drawing.h"
-#include "unicode_text.h"
+#include "engine/unicode_text.h"
+#include "figlet_fonts/figlet_drawing.h"
 
-namespace inscription::figlet {
+namespace inscriber::figlet {
 namespace {
 
 constexpr std::size_t kMaxIdLength = 32;
@@ -69,7 +69,7 @@ StyleBuilding BuildFontStyle(std::string_view bytes, const std::filesystem::path
   auto font = std::make_shared<const FigletFont>(std::move(*reading.font));
   const std::string kind = font->kind == FontKind::kToilet ? "TOIlet" : "FIGlet";
   const std::string file = FileName(path);
-  const int layout = font->horizontalLayout();
+  const int layout = font->HorizontalLayout();
   Style style = MakeStyle(IdOf(path), file, "", font, layout);
   style.description = kind + " font " + file + ", " + std::to_string(font->height) +
                       " rows high; " + RussianLettersDrawn(style);
@@ -96,4 +96,4 @@ Style WithLayout(const Style& style, LayoutOverride layout) {
                    ChosenLayout(*drawing->font(), layout));
 }
 
-}  // namespace inscription::figlet
+}  // namespace inscriber::figlet

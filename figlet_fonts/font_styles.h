@@ -7,11 +7,11 @@
 #include <span>
 #include <string_view>
 
-#include "figlet_layout.h"
-#include "style_catalog.h"
-#include "style_folder.h"
+#include "catalog/style_catalog.h"
+#include "catalog/style_folder.h"
+#include "figlet_fonts/figlet_layout.h"
 
-namespace inscription::figlet {
+namespace inscriber::figlet {
 
 // The style of a font file's bytes: its id is the file's name without the extension (lower case,
 // other characters than a-z, 0-9 and '-' as '-'), its description says which font it is and which
@@ -31,4 +31,4 @@ Style WithLayout(const Style& style, LayoutOverride layout);
 // letters themselves ("Russian letters А Б В").
 std::string RussianLettersDrawn(const Style& style);
 
-}  // namespace inscription::figlet
+}  // namespace inscriber::figlet

@@ -1,18 +1,18 @@
 // Decodes the glyphs a word uses and counts the spaces that start their rows.
-#include "glyph_cells.h"
+#include "figlet_fonts/glyph_cells.h"
 
-namespace inscription::figlet {
+namespace inscriber::figlet {
 
 GlyphCells::GlyphCells(const FigletFont& font, std::span<const std::size_t> glyphs,
                        std::vector<std::size_t>& slots)
     : height_(font.height) {
-  std::vector<std::uint32_t> slotOf(font.glyphCount(), 0);  // 0: not decoded yet, else slot + 1
+  std::vector<std::uint32_t> slotOf(font.GlyphCount(), 0);  // 0: not decoded yet, else slot + 1
   slots.clear();
   slots.reserve(glyphs.size());
   for (const std::size_t glyph : glyphs) {
     if (slotOf[glyph] == 0) {
       decode(font, glyph);
-      slotOf[glyph] = static_cast<std::uint32_t>(slotCount());
+      slotOf[glyph] = static_cast<std::uint32_t>(SlotCount());
     }
     slots.push_back(slotOf[glyph] - 1);
   }
@@ -21,7 +21,7 @@ GlyphCells::GlyphCells(const FigletFont& font, std::span<const std::size_t> glyp
 void GlyphCells::decode(const FigletFont& font, std::size_t glyph) {
   for (std::size_t y = 0; y < height_; ++y) {
     const std::size_t start = cells_.size();
-    font.appendRow(glyph, y, cells_);
+    font.AppendRow(glyph, y, cells_);
     const std::u32string_view cells = std::u32string_view(cells_).substr(start);
     const std::size_t first = cells.find_first_not_of(U' ');
     Row row;
@@ -32,4 +32,4 @@ void GlyphCells::decode(const FigletFont& font, std::size_t glyph) {
   }
 }
 
-}  // namespace inscription::figlet
+}  // namespace inscriber::figlet

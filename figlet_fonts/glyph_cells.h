@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "figlet_font.h"
+#include "figlet_fonts/figlet_font.h"
 
-namespace inscription::figlet {
+namespace inscriber::figlet {
 
 class GlyphCells {
  public:
@@ -19,13 +19,13 @@ class GlyphCells {
   GlyphCells(const FigletFont& font, std::span<const std::size_t> glyphs,
              std::vector<std::size_t>& slots);
 
-  std::size_t slotCount() const { return height_ == 0 ? 0 : rows_.size() / height_; }
+  std::size_t SlotCount() const { return height_ == 0 ? 0 : rows_.size() / height_; }
   std::u32string_view row(std::size_t slot, std::size_t y) const {
     const Row& row = rows_[slot * height_ + y];
     return std::u32string_view(cells_).substr(row.start, row.length);
   }
   // The spaces before the row's first other character (all of a blank row).
-  std::size_t leadingSpaces(std::size_t slot, std::size_t y) const {
+  std::size_t LeadingSpaces(std::size_t slot, std::size_t y) const {
     return rows_[slot * height_ + y].leading;
   }
 
@@ -42,4 +42,4 @@ class GlyphCells {
   std::vector<Row> rows_;  // slot * height + y
 };
 
-}  // namespace inscription::figlet
+}  // namespace inscriber::figlet

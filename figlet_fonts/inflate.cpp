@@ -1,13 +1,13 @@
 // Decodes deflate blocks (stored, fixed and dynamic Huffman codes) with one lookup table per code,
 // indexed by the next bits of the stream.
-#include "inflate.h"
+#include "figlet_fonts/inflate.h"
 
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
-namespace inscription::figlet {
+namespace inscriber::figlet {
 namespace {
 
 // Thrown inside the decoder only; Inflate turns it into the error.
@@ -291,4 +291,4 @@ Inflation Inflate(std::string_view compressed, std::size_t maxOutput) {
   return inflation;
 }
 
-}  // namespace inscription::figlet
+}  // namespace inscriber::figlet

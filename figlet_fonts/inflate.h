@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace inscription::figlet {
+namespace inscriber::figlet {
 
 struct Inflation {
   std::string bytes;  // the unpacked bytes, when error is empty
@@ -17,4 +17,4 @@ struct Inflation {
 // is reserved up front, so the ceiling should be the size the stream is known to unpack to.
 Inflation Inflate(std::string_view compressed, std::size_t maxOutput);
 
-}  // namespace inscription::figlet
+}  // namespace inscriber::figlet

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace inscription::figlet {
+namespace inscriber::figlet {
 
 // The characters as UTF-8, each one that would act on a terminal written as U+XXXX.
 std::string ShownText(std::u32string_view text);
 
-}  // namespace inscription::figlet
+}  // namespace inscriber::figlet

@@ -1,13 +1,13 @@
 // Finds the archive's central directory from its end record, reads its one entry (with the zip64
 // sizes where the entry asks for them) and unpacks the data the entry's local header leads to.
-#include "zip_member.h"
+#include "figlet_fonts/zip_member.h"
 
 #include <array>
 #include <cstdint>
 
-#include "inflate.h"
+#include "figlet_fonts/inflate.h"
 
-namespace inscription::figlet {
+namespace inscriber::figlet {
 namespace {
 
 constexpr std::uint32_t kLocalHeader = 0x04034b50;
@@ -173,4 +173,4 @@ ZipMember ReadOnlyZipMember(std::string_view archive, std::size_t maxBytes) {
   return member;
 }
 
-}  // namespace inscription::figlet
+}  // namespace inscriber::figlet

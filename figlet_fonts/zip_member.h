@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace inscription::figlet {
+namespace inscriber::figlet {
 
 // True when the bytes start as a zip archive does ("PK\3\4").
 bool LooksLikeZip(std::string_view bytes);
@@ -20,4 +20,4 @@ struct ZipMember {
 // other than stored or deflate, a damaged stream or a content larger than `maxBytes` is an error.
 ZipMember ReadOnlyZipMember(std::string_view archive, std::size_t maxBytes);
 
-}  // namespace inscription::figlet
+}  // namespace inscriber::figlet

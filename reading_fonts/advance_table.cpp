@@ -1,12 +1,12 @@
 // The fonts' faces: advances looked up by code in runs, kerning by pair, and the built-in faces
 // unpacked from the packed table on first use.
-#include "advance_table.h"
+#include "reading_fonts/advance_table.h"
 
 #include <algorithm>
 
-#include "packed_advance_table.h"
+#include "reading_fonts/packed_advance_table.h"
 
-namespace inscription::reading {
+namespace inscriber::reading {
 namespace {
 
 bool Before(const FontFace::KernedPair& a, const FontFace::KernedPair& b) {
@@ -75,14 +75,14 @@ FontFace::FontFace(std::string id, int unitsPerEm, std::vector<Run> runs,
   }
 }
 
-double FontFace::kerningEm(char32_t left, char32_t right) const {
+double FontFace::KerningEm(char32_t left, char32_t right) const {
   const KernedPair wanted{left, right, 0};
   const auto found = std::lower_bound(pairs_.begin(), pairs_.end(), wanted, Before);
   if (found == pairs_.end() || found->left != left || found->right != right) return 0;
   return found->adjustment / unitsPerEm_;
 }
 
-std::optional<double> FontFace::advanceEm(char32_t character) const {
+std::optional<double> FontFace::AdvanceEm(char32_t character) const {
   const auto run = std::upper_bound(runs_.begin(), runs_.end(), character,
                                     [](char32_t code, const Run& r) { return code < r.first; });
   if (run == runs_.begin()) return {};
@@ -103,4 +103,4 @@ const FontFace* FindFontFace(std::string_view id) {
   return nullptr;
 }
 
-}  // namespace inscription::reading
+}  // namespace inscriber::reading

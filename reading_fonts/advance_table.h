@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace inscription::reading {
+namespace inscriber::reading {
 
 class FontFace {
  public:
@@ -33,11 +33,11 @@ class FontFace {
 
   const std::string& id() const { return id_; }
   // The character's advance in ems, or nothing when the font has no glyph for it.
-  std::optional<double> advanceEm(char32_t character) const;
+  std::optional<double> AdvanceEm(char32_t character) const;
   // How much the font moves `right` when it follows `left`, in ems (0 for most pairs).
-  double kerningEm(char32_t left, char32_t right) const;
+  double KerningEm(char32_t left, char32_t right) const;
   // Whether any pair starts with the character, a quick test before kerningEm.
-  bool kernsAfter(char32_t left) const {
+  bool KernsAfter(char32_t left) const {
     return left < kKernIndexed ? kernedLeft_[left] : !pairs_.empty();
   }
 
@@ -60,4 +60,4 @@ std::span<const FontFace> FontFaces();
 // The face of an id ("dejavu-sans"), or nullptr.
 const FontFace* FindFontFace(std::string_view id);
 
-}  // namespace inscription::reading
+}  // namespace inscriber::reading

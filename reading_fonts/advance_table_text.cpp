@@ -5,9 +5,9 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "advance_table.h"
+#include "reading_fonts/advance_table.h"
 
-namespace inscription::reading {
+namespace inscriber::reading {
 namespace {
 
 std::vector<std::string_view> Words(std::string_view line) {
@@ -109,4 +109,4 @@ std::vector<FontFace> ReadAdvanceTable(std::string_view text) {
   return faces;
 }
 
-}  // namespace inscription::reading
+}  // namespace inscriber::reading

@@ -1,12 +1,12 @@
 // Lays each row out cell by cell with a pen in the reading font, and keeps the least and greatest
 // left edge of every column.
-#include "cell_drift.h"
+#include "reading_fonts/cell_drift.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-namespace inscription::reading {
+namespace inscriber::reading {
 
 std::size_t FirstCellLength(std::u32string_view rest, std::u32string_view ink,
                             std::u32string_view blank) {
@@ -34,8 +34,8 @@ std::u32string_view DriftMeter::text(CellKind kind) const {
   return kind == CellKind::kInk ? std::u32string_view(ink_) : std::u32string_view(blank_);
 }
 
-DriftMeter::CellMeasure DriftMeter::measureNow(CellKind before, CellKind kind) {
-  pen_.startLine();
+DriftMeter::CellMeasure DriftMeter::MeasureNow(CellKind before, CellKind kind) {
+  pen_.StartLine();
   if (before == CellKind::kInk || before == CellKind::kBlank) {
     for (char32_t character : text(before)) pen_.place(character);
   }
@@ -71,13 +71,13 @@ void CutIntoKnownCells(std::u32string_view row, std::u32string_view ink, std::u3
   }
 }
 
-void DriftMeter::addRow(std::u32string_view row) {
+void DriftMeter::AddRow(std::u32string_view row) {
   CutIntoKnownCells(row, ink_, blank_, cells_);
-  addCells(cells_);
+  AddCells(cells_);
 }
 
-void DriftMeter::addCells(std::span<const RowCell> cells) {
-  pen_.startLine();
+void DriftMeter::AddCells(std::span<const RowCell> cells) {
+  pen_.StartLine();
   double position = 0;
   CellKind before = CellKind::kNone;
   char32_t last = 0;  // the previous cell's last character
@@ -91,9 +91,9 @@ void DriftMeter::addCells(std::span<const RowCell> cells) {
       position = edge + measured->width;
     } else {
       if (before == CellKind::kNone) {
-        pen_.startLine();
+        pen_.StartLine();
       } else {
-        pen_.moveTo(position, last);
+        pen_.MoveTo(position, last);
       }
       std::optional<double> left;
       for (char32_t character : cell) {
@@ -139,11 +139,11 @@ std::string DescribeDrift(const Drift& drift) {
     }
     return "unknown width of" + codes;
   }
-  if (drift.keepsShape()) return "keeps its shape";
+  if (drift.KeepsShape()) return "keeps its shape";
   // Rounded up, so that a drift just over the limit never reads as the limit itself.
   char text[48];
   std::snprintf(text, sizeof text, "drifts %.1f cells", std::ceil(drift.cells * 10) / 10);
   return text;
 }
 
-}  // namespace inscription::reading
+}  // namespace inscriber::reading

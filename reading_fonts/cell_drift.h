@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "reading_font_list.h"
-#include "text_pen.h"
+#include "reading_fonts/reading_font_list.h"
+#include "reading_fonts/text_pen.h"
 
-namespace inscription::reading {
+namespace inscriber::reading {
 
 // An inscription keeps its shape in a font when no column drifts more than this, in cells.
 inline constexpr double kKeepsShapeLimit = 0.5;
@@ -24,7 +24,7 @@ struct Drift {
   std::u32string unknown;
 
   bool known() const { return unknown.empty(); }
-  bool keepsShape() const { return known() && cells <= kKeepsShapeLimit; }
+  bool KeepsShape() const { return known() && cells <= kKeepsShapeLimit; }
 };
 
 // Cuts a row into its cells: a piece equal to the ink or the blank is one cell (the longer of the
@@ -54,9 +54,9 @@ class DriftMeter {
  public:
   DriftMeter(const ReadingFont& font, std::u32string ink, std::u32string blank);
 
-  void addRow(std::u32string_view row);
+  void AddRow(std::u32string_view row);
   // A row already cut by CutIntoKnownCells with this meter's ink and blank.
-  void addCells(std::span<const RowCell> cells);
+  void AddCells(std::span<const RowCell> cells);
   Drift result() const;
 
  private:
@@ -71,10 +71,10 @@ class DriftMeter {
   // Looked up for every cell, so the lookup stays inline and the measuring apart.
   const CellMeasure& measure(CellKind before, CellKind kind) {
     CellMeasure& slot = measures_[static_cast<int>(before)][static_cast<int>(kind)];
-    if (!slot.measured) slot = measureNow(before, kind);
+    if (!slot.measured) slot = MeasureNow(before, kind);
     return slot;
   }
-  CellMeasure measureNow(CellKind before, CellKind kind);
+  CellMeasure MeasureNow(CellKind before, CellKind kind);
   std::u32string_view text(CellKind kind) const;
 
   std::u32string ink_;
@@ -95,4 +95,4 @@ class DriftMeter {
 // "keeps its shape", "drifts 2.4 cells" or "unknown width of U+1F9FF".
 std::string DescribeDrift(const Drift& drift);
 
-}  // namespace inscription::reading
+}  // namespace inscriber::reading

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "reading_font_list.h"
-#include "styles.h"
+#include "catalog/styles.h"
+#include "reading_fonts/reading_font_list.h"
 
-namespace inscription::reading {
+namespace inscriber::reading {
 
 // A longer word is judged on its start: the grid of a style shows in any hundred letters.
 inline constexpr std::size_t kJudgedLetters = 100;
@@ -25,4 +25,4 @@ RenderOptions FittedOptions(const Style& style, const ReadingFont& font, std::u3
 // The number of reading fonts a style does not keep its shape in, judged on the alphabet.
 std::size_t FontsLosingShape(const Style& style);
 
-}  // namespace inscription::reading
+}  // namespace inscriber::reading

@@ -1,17 +1,17 @@
 // Tries every pair of an ink candidate and a blank candidate: a few dozen inks against a few
 // thousand blanks, compared by their widths alone.
-#include "ink_fit.h"
+#include "reading_fonts/ink_fit.h"
 
 #include <cmath>
 #include <optional>
 #include <tuple>
 #include <vector>
 
-#include "style_shape.h"
-#include "text_pen.h"
-#include "unicode_text.h"
+#include "engine/unicode_text.h"
+#include "reading_fonts/style_shape.h"
+#include "reading_fonts/text_pen.h"
 
-namespace inscription::reading {
+namespace inscriber::reading {
 namespace {
 
 // Characters that read as ink and as blank, drawn by every reading font or its fallbacks, and
@@ -28,7 +28,7 @@ struct Candidate {
 // The width of a sequence set alone, its own kerning included; the kerning with the cells around
 // it shows in the drift the fit reports.
 std::optional<double> WidthIn(TextPen& pen, std::u32string_view text) {
-  pen.startLine();
+  pen.StartLine();
   for (char32_t character : text) {
     if (!pen.place(character)) return {};
   }
@@ -106,4 +106,4 @@ FittedCells FitCells(const Style& style, const ReadingFont& font, std::u32string
   return fitted;
 }
 
-}  // namespace inscription::reading
+}  // namespace inscriber::reading

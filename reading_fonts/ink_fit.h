@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "cell_drift.h"
-#include "reading_font_list.h"
-#include "styles.h"
+#include "catalog/styles.h"
+#include "reading_fonts/cell_drift.h"
+#include "reading_fonts/reading_font_list.h"
 
-namespace inscription::reading {
+namespace inscriber::reading {
 
 struct FittedCells {
   std::string ink;  // UTF-8, 1 to 32 bytes
@@ -17,11 +17,11 @@ struct FittedCells {
   Drift drift;  // the style's drift in the font for the word, with this ink and blank
 };
 
-// The ink and blank for a style drawn in cells (style.drawing->takesInk()). An ink or blank given
+// The ink and blank for a style drawn in cells (style.drawing->TakesInk()). An ink or blank given
 // in the options is kept and only the other one is chosen; with neither, the style's own are kept
 // where they already fit. Inks are one dark character repeated up to three times, blanks up to
 // three light characters; of equally good pairs the one closest to the style's own wins.
 FittedCells FitCells(const Style& style, const ReadingFont& font, std::u32string_view word,
                      const RenderOptions& options = {});
 
-}  // namespace inscription::reading
+}  // namespace inscriber::reading

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-namespace inscription::reading {
+namespace inscriber::reading {
 
 struct PackedFace {
   std::string_view id;
@@ -36,4 +36,4 @@ struct PackedAdvanceTable {
 
 PackedAdvanceTable PackedAdvanceWidths();
 
-}  // namespace inscription::reading
+}  // namespace inscriber::reading

@@ -1,9 +1,9 @@
 // The reading fonts' advance widths and kerning as the programs carry them; written by
 // tools/reading_fonts/pack_advance_table.py from advance_widths.txt, do not edit by hand.
-#include "packed_advance_table.h"
+#include "reading_fonts/packed_advance_table.h"
 
 // clang-format off
-namespace inscription::reading {
+namespace inscriber::reading {
 namespace {
 
 constexpr char32_t kCodeRanges[][2] = {
@@ -1044,5 +1044,5 @@ PackedAdvanceTable PackedAdvanceWidths() {
           kKernRights, kKernLow, kKernHigh,   kFaces};
 }
 
-}  // namespace inscription::reading
+}  // namespace inscriber::reading
 // clang-format on

@@ -2,13 +2,13 @@
 // Liberation Sans on Debian and has Arial's metrics; every font then falls back to DejaVu Sans for
 // box-drawing, block and braille characters, to Noto Color Emoji for emoji and to Noto Sans
 // Symbols 2 for the rest.
-#include "reading_font_list.h"
+#include "reading_fonts/reading_font_list.h"
 
 #include <array>
 
-#include "advance_table.h"
+#include "reading_fonts/advance_table.h"
 
-namespace inscription::reading {
+namespace inscriber::reading {
 namespace {
 
 constexpr std::array<std::string_view, 5> kTahomaFaces = {
@@ -71,7 +71,7 @@ std::string ReadingFontIds() {
 const FontFace* DrawingFace(const ReadingFont& font, char32_t character) {
   for (std::string_view faceId : font.faces) {
     const FontFace* face = FindFontFace(faceId);
-    if (face && face->advanceEm(character)) return face;
+    if (face && face->AdvanceEm(character)) return face;
   }
   return nullptr;
 }
@@ -79,7 +79,7 @@ const FontFace* DrawingFace(const ReadingFont& font, char32_t character) {
 std::optional<double> CharacterAdvancePx(const ReadingFont& font, char32_t character) {
   const FontFace* face = DrawingFace(font, character);
   if (!face) return {};
-  return *face->advanceEm(character) * font.sizePx + font.letterSpacingPx;
+  return *face->AdvanceEm(character) * font.sizePx + font.letterSpacingPx;
 }
 
-}  // namespace inscription::reading
+}  // namespace inscriber::reading

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace inscription::reading {
+namespace inscriber::reading {
 
 struct ReadingFont {
   std::string_view id;       // "roboto-13", the name --fit and --check take
@@ -39,4 +39,4 @@ const FontFace* DrawingFace(const ReadingFont& font, char32_t character);
 // it, at the font's size, plus the letter spacing; nothing when no face has it.
 std::optional<double> CharacterAdvancePx(const ReadingFont& font, char32_t character);
 
-}  // namespace inscription::reading
+}  // namespace inscriber::reading

@@ -1,10 +1,10 @@
 // Renders a style's rows and feeds them, as they go onto the clipboard, to a drift meter per font.
-#include "style_shape.h"
+#include "reading_fonts/style_shape.h"
 
-#include "admission.h"
-#include "unicode_text.h"
+#include "engine/admission.h"
+#include "engine/unicode_text.h"
 
-namespace inscription::reading {
+namespace inscriber::reading {
 namespace {
 
 std::u32string Decoded(std::string_view utf8) {
@@ -18,13 +18,13 @@ std::u32string_view ShapeCheckWord() {
 }
 
 std::u32string CellInk(const Style& style, const RenderOptions& options) {
-  if (!style.drawing->takesInk()) return {};
-  return Decoded(options.ink ? *options.ink : std::string(style.drawing->ownInk()));
+  if (!style.drawing->TakesInk()) return {};
+  return Decoded(options.ink ? *options.ink : std::string(style.drawing->OwnInk()));
 }
 
 std::u32string CellBlank(const Style& style, const RenderOptions& options) {
-  if (!style.drawing->takesBlank()) return {};
-  return Decoded(options.blank ? *options.blank : std::string(style.drawing->ownBlank()));
+  if (!style.drawing->TakesBlank()) return {};
+  return Decoded(options.blank ? *options.blank : std::string(style.drawing->OwnBlank()));
 }
 
 Drift StyleDrift(const Style& style, const ReadingFont& font, std::u32string_view word,
@@ -33,7 +33,7 @@ Drift StyleDrift(const Style& style, const ReadingFont& font, std::u32string_vie
   if (cleaned.text.empty()) return {};
   DriftMeter meter(font, CellInk(style, options), CellBlank(style, options));
   RenderRows(style, cleaned, options, [&](std::string_view, std::string_view clipboardRow) {
-    meter.addRow(Decoded(clipboardRow));
+    meter.AddRow(Decoded(clipboardRow));
   });
   return meter.result();
 }
@@ -53,7 +53,7 @@ std::vector<Drift> StyleDrifts(const Style& style, std::u32string_view word,
   RenderRows(style, cleaned, options, [&](std::string_view, std::string_view clipboardRow) {
     const std::u32string row = Decoded(clipboardRow);
     CutIntoKnownCells(row, ink, blank, cells);
-    for (DriftMeter& meter : meters) meter.addCells(cells);
+    for (DriftMeter& meter : meters) meter.AddCells(cells);
   });
   std::vector<Drift> drifts;
   for (const DriftMeter& meter : meters) drifts.push_back(meter.result());
@@ -64,7 +64,7 @@ std::string SummariseShape(const std::vector<Drift>& drifts) {
   std::string faults;
   const auto fonts = ReadingFonts();
   for (std::size_t i = 0; i < drifts.size() && i < fonts.size(); ++i) {
-    if (drifts[i].keepsShape()) continue;
+    if (drifts[i].KeepsShape()) continue;
     if (!faults.empty()) faults += ", ";
     faults += std::string(fonts[i].name) + " (" + DescribeDrift(drifts[i]) + ")";
   }
@@ -72,4 +72,4 @@ std::string SummariseShape(const std::vector<Drift>& drifts) {
   return "does not keep its shape in " + faults;
 }
 
-}  // namespace inscription::reading
+}  // namespace inscriber::reading

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "cell_drift.h"
-#include "reading_font_list.h"
-#include "styles.h"
+#include "catalog/styles.h"
+#include "reading_fonts/cell_drift.h"
+#include "reading_fonts/reading_font_list.h"
 
-namespace inscription::reading {
+namespace inscriber::reading {
 
 // "АБВ…Яабв…я0123456789": the word a style is judged on.
 std::u32string_view ShapeCheckWord();
@@ -32,4 +32,4 @@ std::string SummariseShape(const std::vector<Drift>& drifts);
 std::u32string CellInk(const Style& style, const RenderOptions& options);
 std::u32string CellBlank(const Style& style, const RenderOptions& options);
 
-}  // namespace inscription::reading
+}  // namespace inscriber::reading

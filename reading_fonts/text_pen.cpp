@@ -1,14 +1,14 @@
 // Sets characters one after another, remembering each character's face and advance.
-#include "text_pen.h"
+#include "reading_fonts/text_pen.h"
 
-namespace inscription::reading {
+namespace inscriber::reading {
 
 const TextPen::Drawn& TextPen::drawn(char32_t character) {
   const auto lookUp = [&] {
     Drawn entry;
     entry.face = DrawingFace(font_, character);
     if (entry.face) {
-      entry.advance = *entry.face->advanceEm(character) * font_.sizePx + font_.letterSpacingPx;
+      entry.advance = *entry.face->AdvanceEm(character) * font_.sizePx + font_.letterSpacingPx;
     }
     return entry;
   };
@@ -30,8 +30,8 @@ std::optional<double> TextPen::place(char32_t character) {
     previousFace_ = nullptr;
     return {};
   }
-  if (previousFace_ == entry.face && entry.face->kernsAfter(previous_)) {
-    position_ += entry.face->kerningEm(previous_, character) * font_.sizePx;
+  if (previousFace_ == entry.face && entry.face->KernsAfter(previous_)) {
+    position_ += entry.face->KerningEm(previous_, character) * font_.sizePx;
   }
   const double start = position_;
   position_ += entry.advance;
@@ -40,15 +40,15 @@ std::optional<double> TextPen::place(char32_t character) {
   return start;
 }
 
-void TextPen::moveTo(double position, char32_t previous) {
+void TextPen::MoveTo(double position, char32_t previous) {
   position_ = position;
   previous_ = previous;
   previousFace_ = drawn(previous).face;
 }
 
-void TextPen::startLine() {
+void TextPen::StartLine() {
   position_ = 0;
   previousFace_ = nullptr;
 }
 
-}  // namespace inscription::reading
+}  // namespace inscriber::reading

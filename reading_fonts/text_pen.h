@@ -7,10 +7,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "advance_table.h"
-#include "reading_font_list.h"
+#include "reading_fonts/advance_table.h"
+#include "reading_fonts/reading_font_list.h"
 
-namespace inscription::reading {
+namespace inscriber::reading {
 
 class TextPen {
  public:
@@ -22,9 +22,9 @@ class TextPen {
   // Where the next character would start, before any kerning with it.
   double position() const { return position_; }
   // Starts a new line at 0.
-  void startLine();
+  void StartLine();
   // Goes on from a place another pen reached, after the character it set last.
-  void moveTo(double position, char32_t previous);
+  void MoveTo(double position, char32_t previous);
 
  private:
   struct Drawn {
@@ -45,4 +45,4 @@ class TextPen {
   char32_t previous_ = 0;
 };
 
-}  // namespace inscription::reading
+}  // namespace inscriber::reading

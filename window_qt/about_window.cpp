@@ -1,17 +1,17 @@
 // Building the About window.
-#include "about_window.h"
+#include "window_qt/about_window.h"
 
 #include <QFrame>
 #include <QPlainTextEdit>
 
-#include "about_window_layout.h"
-#include "built_in_resources.h"
-#include "bundled_fonts.h"
-#include "focus_marker.h"
-#include "picture_control.h"
-#include "qt_conversions.h"
-#include "qt_window_centring.h"
-#include "window_texts.h"
+#include "window_model/about_window_layout.h"
+#include "window_model/window_texts.h"
+#include "window_qt/built_in_resources.h"
+#include "window_qt/bundled_fonts.h"
+#include "window_qt/focus_marker.h"
+#include "window_qt/picture_control.h"
+#include "window_qt/qt_conversions.h"
+#include "window_qt/qt_window_centring.h"
 
 namespace inscriber {
 namespace {

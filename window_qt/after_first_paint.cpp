@@ -1,5 +1,5 @@
 // Watches a widget's first paint and then runs the work put off until it.
-#include "after_first_paint.h"
+#include "window_qt/after_first_paint.h"
 
 #include <QEvent>
 #include <QObject>

@@ -1,5 +1,5 @@
 // Loading the library's resource files.
-#include "built_in_resources.h"
+#include "window_qt/built_in_resources.h"
 
 #include <QtGlobal>
 

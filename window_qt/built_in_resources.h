@@ -8,7 +8,7 @@ namespace inscriber {
 // Makes the ":/pictures" and ":/fonts" resources available; call once before building a window.
 void LoadBuiltInResources();
 
-// The resource of a picture of window_shared/assets, named by its file.
+// The resource of a picture of window_model/assets, named by its file.
 QString PictureResource(const char* file);
 
 }  // namespace inscriber

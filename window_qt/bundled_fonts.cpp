@@ -1,12 +1,12 @@
 // Registration of the built-in fonts.
-#include "bundled_fonts.h"
+#include "window_qt/bundled_fonts.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "built_in_resources.h"
-#include "window_font_faces.h"
+#include "window_model/window_font_faces.h"
+#include "window_qt/built_in_resources.h"
 
 namespace inscriber {
 

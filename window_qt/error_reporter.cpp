@@ -1,10 +1,10 @@
 // The error box of the Qt window.
-#include "error_reporter.h"
+#include "window_qt/error_reporter.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
-#include "error_box_text.h"
+#include "app/error_box_text.h"
 
 namespace inscriber {
 
@@ -14,7 +14,7 @@ void MessageBoxErrorReporter::Report(std::string_view message) {
 }
 
 QString ErrorBoxMessage(std::string_view message) {
-  return QString::fromStdString(inscription::ErrorBoxText(message));
+  return QString::fromStdString(inscriber::ErrorBoxText(message));
 }
 
 }  // namespace inscriber

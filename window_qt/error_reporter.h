@@ -4,7 +4,7 @@
 #include <QString>
 #include <string_view>
 
-#include "window_actions.h"
+#include "window_model/window_actions.h"
 
 namespace inscriber {
 

@@ -1,5 +1,5 @@
 // Reports a widget's first paint on standard error for start-up timing.
-#include "first_paint_report.h"
+#include "window_qt/first_paint_report.h"
 
 #include <QCoreApplication>
 #include <QEvent>

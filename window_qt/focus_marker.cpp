@@ -1,5 +1,5 @@
 // Following the focus and drawing its mark above the focused control.
-#include "focus_marker.h"
+#include "window_qt/focus_marker.h"
 
 #include <QApplication>
 #include <QPainter>

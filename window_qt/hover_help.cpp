@@ -1,5 +1,5 @@
 // Writing a control's help text into the help box on every mouse move over it.
-#include "hover_help.h"
+#include "window_qt/hover_help.h"
 
 #include <QAbstractScrollArea>
 #include <QEvent>

@@ -1,5 +1,5 @@
 // Measuring the rows' characters once each and placing checkpoints along every row.
-#include "long_rows_layout.h"
+#include "window_qt/long_rows_layout.h"
 
 #include <QFontMetricsF>
 #include <QTextLayout>

@@ -1,12 +1,12 @@
 // Scrolling over the laid-out rows and drawing the part of each row in sight.
-#include "long_rows_view.h"
+#include "window_qt/long_rows_view.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
 
-#include "main_window_layout.h"
+#include "window_model/main_window_layout.h"
 
 namespace inscriber {
 namespace {

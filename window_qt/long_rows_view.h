@@ -5,7 +5,7 @@
 
 #include <QAbstractScrollArea>
 
-#include "long_rows_layout.h"
+#include "window_qt/long_rows_layout.h"
 
 namespace inscriber {
 

@@ -4,11 +4,11 @@
 #include <exception>
 #include <filesystem>
 
-#include "error_reporter.h"
-#include "first_paint_report.h"
-#include "main_window.h"
-#include "page_folder.h"
-#include "program_setup.h"
+#include "desktop/page_folder.h"
+#include "window_qt/error_reporter.h"
+#include "window_qt/first_paint_report.h"
+#include "window_qt/main_window.h"
+#include "window_qt/program_setup.h"
 
 int main(int argc, char** argv) {
   inscriber::SetUpProcess();

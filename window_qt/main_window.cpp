@@ -1,5 +1,5 @@
 // Building the main window from its layout table and wiring its controls.
-#include "main_window.h"
+#include "window_qt/main_window.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -11,26 +11,26 @@
 #include <QSignalBlocker>
 #include <limits>
 
-#include "about_window.h"
-#include "after_first_paint.h"
-#include "built_in_resources.h"
-#include "bundled_fonts.h"
-#include "error_reporter.h"
-#include "first_paint_report.h"
-#include "focus_marker.h"
-#include "hover_help.h"
-#include "main_window_layout.h"
-#include "picture_control.h"
-#include "preview_view.h"
-#include "qt_conversions.h"
-#include "qt_window_centring.h"
-#include "style_list_view.h"
-#include "three_state_picture_button.h"
-#include "unicode_text.h"
-#include "window_actions.h"
-#include "window_dragger.h"
-#include "window_tab_order.h"
-#include "window_texts.h"
+#include "engine/unicode_text.h"
+#include "window_model/main_window_layout.h"
+#include "window_model/window_actions.h"
+#include "window_model/window_tab_order.h"
+#include "window_model/window_texts.h"
+#include "window_qt/about_window.h"
+#include "window_qt/after_first_paint.h"
+#include "window_qt/built_in_resources.h"
+#include "window_qt/bundled_fonts.h"
+#include "window_qt/error_reporter.h"
+#include "window_qt/first_paint_report.h"
+#include "window_qt/focus_marker.h"
+#include "window_qt/hover_help.h"
+#include "window_qt/picture_control.h"
+#include "window_qt/preview_view.h"
+#include "window_qt/qt_conversions.h"
+#include "window_qt/qt_window_centring.h"
+#include "window_qt/style_list_view.h"
+#include "window_qt/three_state_picture_button.h"
+#include "window_qt/window_dragger.h"
 
 namespace inscriber {
 namespace {
@@ -91,8 +91,8 @@ MainWindow::MainWindow(const std::filesystem::path& pageFolder, ErrorReporter& e
   setFont(WindowFont());
   setFixedSize(ToQSize(kMainWindowSize));
   BuildControls();
-  handover_ = std::make_unique<inscription::ResultHandover>(pageFolder, *preview_, clipboard_);
-  session_ = std::make_unique<inscription::InscriberSession>(*handover_, styles_.styles);
+  handover_ = std::make_unique<inscriber::ResultHandover>(pageFolder, *preview_, clipboard_);
+  session_ = std::make_unique<inscriber::InscriberSession>(*handover_, styles_.styles);
   wordEdit_->setText(QString::fromStdU32String(session_->Word()));
   ConnectChrome();
   AttachHoverHelp();
@@ -104,7 +104,7 @@ MainWindow::MainWindow(const std::filesystem::path& pageFolder, ErrorReporter& e
           [this] { ShowWord(); },
           [this](bool busy) { busy ? setCursor(Qt::BusyCursor) : unsetCursor(); },
           // The clipboard's own conversion of a long text is done on the worker too.
-          [this](const inscription::PreparedRun& prepared) {
+          [this](const inscriber::PreparedRun& prepared) {
             clipboard_.PrepareText(prepared.clipboardText);
           }});
 }
@@ -268,9 +268,9 @@ void MainWindow::ReportFirstPreviewPaint() {
 }
 
 void MainWindow::RunSelectedStyle() {
-  std::u32string word = inscription::DecodeUtf16(wordEdit_->text().toStdU16String());
+  std::u32string word = inscriber::DecodeUtf16(wordEdit_->text().toStdU16String());
   const int styleIndex = styleList_->StyleIndex();
-  inscription::RenderOptions options =
+  inscriber::RenderOptions options =
       readingFont_.RunOptions(session_->StyleList(), styleIndex, word);
   runs_->Run(std::move(word), styleIndex, std::move(options));
 }

@@ -6,14 +6,14 @@
 #include <filesystem>
 #include <memory>
 
-#include "available_styles.h"
-#include "background_runs.h"
-#include "inscriber_session.h"
-#include "main_window_layout.h"
-#include "qt_clipboard_sink.h"
-#include "qt_window_threads.h"
-#include "reading_font_choice.h"
-#include "result_handover.h"
+#include "app/available_styles.h"
+#include "app/inscriber_session.h"
+#include "app/result_handover.h"
+#include "desktop/background_runs.h"
+#include "window_model/main_window_layout.h"
+#include "window_model/reading_font_choice.h"
+#include "window_qt/qt_clipboard_sink.h"
+#include "window_qt/qt_window_threads.h"
 
 class QComboBox;
 class QLabel;
@@ -53,7 +53,7 @@ class MainWindow : public QWidget {
   void CopySelectedStyle();
   void ShowAbout();
 
-  const inscription::InscriberSession& Session() const { return *session_; }
+  const inscriber::InscriberSession& Session() const { return *session_; }
   // Made when first wanted: its pictures are not read at start-up.
   AboutWindow& About();
 
@@ -83,8 +83,8 @@ class MainWindow : public QWidget {
 
   ErrorReporter& errors_;
   // The user's glyphs are read when a style's card is first drawn.
-  inscription::AvailableStyles styles_ =
-      inscription::LoadAvailableStyles(inscription::StyleReading::kHeaders);
+  inscriber::AvailableStyles styles_ =
+      inscriber::LoadAvailableStyles(inscriber::StyleReading::kHeaders);
   std::vector<std::string> helpLines_;  // the opening lines and the skipped files
   QtClipboardSink clipboard_;
   ThreeStatePictureButton* runButton_ = nullptr;
@@ -101,8 +101,8 @@ class MainWindow : public QWidget {
   QComboBox* fontChoice_ = nullptr;
   QLabel* shapeStatus_ = nullptr;
   ReadingFontChoice readingFont_;
-  std::unique_ptr<inscription::ResultHandover> handover_;
-  std::unique_ptr<inscription::InscriberSession> session_;
+  std::unique_ptr<inscriber::ResultHandover> handover_;
+  std::unique_ptr<inscriber::InscriberSession> session_;
   std::unique_ptr<AboutWindow> about_;
   std::unique_ptr<BackgroundRuns> runs_;
   // Declared last, so that it waits for a render under way before anything it uses goes.

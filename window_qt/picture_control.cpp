@@ -1,5 +1,5 @@
 // Drawing, pressing and clicking a picture.
-#include "picture_control.h"
+#include "window_qt/picture_control.h"
 
 #include <QMouseEvent>
 #include <QPainter>

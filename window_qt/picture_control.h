@@ -6,7 +6,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "main_window_layout.h"
+#include "window_model/main_window_layout.h"
 
 namespace inscriber {
 

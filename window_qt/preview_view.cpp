@@ -1,6 +1,6 @@
 // The font profiles of the preview page and the loading of the page file, whole into the text
 // document or, when it is long, row by row into the view that draws only what is in sight.
-#include "preview_view.h"
+#include "window_qt/preview_view.h"
 
 #include <QTextDocument>
 #include <QThreadPool>
@@ -10,8 +10,8 @@
 #include <memory>
 #include <system_error>
 
-#include "long_rows_view.h"
-#include "page_text.h"
+#include "window_model/page_text.h"
+#include "window_qt/long_rows_view.h"
 
 namespace inscriber {
 namespace {
@@ -63,8 +63,7 @@ void PreviewView::SetLongestLaidOutPage(std::uintmax_t bytes) {
   longestLaidOutPage_ = bytes;
 }
 
-void PreviewView::ShowPage(const std::filesystem::path& page,
-                           inscription::PageLettering lettering) {
+void PreviewView::ShowPage(const std::filesystem::path& page, inscriber::PageLettering lettering) {
   ++pagesAsked_;
   ApplyFontProfile(lettering);
   std::error_code error;
@@ -87,8 +86,8 @@ void PreviewView::ShowPage(const std::filesystem::path& page,
 // The page is read and its rows laid out on a worker thread, so that the window keeps answering;
 // the rows are shown when they are ready, unless another page came meanwhile.
 void PreviewView::ShowLongRows(const std::filesystem::path& page,
-                               inscription::PageLettering lettering) {
-  const bool boxDrawing = lettering == inscription::PageLettering::kBoxDrawing;
+                               inscriber::PageLettering lettering) {
+  const bool boxDrawing = lettering == inscriber::PageLettering::kBoxDrawing;
   // The same line distance and first-row cut as the text document's profiles.
   const LongRowsLayout::Spacing spacing{.lineDistance = boxDrawing ? -1 : 0,
                                         .top = boxDrawing ? 0 : -1};
@@ -118,9 +117,9 @@ void PreviewView::ShowLongRowsView(bool shown) {
   setFocusProxy(shown ? longRows_ : nullptr);
 }
 
-void PreviewView::ApplyFontProfile(inscription::PageLettering lettering) {
+void PreviewView::ApplyFontProfile(inscriber::PageLettering lettering) {
   QFont font = document()->defaultFont();
-  if (lettering == inscription::PageLettering::kTahomaRows) {
+  if (lettering == inscriber::PageLettering::kTahomaRows) {
     // Tahoma's 11-pixel bitmap strike draws crisp one-pixel stems only with full hinting and no
     // antialiasing; either alone widens every "l".
     font.setHintingPreference(QFont::PreferFullHinting);

@@ -7,13 +7,13 @@
 #include <QThreadPool>
 #include <cstdint>
 
-#include "result_handover.h"
+#include "app/result_handover.h"
 
 namespace inscriber {
 
 class LongRowsView;
 
-class PreviewView : public QTextBrowser, public inscription::PageView {
+class PreviewView : public QTextBrowser, public inscriber::PageView {
   Q_OBJECT
 
  public:
@@ -21,7 +21,7 @@ class PreviewView : public QTextBrowser, public inscription::PageView {
   ~PreviewView() override;
 
   // Shows the page file, reading it again when it is already the page shown.
-  void ShowPage(const std::filesystem::path& page, inscription::PageLettering lettering) override;
+  void ShowPage(const std::filesystem::path& page, inscriber::PageLettering lettering) override;
 
   // Pages larger than this many bytes are laid out on a worker thread and drawn row by row, only
   // the part in sight.
@@ -33,8 +33,8 @@ class PreviewView : public QTextBrowser, public inscription::PageView {
   static constexpr std::uintmax_t kLongestLaidOutPage = 128 * 1024;
 
  private:
-  void ApplyFontProfile(inscription::PageLettering lettering);
-  void ShowLongRows(const std::filesystem::path& page, inscription::PageLettering lettering);
+  void ApplyFontProfile(inscriber::PageLettering lettering);
+  void ShowLongRows(const std::filesystem::path& page, inscriber::PageLettering lettering);
   void ShowLongRowsView(bool shown);
 
   LongRowsView* longRows_ = nullptr;

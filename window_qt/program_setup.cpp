@@ -1,17 +1,17 @@
 // The program's set-up, before and after the application object exists.
-#include "program_setup.h"
+#include "window_qt/program_setup.h"
 
 #include <QApplication>
 #include <QIcon>
 
-#include "bundled_fonts.h"
-#include "file_size_signal.h"
-#include "window_texts.h"
+#include "app/file_size_signal.h"
+#include "window_model/window_texts.h"
+#include "window_qt/bundled_fonts.h"
 
 namespace inscriber {
 
 void SetUpProcess() {
-  inscription::IgnoreFileSizeSignal();
+  inscriber::IgnoreFileSizeSignal();
 }
 
 void SetUpProgram() {

@@ -1,5 +1,5 @@
 // Handing text to Qt's clipboard, converted from UTF-8 now or beforehand.
-#include "qt_clipboard_sink.h"
+#include "window_qt/qt_clipboard_sink.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

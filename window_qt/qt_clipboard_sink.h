@@ -5,11 +5,11 @@
 #include <QString>
 #include <mutex>
 
-#include "result_handover.h"
+#include "app/result_handover.h"
 
 namespace inscriber {
 
-class QtClipboardSink : public inscription::ClipboardSink {
+class QtClipboardSink : public inscriber::ClipboardSink {
  public:
   void PutText(std::string_view text) override;
 

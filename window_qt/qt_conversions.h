@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "main_window_layout.h"
-#include "window_centring.h"
+#include "window_model/main_window_layout.h"
+#include "window_model/window_centring.h"
 
 namespace inscriber {
 

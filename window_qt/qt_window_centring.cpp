@@ -1,11 +1,11 @@
 // The centring rule applied to a Qt window on the primary screen.
-#include "qt_window_centring.h"
+#include "window_qt/qt_window_centring.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
-#include "qt_conversions.h"
+#include "window_qt/qt_conversions.h"
 
 namespace inscriber {
 

@@ -1,5 +1,5 @@
 // A one-thread pool for the work and queued calls back to the window's object.
-#include "qt_window_threads.h"
+#include "window_qt/qt_window_threads.h"
 
 #include <utility>
 

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QThreadPool>
 
-#include "background_runs.h"
+#include "desktop/background_runs.h"
 
 namespace inscriber {
 

@@ -1,5 +1,5 @@
 // The style list, filled from the window's style list items.
-#include "style_list_view.h"
+#include "window_qt/style_list_view.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -8,10 +8,10 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "built_in_resources.h"
-#include "main_window_layout.h"
-#include "qt_conversions.h"
-#include "style_choice.h"
+#include "window_model/main_window_layout.h"
+#include "window_model/style_choice.h"
+#include "window_qt/built_in_resources.h"
+#include "window_qt/qt_conversions.h"
 
 namespace inscriber {
 namespace {
@@ -26,7 +26,7 @@ QImage ToQImage(const PixelImage& picture) {
 
 }  // namespace
 
-StyleListView::StyleListView(std::span<const inscription::Style> styles, QWidget* parent)
+StyleListView::StyleListView(std::span<const inscriber::Style> styles, QWidget* parent)
     : QListWidget(parent), styles_(styles.begin(), styles.end()), pictureWanted_(styles.size()) {
   setViewMode(QListView::IconMode);
   setIconSize(QSize(kStylePictureSize, kStylePictureSize));
@@ -47,7 +47,7 @@ StyleListView::StyleListView(std::span<const inscription::Style> styles, QWidget
   for (const StyleListItem& item : items) {
     auto* listItem = new QListWidgetItem(this);
     ShowName(*listItem, ToQString(item.name));
-    if (item.madePicture()) {
+    if (item.MadePicture()) {
       // The list's grey holds the picture's place, so that the items stand where they will.
       listItem->setIcon(placeholderIcon);
       pictureWanted_[static_cast<std::size_t>(row(listItem))] = true;
@@ -75,7 +75,7 @@ void StyleListView::paintEvent(QPaintEvent* event) {
 }
 
 void StyleListView::DrawPicturesInSight() {
-  std::vector<std::pair<int, inscription::Style>> toDraw;
+  std::vector<std::pair<int, inscriber::Style>> toDraw;
   const QRect sight = viewport()->rect();
   const QModelIndex first = indexAt(sight.topLeft());
   for (int at = first.isValid() ? first.row() : 0; at < count(); ++at) {
@@ -89,7 +89,7 @@ void StyleListView::DrawPicturesInSight() {
   DrawPicturesLater(std::move(toDraw));
 }
 
-void StyleListView::DrawPicturesLater(std::vector<std::pair<int, inscription::Style>> styles) {
+void StyleListView::DrawPicturesLater(std::vector<std::pair<int, inscriber::Style>> styles) {
   if (styles.empty()) return;
   // The worker starts once the paint that asked for the cards is on the screen, so that the
   // window's first frame does not share the processor with reading style files. It posts each card

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "style_list_items.h"
+#include "window_model/style_list_items.h"
 
 namespace inscriber {
 
@@ -19,7 +19,7 @@ class StyleListView : public QListWidget {
   // A made picture, and the drift mark of a user's style, are made on a worker thread once its item
   // has first been painted, so that the window shows itself without waiting, and a style's glyphs
   // are read only when its card is seen.
-  StyleListView(std::span<const inscription::Style> styles, QWidget* parent);
+  StyleListView(std::span<const inscriber::Style> styles, QWidget* parent);
 
   // The index of the selected item in the session's style list, -1 for none.
   int StyleIndex() const;
@@ -40,9 +40,9 @@ class StyleListView : public QListWidget {
   void ShowName(QListWidgetItem& item, const QString& name) const;
   // The made pictures of the items in sight that have none yet.
   void DrawPicturesInSight();
-  void DrawPicturesLater(std::vector<std::pair<int, inscription::Style>> styles);
+  void DrawPicturesLater(std::vector<std::pair<int, inscriber::Style>> styles);
 
-  std::vector<inscription::Style> styles_;
+  std::vector<inscriber::Style> styles_;
   std::vector<bool> pictureWanted_;  // by row: a made picture not yet asked for
 };
 

@@ -1,5 +1,5 @@
 // Drawing and clicking of the three-state picture button.
-#include "three_state_picture_button.h"
+#include "window_qt/three_state_picture_button.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // Starting a system move, or following the mouse while the button that started the drag is held.
-#include "window_dragger.h"
+#include "window_qt/window_dragger.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>

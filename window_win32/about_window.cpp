@@ -1,17 +1,17 @@
 // Building, showing and closing the About window.
-#include "about_window.h"
+#include "window_win32/about_window.h"
 
 #include <windowsx.h>
 
-#include "about_window_layout.h"
-#include "error_reporting.h"
-#include "page_grey.h"
-#include "picture_control.h"
-#include "text_boxes.h"
-#include "wide_text.h"
-#include "window_fonts.h"
-#include "window_placement.h"
-#include "window_texts.h"
+#include "window_model/about_window_layout.h"
+#include "window_model/window_texts.h"
+#include "window_win32/error_reporting.h"
+#include "window_win32/page_grey.h"
+#include "window_win32/picture_control.h"
+#include "window_win32/text_boxes.h"
+#include "window_win32/wide_text.h"
+#include "window_win32/window_fonts.h"
+#include "window_win32/window_placement.h"
 
 namespace inscriber {
 

@@ -7,11 +7,11 @@
 
 #include <memory>
 
-#include "about_window_layout.h"
-#include "display_scale.h"
-#include "embedded_picture.h"
-#include "graphic_control_host.h"
-#include "window_class.h"
+#include "window_model/about_window_layout.h"
+#include "window_win32/display_scale.h"
+#include "window_win32/embedded_picture.h"
+#include "window_win32/graphic_control_host.h"
+#include "window_win32/window_class.h"
 
 namespace inscriber {
 

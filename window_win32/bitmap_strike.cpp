@@ -1,5 +1,5 @@
 // Reading a bitmap strike's metrics (the OpenType EBLC and EBDT tables).
-#include "bitmap_strike.h"
+#include "window_win32/bitmap_strike.h"
 
 namespace inscriber {
 namespace {

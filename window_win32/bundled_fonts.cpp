@@ -1,5 +1,5 @@
 // Registering the built-in fonts from the program's resources.
-#include "bundled_fonts.h"
+#include "window_win32/bundled_fonts.h"
 
 #include <windows.h>
 

@@ -1,9 +1,9 @@
 // Putting Unicode text on the clipboard.
-#include "clipboard_sink.h"
+#include "window_win32/clipboard_sink.h"
 
 #include <cstring>
 
-#include "wide_text.h"
+#include "window_win32/wide_text.h"
 
 namespace inscriber {
 namespace {

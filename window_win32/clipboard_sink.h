@@ -3,11 +3,11 @@
 
 #include <windows.h>
 
-#include "result_handover.h"
+#include "app/result_handover.h"
 
 namespace inscriber {
 
-class Win32ClipboardSink : public inscription::ClipboardSink {
+class Win32ClipboardSink : public inscriber::ClipboardSink {
  public:
   // The clipboard is opened for this window once it exists (none at the very start).
   void SetOwner(HWND owner) { owner_ = owner; }

@@ -1,6 +1,6 @@
 // The display's dpi, asked of Windows 10 1607 and later by the functions it has, found at run time
 // so that the program still starts on Windows 7, and of the screen's device context before that.
-#include "display_scale.h"
+#include "window_win32/display_scale.h"
 
 namespace inscriber {
 namespace {

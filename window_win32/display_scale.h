@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "main_window_layout.h"
+#include "window_model/main_window_layout.h"
 
 namespace inscriber {
 

@@ -1,5 +1,5 @@
 // Decoding the pictures with the flat GDI+ interface and drawing them with GDI.
-#include "embedded_picture.h"
+#include "window_win32/embedded_picture.h"
 
 // GDI+ needs the COM declarations that the lean Windows header leaves out.
 #include <objidl.h>
@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "picture_scaling.h"
+#include "window_win32/picture_scaling.h"
 
 namespace inscriber {
 namespace {

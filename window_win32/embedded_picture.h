@@ -1,4 +1,4 @@
-// A picture of window_shared/assets compiled into the program as an RCDATA resource (PNG or JPEG)
+// A picture of window_model/assets compiled into the program as an RCDATA resource (PNG or JPEG)
 // named after its file ("style_old.png" is STYLE_OLD_PNG), decoded once with GDI+ into a bitmap
 // that GDI draws, at 100 % as it is and at any other scale smoothly resampled.
 #pragma once
@@ -7,8 +7,8 @@
 
 #include <string_view>
 
-#include "display_scale.h"
-#include "main_window_layout.h"
+#include "window_model/main_window_layout.h"
+#include "window_win32/display_scale.h"
 
 namespace inscriber {
 

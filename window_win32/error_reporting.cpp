@@ -1,9 +1,9 @@
 // The error box of the Win32 window.
-#include "error_reporting.h"
+#include "window_win32/error_reporting.h"
 
-#include "error_box_text.h"
-#include "wide_text.h"
-#include "window_texts.h"
+#include "app/error_box_text.h"
+#include "window_model/window_texts.h"
+#include "window_win32/wide_text.h"
 
 namespace inscriber {
 
@@ -13,7 +13,7 @@ const wchar_t* ApplicationTitle() {
 }
 
 void MessageBoxErrorReporter::Report(std::string_view message) {
-  const std::wstring text = WideFromUtf8(inscription::ErrorBoxText(message));
+  const std::wstring text = WideFromUtf8(inscriber::ErrorBoxText(message));
   MessageBoxW(owner_, text.c_str(), ApplicationTitle(), MB_ICONERROR | MB_OK);
 }
 

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "window_actions.h"
+#include "window_model/window_actions.h"
 
 namespace inscriber {
 

@@ -1,7 +1,7 @@
 // Painting a frame strip.
-#include "frame_strip.h"
+#include "window_win32/frame_strip.h"
 
-#include "page_grey.h"
+#include "window_win32/page_grey.h"
 
 namespace inscriber {
 

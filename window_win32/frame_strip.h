@@ -3,8 +3,8 @@
 
 #include <windows.h>
 
-#include "main_window_layout.h"
-#include "window_class.h"
+#include "window_model/main_window_layout.h"
+#include "window_win32/window_class.h"
 
 namespace inscriber {
 

@@ -1,5 +1,5 @@
 // Painting the windowless controls and handing them the mouse.
-#include "graphic_control_host.h"
+#include "window_win32/graphic_control_host.h"
 
 #include <windowsx.h>
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "display_scale.h"
-#include "main_window_layout.h"
+#include "window_model/main_window_layout.h"
+#include "window_win32/display_scale.h"
 
 namespace inscriber {
 

@@ -1,8 +1,8 @@
 // Writing help texts into the help box.
-#include "hover_help.h"
+#include "window_win32/hover_help.h"
 
-#include "text_boxes.h"
-#include "wide_text.h"
+#include "window_win32/text_boxes.h"
+#include "window_win32/wide_text.h"
 
 namespace inscriber {
 

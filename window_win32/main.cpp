@@ -6,12 +6,12 @@
 
 #include <exception>
 
-#include "bundled_fonts.h"
-#include "error_reporting.h"
-#include "main_window.h"
-#include "page_folder.h"
-#include "program_folder.h"
-#include "tab_navigation.h"
+#include "desktop/page_folder.h"
+#include "window_win32/bundled_fonts.h"
+#include "window_win32/error_reporting.h"
+#include "window_win32/main_window.h"
+#include "window_win32/program_folder.h"
+#include "window_win32/tab_navigation.h"
 
 namespace {
 

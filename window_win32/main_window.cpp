@@ -1,25 +1,25 @@
 // Building the main window from its layout table and wiring its controls.
-#include "main_window.h"
+#include "window_win32/main_window.h"
 
-#include "available_styles.h"
-#include "display_scale.h"
-#include "hover_help.h"
-#include "main_window_layout.h"
-#include "mouse_move_watch.h"
-#include "page_grey.h"
-#include "picture_control.h"
-#include "reading_font_controls.h"
-#include "style_list_items.h"
-#include "tab_navigation.h"
-#include "text_boxes.h"
-#include "three_state_button.h"
-#include "unicode_text.h"
-#include "wide_text.h"
-#include "window_drag.h"
-#include "window_fonts.h"
-#include "window_placement.h"
-#include "window_tab_order.h"
-#include "window_texts.h"
+#include "app/available_styles.h"
+#include "engine/unicode_text.h"
+#include "window_model/main_window_layout.h"
+#include "window_model/style_list_items.h"
+#include "window_model/window_tab_order.h"
+#include "window_model/window_texts.h"
+#include "window_win32/display_scale.h"
+#include "window_win32/hover_help.h"
+#include "window_win32/mouse_move_watch.h"
+#include "window_win32/page_grey.h"
+#include "window_win32/picture_control.h"
+#include "window_win32/reading_font_controls.h"
+#include "window_win32/tab_navigation.h"
+#include "window_win32/text_boxes.h"
+#include "window_win32/three_state_button.h"
+#include "window_win32/wide_text.h"
+#include "window_win32/window_drag.h"
+#include "window_win32/window_fonts.h"
+#include "window_win32/window_placement.h"
 
 namespace inscriber {
 
@@ -42,17 +42,16 @@ MainWindow::MainWindow(const std::filesystem::path& pageFolder, MessageBoxErrorR
   graphics_ = std::make_unique<GraphicControlHost>(window_);
   // The built-in styles and the user's style files; a file that cannot be used is named in the
   // help box instead of the list.
-  inscription::AvailableStyles available =
-      inscription::LoadAvailableStyles(inscription::StyleReading::kHeaders);
+  inscriber::AvailableStyles available =
+      inscriber::LoadAvailableStyles(inscriber::StyleReading::kHeaders);
   BuildPictures();
   graphics_->SetScale(scale_);
   const std::vector<std::string> openingLines = OpeningHelpLines(available.problems);
   BuildWindowedControls(available.styles,
                         available.problems.empty() ? HelpBoxBar::kNone : HelpBoxBar::kVertical);
   StackWindowedControls();
-  handover_ = std::make_unique<inscription::ResultHandover>(pageFolder, *preview_, clipboard_);
-  session_ =
-      std::make_unique<inscription::InscriberSession>(*handover_, std::move(available.styles));
+  handover_ = std::make_unique<inscriber::ResultHandover>(pageFolder, *preview_, clipboard_);
+  session_ = std::make_unique<inscriber::InscriberSession>(*handover_, std::move(available.styles));
   SetWindowTextW(wordBox_, WideFromUtf32(session_->Word()).c_str());
   AttachHoverHelp(openingLines, !available.problems.empty());
   about_ = std::make_unique<AboutWindow>(window_);
@@ -115,7 +114,7 @@ void MainWindow::BuildPictures() {
 
 // The windowed controls of the layout table in its order; the text controls write in the window's
 // face.
-void MainWindow::BuildWindowedControls(std::span<const inscription::Style> styles,
+void MainWindow::BuildWindowedControls(std::span<const inscriber::Style> styles,
                                        HelpBoxBar helpBoxBar) {
   const HFONT font = WindowFont(scale_);
   for (const ControlPlace& row : MainWindowLayout()) {
@@ -210,9 +209,9 @@ void MainWindow::Start() {
 }
 
 void MainWindow::RunSelectedStyle() {
-  std::u32string word = inscription::DecodeUtf16(Utf16FromWide(TextOf(wordBox_)));
+  std::u32string word = inscriber::DecodeUtf16(Utf16FromWide(TextOf(wordBox_)));
   const int styleIndex = styleList_->StyleIndex();
-  inscription::RenderOptions options =
+  inscriber::RenderOptions options =
       readingFont_.RunOptions(session_->StyleList(), styleIndex, word);
   runs_->Run(std::move(word), styleIndex, std::move(options));
 }

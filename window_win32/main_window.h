@@ -12,22 +12,22 @@
 #include <unordered_map>
 #include <vector>
 
-#include "about_window.h"
-#include "clipboard_sink.h"
-#include "display_scale.h"
-#include "embedded_picture.h"
-#include "error_reporting.h"
-#include "frame_strip.h"
-#include "graphic_control_host.h"
-#include "inscriber_session.h"
-#include "preview_view.h"
-#include "reading_font_choice.h"
-#include "result_handover.h"
-#include "style_list.h"
-#include "style_list_items.h"
-#include "text_boxes.h"
-#include "win32_window_threads.h"
-#include "window_class.h"
+#include "app/inscriber_session.h"
+#include "app/result_handover.h"
+#include "window_model/reading_font_choice.h"
+#include "window_model/style_list_items.h"
+#include "window_win32/about_window.h"
+#include "window_win32/clipboard_sink.h"
+#include "window_win32/display_scale.h"
+#include "window_win32/embedded_picture.h"
+#include "window_win32/error_reporting.h"
+#include "window_win32/frame_strip.h"
+#include "window_win32/graphic_control_host.h"
+#include "window_win32/preview_view.h"
+#include "window_win32/style_list.h"
+#include "window_win32/text_boxes.h"
+#include "window_win32/win32_window_threads.h"
+#include "window_win32/window_class.h"
 
 namespace inscriber {
 
@@ -57,7 +57,7 @@ class MainWindow : public MessageHandler {
 
  private:
   void BuildPictures();
-  void BuildWindowedControls(std::span<const inscription::Style> styles, HelpBoxBar helpBoxBar);
+  void BuildWindowedControls(std::span<const inscriber::Style> styles, HelpBoxBar helpBoxBar);
   void StackWindowedControls() const;
   // Places every control at the scale: the window itself is sized by the caller.
   void SetScale(DisplayScale scale);
@@ -90,8 +90,8 @@ class MainWindow : public MessageHandler {
   HWND shapeStatus_ = nullptr;
   ReadingFontChoice readingFont_;
   std::unique_ptr<HoverHelp> hoverHelp_;
-  std::unique_ptr<inscription::ResultHandover> handover_;
-  std::unique_ptr<inscription::InscriberSession> session_;
+  std::unique_ptr<inscriber::ResultHandover> handover_;
+  std::unique_ptr<inscriber::InscriberSession> session_;
   std::unique_ptr<AboutWindow> about_;
   std::unique_ptr<BackgroundRuns> runs_;
   // Gone first, so that it waits for a render under way before anything it uses goes.

@@ -3,4 +3,4 @@
 # Needs imagemagick's convert.
 set -euo pipefail
 here=$(dirname "$0")
-convert "$here/../window_shared/assets/icon.png" -define icon:auto-resize=48,32,16 "$here/inscriber.ico"
+convert "$here/../window_model/assets/icon.png" -define icon:auto-resize=48,32,16 "$here/inscriber.ico"

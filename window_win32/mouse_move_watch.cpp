@@ -1,5 +1,5 @@
 // A subclass of the control that sees its mouse moves before the control does.
-#include "mouse_move_watch.h"
+#include "window_win32/mouse_move_watch.h"
 
 #include <commctrl.h>
 

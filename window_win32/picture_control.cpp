@@ -1,5 +1,5 @@
 // Drawing, pressing and clicking a picture.
-#include "picture_control.h"
+#include "window_win32/picture_control.h"
 
 namespace inscriber {
 

@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "embedded_picture.h"
-#include "graphic_control_host.h"
-#include "main_window_layout.h"
+#include "window_model/main_window_layout.h"
+#include "window_win32/embedded_picture.h"
+#include "window_win32/graphic_control_host.h"
 
 namespace inscriber {
 

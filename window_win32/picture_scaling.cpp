@@ -1,5 +1,5 @@
 // Resampling pictures with the flat GDI+ interface.
-#include "picture_scaling.h"
+#include "window_win32/picture_scaling.h"
 
 // GDI+ needs the COM declarations that the lean Windows header leaves out.
 #include <objidl.h>

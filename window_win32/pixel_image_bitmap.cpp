@@ -1,5 +1,5 @@
 // Copying the image's pixels into a DIB section.
-#include "pixel_image_bitmap.h"
+#include "window_win32/pixel_image_bitmap.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "style_list_items.h"
+#include "window_model/style_list_items.h"
 
 namespace inscriber {
 

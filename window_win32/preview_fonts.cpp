@@ -1,12 +1,12 @@
 // Finding the page's fonts and reading their metrics from their own tables.
-#include "preview_fonts.h"
+#include "window_win32/preview_fonts.h"
 
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 
-#include "bitmap_strike.h"
+#include "window_win32/bitmap_strike.h"
 
 namespace inscriber {
 namespace {

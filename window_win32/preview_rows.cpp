@@ -1,5 +1,5 @@
 // Measuring a row once, and drawing the characters of a row that stand in sight.
-#include "preview_rows.h"
+#include "window_win32/preview_rows.h"
 
 #include <algorithm>
 #include <cmath>

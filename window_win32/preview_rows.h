@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "preview_fonts.h"
+#include "window_win32/preview_fonts.h"
 
 namespace inscriber {
 

@@ -1,11 +1,11 @@
 // Laying out, painting and scrolling the page.
-#include "preview_view.h"
+#include "window_win32/preview_view.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "page_grey.h"
-#include "page_text.h"
+#include "window_model/page_text.h"
+#include "window_win32/page_grey.h"
 
 namespace inscriber {
 namespace {
@@ -63,7 +63,7 @@ PreviewView::~PreviewView() {
 }
 
 void PreviewView::ShowPage(const std::filesystem::path& page,
-                           inscription::PageLettering /*lettering*/) {
+                           inscriber::PageLettering /*lettering*/) {
   LayOut(ShownPageLines(ReadFileBytes(page)));
   scrolled_ = {0, 0};
   UpdateScrollBars();

@@ -12,16 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "display_scale.h"
-#include "main_window_layout.h"
-#include "preview_fonts.h"
-#include "preview_rows.h"
-#include "result_handover.h"
-#include "window_class.h"
+#include "app/result_handover.h"
+#include "window_model/main_window_layout.h"
+#include "window_win32/display_scale.h"
+#include "window_win32/preview_fonts.h"
+#include "window_win32/preview_rows.h"
+#include "window_win32/window_class.h"
 
 namespace inscriber {
 
-class PreviewView : public inscription::PageView, public MessageHandler {
+class PreviewView : public inscriber::PageView, public MessageHandler {
  public:
   // The place is in the window's pixels.
   PreviewView(HWND parent, PixelRect place, DisplayScale scale = {});
@@ -31,7 +31,7 @@ class PreviewView : public inscription::PageView, public MessageHandler {
 
   // Reads the page file again and shows it from its top left; a file that cannot be read shows
   // an empty page, as a browser reports nothing back either.
-  void ShowPage(const std::filesystem::path& page, inscription::PageLettering lettering) override;
+  void ShowPage(const std::filesystem::path& page, inscriber::PageLettering lettering) override;
 
   // The size of the shown page's text, for the scroll bars.
   PixelSize ContentSize() const { return content_; }

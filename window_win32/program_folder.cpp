@@ -1,5 +1,5 @@
 // The program's folder from its own module path.
-#include "program_folder.h"
+#include "window_win32/program_folder.h"
 
 #include <windows.h>
 

@@ -1,12 +1,12 @@
 // Creating the reading-font drop-down and the status line.
-#include "reading_font_controls.h"
+#include "window_win32/reading_font_controls.h"
 
 #include <commctrl.h>
 
 #include <stdexcept>
 
-#include "reading_font_choice.h"
-#include "wide_text.h"
+#include "window_model/reading_font_choice.h"
+#include "window_win32/wide_text.h"
 
 namespace inscriber {
 namespace {

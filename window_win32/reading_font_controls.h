@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "main_window_layout.h"
+#include "window_model/main_window_layout.h"
 
 namespace inscriber {
 

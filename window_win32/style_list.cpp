@@ -1,5 +1,5 @@
 // The style list, filled from the style list's items.
-#include "style_list.h"
+#include "window_win32/style_list.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
@@ -9,12 +9,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "embedded_picture.h"
-#include "page_grey.h"
-#include "picture_scaling.h"
-#include "pixel_image_bitmap.h"
-#include "style_choice.h"
-#include "wide_text.h"
+#include "window_model/style_choice.h"
+#include "window_win32/embedded_picture.h"
+#include "window_win32/page_grey.h"
+#include "window_win32/picture_scaling.h"
+#include "window_win32/pixel_image_bitmap.h"
+#include "window_win32/wide_text.h"
 
 namespace inscriber {
 namespace {
@@ -125,13 +125,13 @@ void KeepItemsInPlace(HWND list, int pictureSide) {
 }  // namespace
 
 StyleList::StyleList(HWND parent, PixelRect place, HFONT font,
-                     std::span<const inscription::Style> styles, DisplayScale scale,
-                     Pointer pointer, MissingStyle missing)
+                     std::span<const inscriber::Style> styles, DisplayScale scale, Pointer pointer,
+                     MissingStyle missing)
     : scale_(scale),
       styles_(styles.begin(), styles.end()),
       items_(StyleListItems(styles, PictureMaking::kLater)),
       missing_(std::move(missing)) {
-  for (const StyleListItem& item : items_) cardWanted_.push_back(item.madePicture());
+  for (const StyleListItem& item : items_) cardWanted_.push_back(item.MadePicture());
   list_ = CreateWindowExW(0, WC_LISTVIEWW, L"",
                           WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | LVS_ICON |
                               LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_AUTOARRANGE,

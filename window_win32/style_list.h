@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "display_scale.h"
-#include "main_window_layout.h"
-#include "style_list_items.h"
+#include "window_model/main_window_layout.h"
+#include "window_model/style_list_items.h"
+#include "window_win32/display_scale.h"
 
 namespace inscriber {
 
@@ -27,7 +27,7 @@ class StyleList {
   // made card, at the display's scale. A card is made (and its style's glyphs read) when its item
   // is first drawn; until then the list's grey holds its place. The place is in the window's
   // pixels; the mouse pointer over the list is the hand or the list's own.
-  StyleList(HWND parent, PixelRect place, HFONT font, std::span<const inscription::Style> styles,
+  StyleList(HWND parent, PixelRect place, HFONT font, std::span<const inscriber::Style> styles,
             DisplayScale scale = {}, Pointer pointer = Pointer::kOwn, MissingStyle missing = {});
   ~StyleList();
   StyleList(const StyleList&) = delete;
@@ -58,7 +58,7 @@ class StyleList {
   HWND list_ = nullptr;
   HIMAGELIST pictures_ = nullptr;
   DisplayScale scale_;
-  std::vector<inscription::Style> styles_;
+  std::vector<inscriber::Style> styles_;
   std::vector<StyleListItem> items_;
   std::vector<bool> cardWanted_;  // by item: a made card not yet made
   MissingStyle missing_;

@@ -1,5 +1,5 @@
 // Tab and Shift+Tab move the keyboard focus between a window's controls.
-#include "tab_navigation.h"
+#include "window_win32/tab_navigation.h"
 
 #include <algorithm>
 #include <map>

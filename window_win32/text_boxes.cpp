@@ -1,5 +1,5 @@
 // Creating the edits, and the word box's own keys: Enter runs, Ctrl+A selects all.
-#include "text_boxes.h"
+#include "window_win32/text_boxes.h"
 
 #include <commctrl.h>
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "main_window_layout.h"
+#include "window_model/main_window_layout.h"
 
 namespace inscriber {
 

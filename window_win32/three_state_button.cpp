@@ -1,5 +1,5 @@
 // The faces and the click of the three-state picture button.
-#include "three_state_button.h"
+#include "window_win32/three_state_button.h"
 
 namespace inscriber {
 

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "embedded_picture.h"
-#include "graphic_control_host.h"
+#include "window_win32/embedded_picture.h"
+#include "window_win32/graphic_control_host.h"
 
 namespace inscriber {
 

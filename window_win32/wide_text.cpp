@@ -1,9 +1,9 @@
 // UTF-8 and UTF-16 through the system's own conversions.
-#include "wide_text.h"
+#include "window_win32/wide_text.h"
 
 #include <windows.h>
 
-#include "unicode_text.h"
+#include "engine/unicode_text.h"
 
 namespace inscriber {
 
@@ -31,7 +31,7 @@ std::u16string Utf16FromWide(std::wstring_view text) {
 }
 
 std::wstring WideFromUtf32(std::u32string_view text) {
-  return WideFromUtf8(inscription::EncodeUtf8(text));
+  return WideFromUtf8(inscriber::EncodeUtf8(text));
 }
 
 std::wstring WideLines(std::span<const std::string> lines) {

@@ -1,5 +1,5 @@
 // One worker thread serving a queue, and work posted to the window as a message.
-#include "win32_window_threads.h"
+#include "window_win32/win32_window_threads.h"
 
 #include <memory>
 #include <utility>

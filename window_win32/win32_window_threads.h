@@ -10,7 +10,7 @@
 #include <mutex>
 #include <thread>
 
-#include "background_runs.h"
+#include "desktop/background_runs.h"
 
 namespace inscriber {
 

@@ -1,6 +1,6 @@
 // One window procedure for all of the program's own classes: it hands each message to the object
 // stored with the window.
-#include "window_class.h"
+#include "window_win32/window_class.h"
 
 #include <stdexcept>
 

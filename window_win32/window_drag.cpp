@@ -1,5 +1,5 @@
 // The system's move, ended by the release of the button that started it.
-#include "window_drag.h"
+#include "window_win32/window_drag.h"
 
 namespace inscriber {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "graphic_control_host.h"
+#include "window_win32/graphic_control_host.h"
 
 namespace inscriber {
 

@@ -1,10 +1,10 @@
 // Creating the window fonts.
-#include "window_fonts.h"
+#include "window_win32/window_fonts.h"
 
 #include <map>
 
-#include "wide_text.h"
-#include "window_font_faces.h"
+#include "window_model/window_font_faces.h"
+#include "window_win32/wide_text.h"
 
 namespace inscriber {
 namespace {

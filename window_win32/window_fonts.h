@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "display_scale.h"
+#include "window_win32/display_scale.h"
 
 namespace inscriber {
 

@@ -1,7 +1,7 @@
 // The primary display's size and the shared centring rule.
-#include "window_placement.h"
+#include "window_win32/window_placement.h"
 
-#include "window_centring.h"
+#include "window_model/window_centring.h"
 
 namespace inscriber {
 

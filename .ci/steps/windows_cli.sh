@@ -20,7 +20,7 @@ start_wine_session build-windows/wineprefix
 trap stop_wine_session EXIT
 
 # A wrong build can print nothing and exit 0 under wine: a suite passes only when it says so.
-for suite in engine_tests preview_tests window_shared_tests; do
+for suite in engine_tests app_tests window_model_tests desktop_tests; do
   echo "-- $suite.exe under wine"
   wine "build-windows/bin/$suite.exe" --gtest_brief=1 | tee "build-windows/$suite.log"
   grep -q '^\[  PASSED  \]' "build-windows/$suite.log" || check "$suite.exe under wine" false

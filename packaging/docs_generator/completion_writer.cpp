@@ -1,6 +1,6 @@
 // Writes the option words and the value case arms of inscribe's bash completion from its option
 // table.
-#include "completion_writer.h"
+#include "packaging/docs_generator/completion_writer.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace inscription::docs {
+namespace inscriber::docs {
 namespace {
 
 constexpr std::string_view kIndent = "    ";
@@ -80,4 +80,4 @@ std::string CompletionValueCases(std::span<const cli::OptionRow> options) {
   return cases;
 }
 
-}  // namespace inscription::docs
+}  // namespace inscriber::docs

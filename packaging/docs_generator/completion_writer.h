@@ -6,9 +6,9 @@
 #include <span>
 #include <string>
 
-#include "option_table.h"
+#include "cli/option_table.h"
 
-namespace inscription::docs {
+namespace inscriber::docs {
 
 // Every spelling of every option, separated by spaces.
 std::string CompletionOptionWords(std::span<const cli::OptionRow> options);
@@ -17,4 +17,4 @@ std::string CompletionOptionWords(std::span<const cli::OptionRow> options);
 // std::runtime_error for a name a shell word list cannot hold as it is.
 std::string CompletionValueCases(std::span<const cli::OptionRow> options);
 
-}  // namespace inscription::docs
+}  // namespace inscriber::docs

@@ -1,12 +1,12 @@
 // Splits the help text into paragraphs and reads each as usage, description, list or titled text.
-#include "help_document.h"
+#include "packaging/docs_generator/help_document.h"
 
 #include <algorithm>
 #include <cctype>
 #include <span>
 #include <stdexcept>
 
-namespace inscription::docs {
+namespace inscriber::docs {
 namespace {
 
 constexpr std::string_view kUsagePrefix = "Usage: ";
@@ -125,4 +125,4 @@ HelpDocument ParseHelp(std::string_view text) {
   return document;
 }
 
-}  // namespace inscription::docs
+}  // namespace inscriber::docs

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace inscription::docs {
+namespace inscriber::docs {
 
 // One row of a titled list: "  old         Старинный: ...".
 struct HelpEntry {
@@ -31,4 +31,4 @@ struct HelpDocument {
 // Throws std::runtime_error when the text has no "Usage: " line first.
 HelpDocument ParseHelp(std::string_view text);
 
-}  // namespace inscription::docs
+}  // namespace inscriber::docs

@@ -12,19 +12,19 @@
 #include <string_view>
 #include <vector>
 
-#include "command_line.h"
-#include "completion_writer.h"
-#include "help_document.h"
-#include "option_section.h"
-#include "option_table.h"
-#include "roff_writer.h"
-#include "styles.h"
-#include "template_filler.h"
+#include "catalog/styles.h"
+#include "cli/command_line.h"
+#include "cli/option_table.h"
+#include "packaging/docs_generator/completion_writer.h"
+#include "packaging/docs_generator/help_document.h"
+#include "packaging/docs_generator/option_section.h"
+#include "packaging/docs_generator/roff_writer.h"
+#include "packaging/docs_generator/template_filler.h"
 
 namespace {
 
-using namespace inscription;
-using namespace inscription::docs;
+using namespace inscriber;
+using namespace inscriber::docs;
 
 using Values = std::map<std::string, std::string, std::less<>>;
 

@@ -1,13 +1,13 @@
 // Writes inscribe's option table as the man page's OPTIONS section.
-#include "option_section.h"
+#include "packaging/docs_generator/option_section.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "option_table.h"
-#include "roff_writer.h"
+#include "cli/option_table.h"
+#include "packaging/docs_generator/roff_writer.h"
 
-namespace inscription::docs {
+namespace inscriber::docs {
 
 std::string RoffOptionSection() {
   std::vector<std::string> terms;
@@ -23,4 +23,4 @@ std::string RoffOptionSection() {
   return ".SH \"OPTIONS\"\n" + RoffList(items);
 }
 
-}  // namespace inscription::docs
+}  // namespace inscriber::docs

@@ -3,10 +3,10 @@
 
 #include <string>
 
-namespace inscription::docs {
+namespace inscriber::docs {
 
 // ".SH OPTIONS" and a tagged paragraph per option: its spellings in bold, its value name in
 // italics, then its help on one line.
 std::string RoffOptionSection();
 
-}  // namespace inscription::docs
+}  // namespace inscriber::docs

@@ -1,9 +1,9 @@
 // Writes the help document's parts as roff for the man pages.
-#include "roff_writer.h"
+#include "packaging/docs_generator/roff_writer.h"
 
 #include <cctype>
 
-namespace inscription::docs {
+namespace inscriber::docs {
 namespace {
 
 bool IsWordStart(std::string_view text, std::size_t position) {
@@ -145,4 +145,4 @@ std::string RoffSections(const HelpDocument& document) {
   return roff;
 }
 
-}  // namespace inscription::docs
+}  // namespace inscriber::docs

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "help_document.h"
+#include "packaging/docs_generator/help_document.h"
 
-namespace inscription::docs {
+namespace inscriber::docs {
 
 // A line of prose as roff: backslashes and hyphens escaped, a leading control character guarded.
 std::string RoffText(std::string_view text);
@@ -36,4 +36,4 @@ struct RoffListItem {
 };
 std::string RoffList(const std::vector<RoffListItem>& items);
 
-}  // namespace inscription::docs
+}  // namespace inscriber::docs

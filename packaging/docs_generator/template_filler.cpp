@@ -1,9 +1,9 @@
 // Replaces the @NAME@ fields of a template; other "@" characters stay as they are.
-#include "template_filler.h"
+#include "packaging/docs_generator/template_filler.h"
 
 #include <stdexcept>
 
-namespace inscription::docs {
+namespace inscriber::docs {
 namespace {
 
 bool IsFieldCharacter(char c) {
@@ -43,4 +43,4 @@ std::string FillTemplate(std::string_view templateText,
   return filled;
 }
 
-}  // namespace inscription::docs
+}  // namespace inscriber::docs

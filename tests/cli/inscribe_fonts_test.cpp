@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "file_bytes.h"
-#include "process_runner.h"
-#include "user_data_folder.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/process_runner.h"
+#include "tests/support/user_data_folder.h"
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 namespace fs = std::filesystem;
@@ -102,4 +102,4 @@ TEST_F(InscribeFonts, RefusesWhatItCannotDoWithStatusTwo) {
 }
 
 }  // namespace
-}  // namespace inscription
+}  // namespace inscriber

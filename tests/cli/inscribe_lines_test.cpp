@@ -2,11 +2,11 @@
 // error, and the exit status, for mixed, refused and empty lines.
 #include <gtest/gtest.h>
 
-#include "inscription_output.h"
-#include "process_runner.h"
-#include "styles.h"
+#include "app/inscription_output.h"
+#include "catalog/styles.h"
+#include "tests/support/process_runner.h"
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 using testing::ProcessOptions;
@@ -102,4 +102,4 @@ TEST(InscribeNoticeAndLines, PrintsWhatRemainsAndSaysWhatWent) {
 }
 
 }  // namespace
-}  // namespace inscription
+}  // namespace inscriber

@@ -10,11 +10,11 @@
 #include <functional>
 #include <set>
 
-#include "file_bytes.h"
-#include "process_runner.h"
-#include "skip_policy.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/process_runner.h"
+#include "tests/support/skip_policy.h"
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 namespace fs = std::filesystem;
@@ -231,4 +231,4 @@ TEST_F(InscribeSave, AsAnOrdinaryUser) {
 }
 
 }  // namespace
-}  // namespace inscription
+}  // namespace inscriber

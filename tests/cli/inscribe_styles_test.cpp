@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "inscription_output.h"
-#include "process_runner.h"
-#include "styles.h"
-#include "user_data_folder.h"
+#include "app/inscription_output.h"
+#include "catalog/styles.h"
+#include "tests/support/process_runner.h"
+#include "tests/support/user_data_folder.h"
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 namespace fs = std::filesystem;
@@ -380,4 +380,4 @@ TEST_F(InscribeStyles, TheReadmesExampleIsDrawnAndListedWithWhatItDraws) {
 }
 
 }  // namespace
-}  // namespace inscription
+}  // namespace inscriber

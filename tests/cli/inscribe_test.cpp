@@ -6,13 +6,13 @@
 #include <fstream>
 #include <functional>
 
-#include "file_bytes.h"
-#include "inscription_output.h"
-#include "preview_page.h"
-#include "process_runner.h"
-#include "styles.h"
+#include "app/inscription_output.h"
+#include "app/preview_page.h"
+#include "catalog/styles.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/process_runner.h"
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 namespace fs = std::filesystem;
@@ -279,4 +279,4 @@ TEST(Inscribe, HelpVersionAndStyleListComeFromTheTables) {
 }
 
 }  // namespace
-}  // namespace inscription
+}  // namespace inscriber

@@ -1,6 +1,6 @@
 // The option table drives inscribe's parser and the Options list of --help: the list keeps its
 // bytes, and the parser takes every option as the table spells it.
-#include "option_table.h"
+#include "cli/option_table.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "command_line.h"
+#include "cli/command_line.h"
 
-namespace inscription::cli {
+namespace inscriber::cli {
 namespace {
 
 using Arguments = std::vector<std::string_view>;
@@ -123,4 +123,4 @@ TEST(OptionTable, ShortLongAndInlineSpellingsMeanTheSame) {
 }
 
 }  // namespace
-}  // namespace inscription::cli
+}  // namespace inscriber::cli

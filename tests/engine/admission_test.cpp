@@ -1,14 +1,14 @@
 // Letter codes and admission: which characters each style keeps, in order.
-#include "admission.h"
+#include "engine/admission.h"
 
 #include <gtest/gtest.h>
 
-#include "letter_codes.h"
-#include "old_style_font.h"
-#include "standard_font.h"
-#include "unicode_text.h"
+#include "engine/letter_codes.h"
+#include "engine/old_style_font.h"
+#include "engine/standard_font.h"
+#include "engine/unicode_text.h"
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 TEST(LetterCodes, MapTheCodePage) {
@@ -92,4 +92,4 @@ TEST(Utf8, StrictDecodingNamesTheFirstBadByte) {
 }
 
 }  // namespace
-}  // namespace inscription
+}  // namespace inscriber

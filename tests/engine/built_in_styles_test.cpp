@@ -11,18 +11,18 @@
 #include <set>
 #include <vector>
 
-#include "alphabets.h"
-#include "embedded_style_files.h"
-#include "font_styles_data.h"
-#include "glyph_bitmaps.h"
-#include "old_style_font.h"
-#include "standard_font.h"
-#include "style_catalog.h"
-#include "style_file.h"
-#include "styles.h"
-#include "unicode_text.h"
+#include "catalog/style_catalog.h"
+#include "catalog/styles.h"
+#include "engine/alphabets.h"
+#include "engine/embedded_style_files.h"
+#include "engine/font_styles_data.h"
+#include "engine/glyph_bitmaps.h"
+#include "engine/old_style_font.h"
+#include "engine/standard_font.h"
+#include "engine/style_file.h"
+#include "engine/unicode_text.h"
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 // The characters a font style may draw, written out apart from the generator's own list.
@@ -267,4 +267,4 @@ TEST(BuiltInStyles, EachFontStyleLacksOnlyTheLettersItIsSaidToLack) {
 }
 
 }  // namespace
-}  // namespace inscription
+}  // namespace inscriber

@@ -1,16 +1,16 @@
 // Both Old-style fonts whole: codes, rows, widths, characters, band edges, and how the final form
 // differs from the inner form letter by letter.
-#include "old_style_font.h"
+#include "engine/old_style_font.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 
-#include "letter_codes.h"
-#include "unicode_text.h"
+#include "engine/letter_codes.h"
+#include "engine/unicode_text.h"
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 using Rows = std::array<std::u32string, kOldStyleRowCount>;
@@ -174,4 +174,4 @@ TEST(OldStyleFonts, FinalFormIsTheInnerFormWithItsRightEndChanged) {
 }
 
 }  // namespace
-}  // namespace inscription
+}  // namespace inscriber

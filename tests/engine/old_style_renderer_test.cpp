@@ -3,11 +3,11 @@
 
 #include <random>
 
-#include "box_characters.h"
-#include "styles.h"
-#include "unicode_text.h"
+#include "catalog/styles.h"
+#include "engine/box_characters.h"
+#include "engine/unicode_text.h"
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 RenderedWord Render(std::u32string_view word) {
@@ -136,4 +136,4 @@ TEST(BoxCharacters, DecodingReadsOnlyTheKeyOfEachWholeSlot) {
 }
 
 }  // namespace
-}  // namespace inscription
+}  // namespace inscriber

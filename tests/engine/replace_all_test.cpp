@@ -1,9 +1,9 @@
 // ReplaceAll: left to right, no overlaps, the replacement never searched again.
-#include "replace_all.h"
+#include "tests/support/replace_all.h"
 
 #include <gtest/gtest.h>
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 struct ReplaceCase {
@@ -32,4 +32,4 @@ TEST(ReplaceAll, Cases) {
 }
 
 }  // namespace
-}  // namespace inscription
+}  // namespace inscriber

@@ -1,13 +1,13 @@
 // The one rule for characters that act instead of showing, checked against its own list, and the
 // texts made safe with it: a style file's name and message, an ink or a blank.
-#include "safe_text.h"
+#include "engine/safe_text.h"
 
 #include <gtest/gtest.h>
 
-#include "cell_string.h"
-#include "style_file_problem.h"
+#include "catalog/style_file_problem.h"
+#include "engine/cell_string.h"
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 TEST(SafeText, WritesEveryUnsafeCharacterAsItsCodePoint) {
@@ -63,4 +63,4 @@ TEST(SafeText, OneRuleForInkAndBlank) {
 }
 
 }  // namespace
-}  // namespace inscription
+}  // namespace inscriber

@@ -1,12 +1,12 @@
 // The whole Standard font against the rules every glyph keeps: codes, rows, widths, gap, heights.
-#include "standard_font.h"
+#include "engine/standard_font.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 // The codes the font draws, written out independently of the font's own table.
@@ -78,4 +78,4 @@ TEST(StandardFont, CapitalAIsDrawnExactly) {
 }
 
 }  // namespace
-}  // namespace inscription
+}  // namespace inscriber

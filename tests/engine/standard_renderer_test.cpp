@@ -1,17 +1,17 @@
 // The Standard renderer: the sample word, trimming, widening and the rows that are dropped.
-#include "standard_renderer.h"
+#include "tests/support/standard_renderer.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "admission.h"
-#include "replace_all.h"
-#include "standard_font.h"
-#include "styles.h"
-#include "unicode_text.h"
+#include "catalog/styles.h"
+#include "engine/admission.h"
+#include "engine/standard_font.h"
+#include "engine/unicode_text.h"
+#include "tests/support/replace_all.h"
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 std::vector<std::string> Render(std::u32string_view word) {
@@ -126,4 +126,4 @@ TEST(StandardRenderer, RandomWordsMatchTheStepByStepProcedure) {
 }
 
 }  // namespace
-}  // namespace inscription
+}  // namespace inscriber

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "style_catalog.h"
-#include "styles.h"
+#include "catalog/style_catalog.h"
+#include "catalog/styles.h"
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 // A style of three glyphs: "o" a 2x2 block, "i" one cell in the middle row, "-" a blank glyph, in
@@ -101,8 +101,8 @@ TEST(StyleDrawing, BrailleTakesBandsOfFourRowsAndDropsBandsWithoutDots) {
   StyleBuilding building = BuildStyle(text);
   ASSERT_TRUE(building.style) << building.error->message;
   const Style& style = *building.style;
-  EXPECT_FALSE(style.drawing->takesInk());
-  EXPECT_FALSE(style.drawing->takesBlank());
+  EXPECT_FALSE(style.drawing->TakesInk());
+  EXPECT_FALSE(style.drawing->TakesBlank());
   // Band one: dots 1, 3, 5 and 8 in the first pattern; the second "x" starts on a right half, its
   // first column dots 4 and 6, its second dots 2 and 7. Band three: dots 1 and 4, then 4, then 1.
   const Rows rows = Draw(style, U"xx");
@@ -135,4 +135,4 @@ TEST(StyleDrawing, EmptyWordIsARangeError) {
 }
 
 }  // namespace
-}  // namespace inscription
+}  // namespace inscriber

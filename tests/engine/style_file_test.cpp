@@ -1,16 +1,16 @@
 // The style-file reader: a small file read whole or its header alone, every kind of bad file
 // refused with its line and what is wrong, trailing blanks ignored, and glyphs numbered past 16
 // bits up to the limit.
-#include "style_file.h"
+#include "engine/style_file.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "style_catalog.h"
-#include "unicode_text.h"
+#include "catalog/style_catalog.h"
+#include "engine/unicode_text.h"
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 const std::string kHeader =
@@ -199,4 +199,4 @@ TEST(StyleFile, DrawnAsTextIsRefusedAtItsOwnLine) {
 }
 
 }  // namespace
-}  // namespace inscription
+}  // namespace inscriber

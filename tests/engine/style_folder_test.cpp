@@ -1,16 +1,16 @@
 // A user's style folder: every file that fails is skipped with its reason while the others are
 // read, a folder that cannot be read is one problem, the folder's limits, a clash named with its
 // file and line, and reading no more than a command needs.
-#include "style_folder.h"
+#include "catalog/style_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "style_catalog.h"
+#include "catalog/style_catalog.h"
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 namespace fs = std::filesystem;
@@ -134,7 +134,7 @@ TEST_F(StyleFolderTest, HeadersFirstTheGlyphsOnFirstUse) {
   ASSERT_EQ(Ids(lazy), (std::vector<std::string>{"good", "wide"}));
   EXPECT_TRUE(lazy.problems.empty());
   EXPECT_TRUE(lazy.styles[0].admits(U'а'));
-  EXPECT_TRUE(lazy.styles[1].drawing->takesInk()) << "known from the header";
+  EXPECT_TRUE(lazy.styles[1].drawing->TakesInk()) << "known from the header";
   try {
     lazy.styles[1].admits(U'а');
     ADD_FAILURE() << "the wide glyph was not refused";
@@ -167,4 +167,4 @@ TEST_F(StyleFolderTest, FindingAStyleReadsTheFilesUpToIt) {
 }
 
 }  // namespace
-}  // namespace inscription
+}  // namespace inscriber

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "figlet_font.h"
-#include "file_bytes.h"
-#include "font_styles.h"
-#include "process_runner.h"
-#include "skip_policy.h"
-#include "unicode_text.h"
+#include "engine/unicode_text.h"
+#include "figlet_fonts/figlet_font.h"
+#include "figlet_fonts/font_styles.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/process_runner.h"
+#include "tests/support/skip_policy.h"
 
-namespace inscription::figlet {
+namespace inscriber::figlet {
 namespace {
 
 const std::filesystem::path kFontFolder = "/usr/share/figlet";
@@ -164,4 +164,4 @@ TEST(ToiletCompatibility, EveryToiletFontInItsOwnLayoutPrintsAsToilet) {
 }
 
 }  // namespace
-}  // namespace inscription::figlet
+}  // namespace inscriber::figlet

@@ -1,7 +1,7 @@
 // Our styles written as fonts: Debian's figlet and toilet print a word with them row for row as
 // inscribe prints it, but for the trailing blank cells and the rows without ink that inscribe
 // drops; and the fonts shipped in the packages are what --export-font writes today.
-#include "font_export.h"
+#include "figlet_fonts/font_export.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "cell_style_source.h"
-#include "figlet_font.h"
-#include "file_bytes.h"
-#include "process_runner.h"
-#include "skip_policy.h"
-#include "styles.h"
-#include "unicode_text.h"
+#include "catalog/styles.h"
+#include "engine/unicode_text.h"
+#include "figlet_fonts/cell_style_source.h"
+#include "figlet_fonts/figlet_font.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/process_runner.h"
+#include "tests/support/skip_policy.h"
 
-namespace inscription::figlet {
+namespace inscriber::figlet {
 namespace {
 
 const std::filesystem::path kExportedFonts = EXPORTED_FONTS_DIR;
@@ -115,7 +115,7 @@ TEST(FontExport, WritesTheFormatItsInkAllowsWithTheLicenceInItsComments) {
 
   const FontReading reading = ReadFigletFont(ExportFont(neat, ExportFormat::kTlf, "x").text);
   ASSERT_TRUE(reading.font) << reading.error->message;
-  EXPECT_EQ(reading.font->horizontalLayout(), 0);  // full width
+  EXPECT_EQ(reading.font->HorizontalLayout(), 0);  // full width
   std::string comments;
   for (const std::string& line : reading.font->comments) comments += line + "\n";
   EXPECT_NE(comments.find("SIL Open Font License 1.1"), std::string::npos) << comments;
@@ -154,4 +154,4 @@ TEST(FontExport, TheShippedFontsAreUpToDate) {
 }
 
 }  // namespace
-}  // namespace inscription::figlet
+}  // namespace inscriber::figlet

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "figlet_font.h"
-#include "file_bytes.h"
-#include "font_folder.h"
-#include "font_styles.h"
-#include "html_text.h"
-#include "style_folder.h"
+#include "catalog/style_folder.h"
+#include "engine/html_text.h"
+#include "figlet_fonts/figlet_font.h"
+#include "figlet_fonts/font_folder.h"
+#include "figlet_fonts/font_styles.h"
+#include "tests/support/file_bytes.h"
 
-namespace inscription::figlet {
+namespace inscriber::figlet {
 namespace {
 
 const std::filesystem::path kFixtures = FIXTURES_DIR;
@@ -42,7 +42,7 @@ TEST(FontReader, ReadsTheHeaderCommentsAndEveryKindOfCodeTag) {
   EXPECT_EQ(font.kind, FontKind::kFiglet);
   EXPECT_EQ(font.hardblank, U'$');
   EXPECT_EQ(font.height, 3u);
-  EXPECT_EQ(font.horizontalLayout(), kFitting);
+  EXPECT_EQ(font.HorizontalLayout(), kFitting);
   EXPECT_EQ(font.comments,
             (std::vector<std::string>{"tiny: a test font, each glyph its character in a box",
                                       "second comment line"}));
@@ -85,7 +85,7 @@ TEST(FontReader, TheFullLayoutOrElseTheOldOneGivesTheLayout) {
     for (int c = 32; c < 127; ++c) font += "x@@\n";
     const FontReading reading = ReadFigletFont(font);
     ASSERT_TRUE(reading.font) << reading.error->message;
-    EXPECT_EQ(reading.font->horizontalLayout(), layout);
+    EXPECT_EQ(reading.font->HorizontalLayout(), layout);
   }
 }
 
@@ -235,4 +235,4 @@ TEST_F(StyleFolderWithFonts, FontsBecomeStylesAndBadOnesAreNamedAndSkipped) {
 }
 
 }  // namespace
-}  // namespace inscription::figlet
+}  // namespace inscriber::figlet

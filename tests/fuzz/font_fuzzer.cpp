@@ -8,15 +8,15 @@
 #include <string>
 #include <string_view>
 
-#include "figlet_font.h"
-#include "font_styles.h"
-#include "fuzz_check.h"
-#include "html_text.h"
+#include "engine/html_text.h"
+#include "figlet_fonts/figlet_font.h"
+#include "figlet_fonts/font_styles.h"
+#include "tests/fuzz/fuzz_check.h"
 
 namespace {
 
-using namespace inscription;
-using namespace inscription::figlet;
+using namespace inscriber;
+using namespace inscriber::figlet;
 
 void CheckReading(std::string_view bytes, const FontReading& reading) {
   FUZZ_REQUIRE(reading.font.has_value() != reading.error.has_value());

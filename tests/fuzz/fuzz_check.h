@@ -5,14 +5,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace inscription::fuzz {
+namespace inscriber::fuzz {
 
 [[noreturn]] inline void FailCheck(const char* condition, const char* file, int line) {
   std::fprintf(stderr, "%s:%d: invariant broken: %s\n", file, line, condition);
   std::abort();
 }
 
-}  // namespace inscription::fuzz
+}  // namespace inscriber::fuzz
 
 #define FUZZ_REQUIRE(condition) \
-  ((condition) ? void() : ::inscription::fuzz::FailCheck(#condition, __FILE__, __LINE__))
+  ((condition) ? void() : ::inscriber::fuzz::FailCheck(#condition, __FILE__, __LINE__))

@@ -1,20 +1,20 @@
 // Checks a rendered word against rules stated apart from the renderers: the admitted alphabet, the
 // cell and reference forms, and a plain re-drawing from the glyph tables.
-#include "inscription_checks.h"
+#include "tests/fuzz/inscription_checks.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "box_characters.h"
-#include "fuzz_check.h"
-#include "lead_in.h"
-#include "old_style_font.h"
-#include "standard_font.h"
-#include "unicode_text.h"
-#include "utf_oracle.h"
+#include "engine/box_characters.h"
+#include "engine/lead_in.h"
+#include "engine/old_style_font.h"
+#include "engine/standard_font.h"
+#include "engine/unicode_text.h"
+#include "tests/fuzz/fuzz_check.h"
+#include "tests/fuzz/utf_oracle.h"
 
-namespace inscription::fuzz {
+namespace inscriber::fuzz {
 namespace {
 
 // The Windows-1251 code of an admitted character, or nothing for a refused one.
@@ -139,4 +139,4 @@ void CheckOldStyleRows(std::span<const LetterCode> codes, const Inscription& ins
   FUZZ_REQUIRE(characterRows == RedrawOldStyle(codes));
 }
 
-}  // namespace inscription::fuzz
+}  // namespace inscriber::fuzz

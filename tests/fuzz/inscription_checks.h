@@ -4,11 +4,11 @@
 #include <span>
 #include <string_view>
 
-#include "admission.h"
-#include "inscription.h"
-#include "letter_codes.h"
+#include "engine/admission.h"
+#include "engine/inscription.h"
+#include "engine/letter_codes.h"
 
-namespace inscription::fuzz {
+namespace inscriber::fuzz {
 
 // The cleaned word is exactly the word's Russian letters, digits and (when spaces are admitted)
 // spaces, in input order, each with its Windows-1251 code.
@@ -22,4 +22,4 @@ void CheckStandardRows(std::span<const LetterCode> codes, const Inscription& ins
 // times as long as its character row and decoding to it, equal to lead-in, inner and final glyphs.
 void CheckOldStyleRows(std::span<const LetterCode> codes, const Inscription& inscription);
 
-}  // namespace inscription::fuzz
+}  // namespace inscriber::fuzz

@@ -1,10 +1,10 @@
 // Holds a style's measure of a word against the rows of its render.
-#include "measure_checks.h"
+#include "tests/fuzz/measure_checks.h"
 
-#include "fuzz_check.h"
-#include "utf_oracle.h"
+#include "tests/fuzz/fuzz_check.h"
+#include "tests/fuzz/utf_oracle.h"
 
-namespace inscription::fuzz {
+namespace inscriber::fuzz {
 
 void CheckRowsMeasure(const Style& style, const AdmittedWord& word) {
   const RowsMeasure measure = MeasureRows(style, word);
@@ -19,4 +19,4 @@ void CheckRowsMeasure(const Style& style, const AdmittedWord& word) {
   FUZZ_REQUIRE(measure.clipboardUnits == rendered.clipboardUnits);
 }
 
-}  // namespace inscription::fuzz
+}  // namespace inscriber::fuzz

@@ -1,13 +1,13 @@
 // Checks the preview page by decoding its bytes with the oracle and comparing them line by line.
-#include "page_checks.h"
+#include "tests/fuzz/page_checks.h"
 
 #include <vector>
 
-#include "fuzz_check.h"
-#include "preview_page.h"
-#include "utf_oracle.h"
+#include "app/preview_page.h"
+#include "tests/fuzz/fuzz_check.h"
+#include "tests/fuzz/utf_oracle.h"
 
-namespace inscription::fuzz {
+namespace inscriber::fuzz {
 namespace {
 
 constexpr std::size_t kHeadLineCount = 5;
@@ -74,4 +74,4 @@ void CheckClipboard(std::span<const std::string> lines) {
   FUZZ_REQUIRE(ClipboardText(lines) == LinesWithCrLf(lines));
 }
 
-}  // namespace inscription::fuzz
+}  // namespace inscriber::fuzz

@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "page_checks.h"
-#include "preview_page.h"
-#include "unicode_text.h"
+#include "app/preview_page.h"
+#include "engine/unicode_text.h"
+#include "tests/fuzz/page_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace inscription;
+  using namespace inscriber;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   std::vector<std::string> lines;
   std::size_t start = 0;

@@ -8,15 +8,15 @@
 #include <string>
 #include <string_view>
 
-#include "fuzz_check.h"
-#include "html_text.h"
-#include "measure_checks.h"
-#include "style_catalog.h"
-#include "style_file.h"
+#include "catalog/style_catalog.h"
+#include "engine/html_text.h"
+#include "engine/style_file.h"
+#include "tests/fuzz/fuzz_check.h"
+#include "tests/fuzz/measure_checks.h"
 
 namespace {
 
-using namespace inscription;
+using namespace inscriber;
 
 void CheckReading(std::string_view bytes, const StyleFileReading& reading) {
   FUZZ_REQUIRE(reading.style.has_value() != reading.error.has_value());

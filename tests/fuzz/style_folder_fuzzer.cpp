@@ -13,14 +13,14 @@
 #include <string_view>
 #include <vector>
 
-#include "fuzz_check.h"
-#include "safe_text.h"
-#include "style_folder.h"
-#include "unicode_text.h"
+#include "catalog/style_folder.h"
+#include "engine/safe_text.h"
+#include "engine/unicode_text.h"
+#include "tests/fuzz/fuzz_check.h"
 
 namespace {
 
-using namespace inscription;
+using namespace inscriber;
 namespace fs = std::filesystem;
 
 // What stands at a file's place in the folder; the first byte of its piece chooses.

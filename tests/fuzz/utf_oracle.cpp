@@ -1,7 +1,7 @@
 // Plain Unicode conversions for the fuzz oracles, following the Unicode tables directly.
-#include "utf_oracle.h"
+#include "tests/fuzz/utf_oracle.h"
 
-namespace inscription::fuzz {
+namespace inscriber::fuzz {
 namespace {
 
 unsigned char ByteAt(std::string_view bytes, std::size_t offset) {
@@ -89,4 +89,4 @@ std::optional<std::size_t> ValidSequenceLength(std::string_view bytes, std::size
   return std::nullopt;
 }
 
-}  // namespace inscription::fuzz
+}  // namespace inscriber::fuzz

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace inscription::fuzz {
+namespace inscriber::fuzz {
 
 // The code points of UTF-16LE bytes (an even count); a surrogate without its partner stays as is.
 std::u32string DecodeUtf16LeBytes(std::string_view bytes);
@@ -22,4 +22,4 @@ std::u32string DecodeValidUtf8(std::string_view bytes);
 // bytes there are not the shortest form of a scalar value.
 std::optional<std::size_t> ValidSequenceLength(std::string_view bytes, std::size_t offset);
 
-}  // namespace inscription::fuzz
+}  // namespace inscriber::fuzz

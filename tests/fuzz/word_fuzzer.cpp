@@ -5,18 +5,18 @@
 #include <string>
 #include <string_view>
 
-#include "fuzz_check.h"
-#include "inscription_checks.h"
-#include "measure_checks.h"
-#include "page_checks.h"
-#include "styles.h"
-#include "unicode_text.h"
-#include "utf_oracle.h"
+#include "catalog/styles.h"
+#include "engine/unicode_text.h"
+#include "tests/fuzz/fuzz_check.h"
+#include "tests/fuzz/inscription_checks.h"
+#include "tests/fuzz/measure_checks.h"
+#include "tests/fuzz/page_checks.h"
+#include "tests/fuzz/utf_oracle.h"
 
 namespace {
 
-using namespace inscription;
-using namespace inscription::fuzz;
+using namespace inscriber;
+using namespace inscriber::fuzz;
 
 // Strict decoding accepts exactly the well-formed sequences, stops at the first ill-formed one and
 // gives back the bytes it accepted when encoded again.
@@ -69,7 +69,7 @@ void CheckStyle(const Style& style, bool isStandard, std::u32string_view word) {
   }
   CheckRowsMeasure(style, admitted);
   CheckPage(EncodeUtf8(admitted.text), rendered.inscription.pageRows);
-  CheckClipboard(rendered.inscription.clipboardLines());
+  CheckClipboard(rendered.inscription.ClipboardLines());
 }
 
 void CheckWord(std::u32string_view word) {

@@ -7,13 +7,13 @@
 #include <fstream>
 #include <functional>
 
-#include "file_bytes.h"
-#include "page_file.h"
-#include "process_runner.h"
-#include "skip_policy.h"
-#include "small_file_system.h"
+#include "app/page_file.h"
+#include "tests/hardening/small_file_system.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/process_runner.h"
+#include "tests/support/skip_policy.h"
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 namespace fs = std::filesystem;
@@ -113,4 +113,4 @@ TEST(FullFileSystem, SaveFailsWholeAndSucceedsOnceThereIsRoom) {
 }
 
 }  // namespace
-}  // namespace inscription
+}  // namespace inscriber

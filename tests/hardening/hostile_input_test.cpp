@@ -8,14 +8,14 @@
 #include <fstream>
 #include <optional>
 
-#include "file_bytes.h"
-#include "preview_page.h"
-#include "process_runner.h"
-#include "removed_characters.h"
-#include "styles.h"
-#include "unicode_text.h"
+#include "app/preview_page.h"
+#include "app/removed_characters.h"
+#include "catalog/styles.h"
+#include "engine/unicode_text.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/process_runner.h"
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 namespace fs = std::filesystem;
@@ -187,9 +187,9 @@ TEST_F(HostileInput, MillionLetterWordIsDrawnWhole) {
     const Inscription expected = RenderWord(style, letters).inscription;
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.err, "");
-    EXPECT_TRUE(result.out == ClipboardText(expected.clipboardLines()));
+    EXPECT_TRUE(result.out == ClipboardText(expected.ClipboardLines()));
   }
 }
 
 }  // namespace
-}  // namespace inscription
+}  // namespace inscriber

@@ -1,6 +1,6 @@
 // Mounts and unmounts the tiny tmpfs; the private mount namespace keeps it out of every other
 // process and drops it when the test process ends, even after a crash.
-#include "small_file_system.h"
+#include "tests/hardening/small_file_system.h"
 
 #include <sched.h>
 #include <sys/mount.h>
@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace inscription::testing {
+namespace inscriber::testing {
 namespace {
 
 std::string Failed(const char* what) {
@@ -58,4 +58,4 @@ std::size_t SmallFileSystem::freeBytes() const {
   return static_cast<std::size_t>(stats.f_bavail) * stats.f_frsize;
 }
 
-}  // namespace inscription::testing
+}  // namespace inscriber::testing

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-namespace inscription::testing {
+namespace inscriber::testing {
 
 class SmallFileSystem {
  public:
@@ -30,4 +30,4 @@ class SmallFileSystem {
   std::string whyNot_;
 };
 
-}  // namespace inscription::testing
+}  // namespace inscriber::testing

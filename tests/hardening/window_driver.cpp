@@ -1,5 +1,5 @@
 // Finds the window's controls by name and sends them real mouse, key and clipboard events.
-#include "window_driver.h"
+#include "tests/hardening/window_driver.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -7,10 +7,10 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "file_bytes.h"
-#include "style_list_view.h"
+#include "tests/support/file_bytes.h"
+#include "window_qt/style_list_view.h"
 
-namespace inscription::testing {
+namespace inscriber::testing {
 
 WindowDriver::WindowDriver(const std::filesystem::path& pageFolder) : pageFolder_(pageFolder) {
   window_ = std::make_unique<inscriber::MainWindow>(pageFolder, errors_);
@@ -69,7 +69,7 @@ QString WindowDriver::ClipboardText() const {
 }
 
 std::string WindowDriver::PageBytes() const {
-  return inscription::testing::ReadFileBytes(PagePath());
+  return inscriber::testing::ReadFileBytes(PagePath());
 }
 
 std::size_t WindowDriver::StrayFiles() const {
@@ -92,4 +92,4 @@ bool WindowDriver::Usable() const {
   return answered;
 }
 
-}  // namespace inscription::testing
+}  // namespace inscriber::testing

@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 
-#include "error_reporter.h"
-#include "main_window.h"
+#include "window_qt/error_reporter.h"
+#include "window_qt/main_window.h"
 
 class QLineEdit;
 
-namespace inscription::testing {
+namespace inscriber::testing {
 
 // Keeps the messages the window reports instead of showing a box.
 class RecordingErrorReporter : public inscriber::ErrorReporter {
@@ -54,4 +54,4 @@ class WindowDriver {
   QLineEdit* edit_ = nullptr;
 };
 
-}  // namespace inscription::testing
+}  // namespace inscriber::testing

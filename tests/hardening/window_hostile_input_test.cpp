@@ -9,12 +9,12 @@
 #include <filesystem>
 #include <optional>
 
-#include "preview_page.h"
-#include "styles.h"
-#include "unicode_text.h"
-#include "window_driver.h"
+#include "app/preview_page.h"
+#include "catalog/styles.h"
+#include "engine/unicode_text.h"
+#include "tests/hardening/window_driver.h"
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 namespace fs = std::filesystem;
@@ -93,7 +93,7 @@ class WindowHostileInput : public ::testing::Test {
         << window_->Errors().messages.join('|').toStdString();
     const Inscription expected = RenderWord(style, *cleaned).inscription;
     EXPECT_TRUE(window_->PageBytes() == PreviewPageBytes(EncodeUtf8(*cleaned), expected.pageRows));
-    const std::string clipboard = ClipboardText(expected.clipboardLines());
+    const std::string clipboard = ClipboardText(expected.ClipboardLines());
     EXPECT_TRUE(window_->ClipboardText() ==
                 (clipboard.empty() ? previousClipboard : QString::fromStdString(clipboard)));
   }
@@ -161,4 +161,4 @@ TEST_F(WindowHostileInput, LongPastedWordsAreDrawnWholeAndTheWindowGoesOn) {
 }
 
 }  // namespace
-}  // namespace inscription
+}  // namespace inscriber

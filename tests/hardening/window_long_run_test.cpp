@@ -8,12 +8,12 @@
 #include <fstream>
 #include <string>
 
-#include "preview_page.h"
-#include "styles.h"
-#include "unicode_text.h"
-#include "window_driver.h"
+#include "app/preview_page.h"
+#include "catalog/styles.h"
+#include "engine/unicode_text.h"
+#include "tests/hardening/window_driver.h"
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 namespace fs = std::filesystem;
@@ -69,7 +69,7 @@ TEST(WindowLongRun, RunAndCopyCyclesKeepMemoryFlat) {
         const std::u32string cleaned = QString::fromUtf8(word).toStdU32String();
         const RenderedWord rendered = RenderWord(Styles()[1], cleaned);
         EXPECT_EQ(window.ClipboardText().toStdString(),
-                  ClipboardText(rendered.inscription.clipboardLines()));
+                  ClipboardText(rendered.inscription.ClipboardLines()));
         EXPECT_TRUE(window.PageBytes() == PreviewPageBytes(EncodeUtf8(rendered.cleaned.text),
                                                            rendered.inscription.pageRows));
       }
@@ -93,4 +93,4 @@ TEST(WindowLongRun, RunAndCopyCyclesKeepMemoryFlat) {
 }
 
 }  // namespace
-}  // namespace inscription
+}  // namespace inscriber

@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "program_setup.h"
+#include "window_qt/program_setup.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -10,14 +10,14 @@
 #include <fstream>
 #include <functional>
 
-#include "page_file.h"
-#include "preview_page.h"
-#include "skip_policy.h"
-#include "small_file_system.h"
-#include "styles.h"
-#include "window_driver.h"
+#include "app/page_file.h"
+#include "app/preview_page.h"
+#include "catalog/styles.h"
+#include "tests/hardening/small_file_system.h"
+#include "tests/hardening/window_driver.h"
+#include "tests/support/skip_policy.h"
 
-namespace inscription {
+namespace inscriber {
 namespace {
 
 namespace fs = std::filesystem;
@@ -114,7 +114,7 @@ class WindowWriteFault : public ::testing::Test {
         << window.Errors().messages.join('|').toStdString();
     const Inscription expected = RenderWord(Styles()[0], U"Пример Пример Пример").inscription;
     EXPECT_TRUE(window.PageBytes() == PreviewPageBytes("Пример Пример Пример", expected.pageRows));
-    EXPECT_EQ(window.ClipboardText().toStdString(), ClipboardText(expected.clipboardLines()));
+    EXPECT_EQ(window.ClipboardText().toStdString(), ClipboardText(expected.ClipboardLines()));
   }
 };
 
@@ -145,4 +145,4 @@ TEST_F(WindowWriteFault, FullSmallFileSystem) {
 }
 
 }  // namespace
-}  // namespace inscription
+}  // namespace inscriber

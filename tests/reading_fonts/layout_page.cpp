@@ -8,13 +8,13 @@
 #include <map>
 #include <string>
 
-#include "admission.h"
-#include "style_shape.h"
-#include "unicode_text.h"
+#include "engine/admission.h"
+#include "engine/unicode_text.h"
+#include "reading_fonts/style_shape.h"
 
 namespace {
 
-using inscription::reading::ReadingFont;
+using inscriber::reading::ReadingFont;
 
 // Where Debian's packages put each face of the advance table.
 const std::map<std::string_view, std::string_view> kFaceFiles = {
@@ -45,7 +45,7 @@ std::string Escaped(std::u32string_view text) {
         html += "&#32;";
         break;
       default:
-        inscription::AppendUtf8(html, character);
+        inscriber::AppendUtf8(html, character);
     }
   }
   return html;
@@ -68,17 +68,17 @@ std::string FontStyle(const ReadingFont& font) {
   return "font-family:" + families + ";" + size;
 }
 
-void WriteBlock(const inscription::Style& style, const ReadingFont& font,
-                const inscription::AdmittedWord& cleaned) {
-  const auto drift = inscription::reading::StyleDrift(style, font, cleaned.text);
-  const std::u32string ink = inscription::reading::CellInk(style, {});
-  const std::u32string blank = inscription::reading::CellBlank(style, {});
+void WriteBlock(const inscriber::Style& style, const ReadingFont& font,
+                const inscriber::AdmittedWord& cleaned) {
+  const auto drift = inscriber::reading::StyleDrift(style, font, cleaned.text);
+  const std::u32string ink = inscriber::reading::CellInk(style, {});
+  const std::u32string blank = inscriber::reading::CellBlank(style, {});
   std::cout << "<div class=block data-name=\"" << style.name << " in " << font.id
             << "\" data-engine=\"" << drift.cells << "\" style='" << FontStyle(font) << "'>\n";
-  inscription::RenderRows(style, cleaned, {}, [&](std::string_view, std::string_view row) {
-    const std::u32string characters = inscription::DecodeUtf8(row).text;
+  inscriber::RenderRows(style, cleaned, {}, [&](std::string_view, std::string_view row) {
+    const std::u32string characters = inscriber::DecodeUtf8(row).text;
     std::string lengths;
-    for (auto cell : inscription::reading::CutIntoCells(characters, ink, blank)) {
+    for (auto cell : inscriber::reading::CutIntoCells(characters, ink, blank)) {
       if (!lengths.empty()) lengths += ',';
       lengths += std::to_string(Utf16Length(cell));
     }
@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: reading_font_layout_page WORD\n";
     return 2;
   }
-  const std::u32string word = inscription::DecodeUtf8(argv[1]).text;
+  const std::u32string word = inscriber::DecodeUtf8(argv[1]).text;
   std::cout << "<!doctype html><meta charset=utf-8><style>\n";
   for (const auto& [face, file] : kFaceFiles) {
     std::cout << "@font-face { font-family: \"r-" << face << "\"; src: url(\"file://" << file
@@ -138,10 +138,10 @@ int main(int argc, char** argv) {
   }
   std::cout << ".row { white-space: pre; line-height: 1; }\n.block { margin: 4px 0; }\n"
                "</style>\n<pre id=report>pending</pre>\n";
-  for (const inscription::Style& style : inscription::BuiltInStyles()) {
-    const inscription::AdmittedWord cleaned = inscription::AdmitLetters(word, style.admits);
+  for (const inscriber::Style& style : inscriber::BuiltInStyles()) {
+    const inscriber::AdmittedWord cleaned = inscriber::AdmitLetters(word, style.admits);
     if (cleaned.text.empty()) continue;
-    for (const ReadingFont& font : inscription::reading::ReadingFonts()) {
+    for (const ReadingFont& font : inscriber::reading::ReadingFonts()) {
       WriteBlock(style, font, cleaned);
     }
   }

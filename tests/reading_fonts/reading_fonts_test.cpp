@@ -7,23 +7,23 @@
 #include <stdexcept>
 #include <string>
 
-#include "advance_table.h"
-#include "ink_fit.h"
-#include "style_shape.h"
-#include "unicode_text.h"
+#include "engine/unicode_text.h"
+#include "reading_fonts/advance_table.h"
+#include "reading_fonts/ink_fit.h"
+#include "reading_fonts/style_shape.h"
 
-namespace inscription::reading {
+namespace inscriber::reading {
 namespace {
 
 TEST(AdvanceTable, ReadsRunsAndRefusesMalformedLines) {
   const auto faces = ReadAdvanceTable(
       "; comment\nfont mono 1000\nU+0041 500\nU+2500-U+257F 600\n\nfont other 2048\nU+0020 1024\n");
   ASSERT_EQ(faces.size(), 2u);
-  EXPECT_EQ(faces[0].advanceEm(U'A'), 0.5);
-  EXPECT_EQ(faces[0].advanceEm(U'═'), 0.6);
-  EXPECT_FALSE(faces[0].advanceEm(U'B'));
-  EXPECT_FALSE(faces[0].advanceEm(U' '));
-  EXPECT_EQ(faces[1].advanceEm(U' '), 0.5);
+  EXPECT_EQ(faces[0].AdvanceEm(U'A'), 0.5);
+  EXPECT_EQ(faces[0].AdvanceEm(U'═'), 0.6);
+  EXPECT_FALSE(faces[0].AdvanceEm(U'B'));
+  EXPECT_FALSE(faces[0].AdvanceEm(U' '));
+  EXPECT_EQ(faces[1].AdvanceEm(U' '), 0.5);
 
   const struct {
     const char* text;
@@ -76,12 +76,12 @@ TEST(AdvanceTable, PackedFacesHoldWhatTheTextTableHolds) {
     SCOPED_TRACE(expected[i].id());
     EXPECT_EQ(packed[i].id(), expected[i].id());
     for (char32_t code = 0; code < 0x20000; ++code) {
-      ASSERT_EQ(packed[i].advanceEm(code), expected[i].advanceEm(code))
+      ASSERT_EQ(packed[i].AdvanceEm(code), expected[i].AdvanceEm(code))
           << std::hex << static_cast<unsigned>(code);
     }
     for (char32_t left : kerned) {
       for (char32_t right : kerned) {
-        ASSERT_EQ(packed[i].kerningEm(left, right), expected[i].kerningEm(left, right))
+        ASSERT_EQ(packed[i].KerningEm(left, right), expected[i].KerningEm(left, right))
             << std::hex << static_cast<unsigned>(left) << " " << static_cast<unsigned>(right);
       }
     }
@@ -107,8 +107,8 @@ TEST(CellCutting, TakesTheLongerOfInkAndBlankFirst) {
 TEST(Drift, IsTheSpreadOfAColumnsLeftEdgeInCells) {
   const ReadingFont& font = *FindReadingFont("dejavu-sans-13");
   DriftMeter meter(font, U"", U"");
-  meter.addRow(U"lWl");
-  meter.addRow(U"Wll");
+  meter.AddRow(U"lWl");
+  meter.AddRow(U"Wll");
   const double narrow = *CharacterAdvancePx(font, U'l');
   const double wide = *CharacterAdvancePx(font, U'W');
   const double cell = (narrow * 4 + wide * 2) / 6;
@@ -119,11 +119,11 @@ TEST(Drift, IsTheSpreadOfAColumnsLeftEdgeInCells) {
 
 TEST(Drift, OfACharacterNoFaceDrawsIsUnknownNeverAligned) {
   DriftMeter meter(*FindReadingFont("roboto-13"), U"\uE000", U"`");
-  meter.addRow(U"\uE000`\uE000");
-  meter.addRow(U"``\uE000");
+  meter.AddRow(U"\uE000`\uE000");
+  meter.AddRow(U"``\uE000");
   const Drift drift = meter.result();
   EXPECT_FALSE(drift.known());
-  EXPECT_FALSE(drift.keepsShape());
+  EXPECT_FALSE(drift.KeepsShape());
   EXPECT_EQ(DescribeDrift(drift), "unknown width of U+E000");
 }
 
@@ -136,7 +136,7 @@ TEST(StyleShape, EveryBuiltInStyleButTheStandardKeepsItsShapeInEveryReadingFont)
       EXPECT_TRUE(drifts[i].known());
       // The Standard style's rows are the seed's, byte for byte, and drift where "lll" and the
       // grave accent differ in width; the window and --check say so.
-      EXPECT_EQ(drifts[i].keepsShape(), style.name != "standard") << DescribeDrift(drifts[i]);
+      EXPECT_EQ(drifts[i].KeepsShape(), style.name != "standard") << DescribeDrift(drifts[i]);
     }
   }
 }
@@ -152,11 +152,11 @@ TEST(StyleShape, SummaryNamesEveryFontTheStyleDriftsIn) {
 
 TEST(InkFit, KeepsTheGridOfEveryCellStyleInEveryReadingFont) {
   for (const Style& style : BuiltInStyles()) {
-    if (!style.drawing->takesInk()) continue;
+    if (!style.drawing->TakesInk()) continue;
     for (const ReadingFont& font : ReadingFonts()) {
       SCOPED_TRACE(style.name + " fitted to " + std::string(font.id));
       const FittedCells fitted = FitCells(style, font, ShapeCheckWord());
-      EXPECT_TRUE(fitted.drift.keepsShape())
+      EXPECT_TRUE(fitted.drift.KeepsShape())
           << fitted.ink << " " << fitted.blank << ": " << DescribeDrift(fitted.drift);
     }
   }
@@ -170,7 +170,7 @@ TEST(InkFit, KeepsAGivenInkAndTheStylesOwnWhereTheyFit) {
   const FittedCells blankOnly = FitCells(standard, roboto, U"Привет", options);
   EXPECT_EQ(blankOnly.ink, "lll");
   EXPECT_NE(blankOnly.blank, "`");
-  EXPECT_TRUE(blankOnly.drift.keepsShape()) << DescribeDrift(blankOnly.drift);
+  EXPECT_TRUE(blankOnly.drift.KeepsShape()) << DescribeDrift(blankOnly.drift);
 
   options = {};
   options.ink = "█";
@@ -181,4 +181,4 @@ TEST(InkFit, KeepsAGivenInkAndTheStylesOwnWhereTheyFit) {
 }
 
 }  // namespace
-}  // namespace inscription::reading
+}  // namespace inscriber::reading

@@ -1,10 +1,10 @@
 // Whole-file reading for tests.
-#include "file_bytes.h"
+#include "tests/support/file_bytes.h"
 
 #include <fstream>
 #include <sstream>
 
-namespace inscription::testing {
+namespace inscriber::testing {
 
 std::string ReadFileBytes(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -13,4 +13,4 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
   return bytes.str();
 }
 
-}  // namespace inscription::testing
+}  // namespace inscriber::testing

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <string>
 
-namespace inscription::testing {
+namespace inscriber::testing {
 
 // The file's bytes; empty when it cannot be read.
 std::string ReadFileBytes(const std::filesystem::path& path);
 
-}  // namespace inscription::testing
+}  // namespace inscriber::testing

@@ -1,5 +1,5 @@
 // Child processes for end-to-end tests (POSIX).
-#include "process_runner.h"
+#include "tests/support/process_runner.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -10,9 +10,9 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "file_bytes.h"
+#include "tests/support/file_bytes.h"
 
-namespace inscription::testing {
+namespace inscriber::testing {
 namespace {
 
 // Output goes to temporary files, so a child that writes megabytes never blocks on a full pipe.
@@ -66,4 +66,4 @@ ProcessResult RunProcess(const std::filesystem::path& program,
   return result;
 }
 
-}  // namespace inscription::testing
+}  // namespace inscriber::testing

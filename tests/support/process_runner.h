@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace inscription::testing {
+namespace inscriber::testing {
 
 struct ProcessResult {
   int exitCode = -1;  // the exit status, or 128 + signal number when a signal ended it
@@ -24,4 +24,4 @@ ProcessResult RunProcess(const std::filesystem::path& program,
                          const std::vector<std::string>& arguments,
                          const ProcessOptions& options = {});
 
-}  // namespace inscription::testing
+}  // namespace inscriber::testing

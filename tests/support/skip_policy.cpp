@@ -1,5 +1,5 @@
 // Decides between skipping and failing a test that cannot run here, and logs unavailable cases.
-#include "skip_policy.h"
+#include "tests/support/skip_policy.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <iostream>
 #include <string_view>
 
-namespace inscription::testing {
+namespace inscriber::testing {
 
 bool UnderCi() {
   const char* ci = std::getenv("CI");
@@ -25,4 +25,4 @@ void RecordUnavailableCase(const std::string& reason) {
   std::ofstream(log, std::ios::app) << name << ": " << reason << '\n';
 }
 
-}  // namespace inscription::testing
+}  // namespace inscriber::testing

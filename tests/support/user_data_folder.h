@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "process_runner.h"
+#include "tests/support/process_runner.h"
 
-namespace inscription::testing {
+namespace inscriber::testing {
 
 class UserDataFolderTest : public ::testing::Test {
  protected:
@@ -42,4 +42,4 @@ class UserDataFolderTest : public ::testing::Test {
   std::filesystem::path dataHome_;
 };
 
-}  // namespace inscription::testing
+}  // namespace inscriber::testing

@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <string_view>
 
-#include "unicode_text.h"
+#include "engine/unicode_text.h"
 
-namespace inscription::testing {
+namespace inscriber::testing {
 
 inline std::size_t Utf16Units(std::string_view utf8) {
   std::size_t units = 0;
@@ -15,4 +15,4 @@ inline std::size_t Utf16Units(std::string_view utf8) {
   return units;
 }
 
-}  // namespace inscription::testing
+}  // namespace inscriber::testing

@@ -6,13 +6,13 @@
 #include <QTest>
 #include <QTimer>
 
-#include "about_window.h"
-#include "focus_marker.h"
-#include "main_window_fixture.h"
-#include "picture_control.h"
-#include "qt_conversions.h"
-#include "three_state_picture_button.h"
-#include "window_texts.h"
+#include "tests/window_qt/main_window_fixture.h"
+#include "window_model/window_texts.h"
+#include "window_qt/about_window.h"
+#include "window_qt/focus_marker.h"
+#include "window_qt/picture_control.h"
+#include "window_qt/qt_conversions.h"
+#include "window_qt/three_state_picture_button.h"
 
 namespace inscriber::testing {
 namespace {

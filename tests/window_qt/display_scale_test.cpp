@@ -8,8 +8,8 @@
 #include <QScreen>
 #include <cmath>
 
-#include "main_window_fixture.h"
-#include "main_window_layout.h"
+#include "tests/window_qt/main_window_fixture.h"
+#include "window_model/main_window_layout.h"
 
 namespace inscriber::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "error_reporter.h"
+#include "window_qt/error_reporter.h"
 
 namespace inscriber {
 namespace {

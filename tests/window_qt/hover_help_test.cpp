@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 
-#include "main_window_fixture.h"
+#include "tests/window_qt/main_window_fixture.h"
 
 namespace inscriber::testing {
 namespace {

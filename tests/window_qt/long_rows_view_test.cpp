@@ -1,6 +1,6 @@
 // The preview drawn row by row, only the part in sight, against the same page laid out whole by
 // the text document: the same pixels at the start and scrolled into the middle, for both styles.
-#include "long_rows_view.h"
+#include "window_qt/long_rows_view.h"
 
 #include <gtest/gtest.h>
 
@@ -11,26 +11,26 @@
 #include <QTemporaryDir>
 #include <fstream>
 
-#include "inscription_output.h"
-#include "main_window_layout.h"
-#include "preview_view.h"
-#include "qt_conversions.h"
-#include "styles.h"
+#include "app/inscription_output.h"
+#include "catalog/styles.h"
+#include "window_model/main_window_layout.h"
+#include "window_qt/preview_view.h"
+#include "window_qt/qt_conversions.h"
 
 namespace inscriber {
 namespace {
 
 struct Case {
   const char* style;
-  inscription::PageLettering lettering;
+  inscriber::PageLettering lettering;
   std::u32string word;
 };
 
 std::filesystem::path WritePage(const QTemporaryDir& folder, const Case& c) {
-  const inscription::Style& style = *inscription::FindStyle(c.style);
+  const inscriber::Style& style = *inscriber::FindStyle(c.style);
   const std::filesystem::path page = QDir(folder.path()).filePath("main.html").toStdString();
   std::ofstream(page, std::ios::binary)
-      << inscription::InscriptionPageBytes(style, inscription::AdmitLetters(c.word, style.admits));
+      << inscriber::InscriptionPageBytes(style, inscriber::AdmitLetters(c.word, style.admits));
   return page;
 }
 
@@ -45,10 +45,10 @@ TEST(LongRowsView, DrawsThePixelsOfTheWholeLayout) {
   std::u32string longWord;
   for (int i = 0; i < 40; ++i) longWord += U"Пример0ёЖ ";
   const Case cases[] = {
-      {"standard", inscription::PageLettering::kTahomaRows, U"Пример0ёЖ"},
-      {"standard", inscription::PageLettering::kTahomaRows, longWord},
-      {"old", inscription::PageLettering::kBoxDrawing, U"Пример0ёЖ"},
-      {"old", inscription::PageLettering::kBoxDrawing, longWord},
+      {"standard", inscriber::PageLettering::kTahomaRows, U"Пример0ёЖ"},
+      {"standard", inscriber::PageLettering::kTahomaRows, longWord},
+      {"old", inscriber::PageLettering::kBoxDrawing, U"Пример0ёЖ"},
+      {"old", inscriber::PageLettering::kBoxDrawing, longWord},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.style) + " of " + std::to_string(c.word.size()) + " letters");

@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "error_reporter.h"
-#include "file_bytes.h"
-#include "main_window.h"
+#include "tests/support/file_bytes.h"
+#include "window_qt/error_reporter.h"
+#include "window_qt/main_window.h"
 
 namespace inscriber::testing {
 
@@ -47,7 +47,7 @@ class MainWindowTest : public ::testing::Test {
     return control;
   }
   std::filesystem::path PagePath() const { return folder_ / "main.html"; }
-  std::string PageFile() const { return inscription::testing::ReadFileBytes(PagePath()); }
+  std::string PageFile() const { return inscriber::testing::ReadFileBytes(PagePath()); }
   static QString Clipboard() { return QApplication::clipboard()->text(); }
 
   std::filesystem::path folder_;

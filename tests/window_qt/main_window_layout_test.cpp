@@ -4,11 +4,11 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
-#include "main_window_fixture.h"
-#include "picture_control.h"
-#include "qt_conversions.h"
-#include "styles.h"
-#include "window_texts.h"
+#include "catalog/styles.h"
+#include "tests/window_qt/main_window_fixture.h"
+#include "window_model/window_texts.h"
+#include "window_qt/picture_control.h"
+#include "window_qt/qt_conversions.h"
 
 namespace inscriber::testing {
 namespace {
@@ -41,7 +41,7 @@ QColor BackgroundOf(const QWidget& control) {
 // Every built-in style's name in list order, the Standard and Old styles first.
 QString BuiltInStyleNames() {
   QStringList names;
-  for (const inscription::Style& style : inscription::BuiltInStyles()) {
+  for (const inscriber::Style& style : inscriber::BuiltInStyles()) {
     names.append(ToQString(style.displayName));
   }
   return names.join(QLatin1Char('|'));

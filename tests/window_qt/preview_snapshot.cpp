@@ -9,12 +9,12 @@
 #include <cstring>
 #include <filesystem>
 
-#include "error_reporter.h"
-#include "main_window.h"
-#include "main_window_layout.h"
-#include "preview_view.h"
-#include "program_setup.h"
-#include "qt_conversions.h"
+#include "window_model/main_window_layout.h"
+#include "window_qt/error_reporter.h"
+#include "window_qt/main_window.h"
+#include "window_qt/preview_view.h"
+#include "window_qt/program_setup.h"
+#include "window_qt/qt_conversions.h"
 
 namespace {
 
@@ -42,8 +42,8 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(page.parent_path() / "snapshot-window");
   window.Start();
   auto* view = window.findChild<inscriber::PreviewView*>(QStringLiteral("CppWebBrowser1"));
-  const auto lettering = std::strcmp(argv[2], "old") == 0 ? inscription::PageLettering::kBoxDrawing
-                                                          : inscription::PageLettering::kTahomaRows;
+  const auto lettering = std::strcmp(argv[2], "old") == 0 ? inscriber::PageLettering::kBoxDrawing
+                                                          : inscriber::PageLettering::kTahomaRows;
   if (rowByRow) view->SetLongestLaidOutPage(0);
   view->ShowPage(page, lettering);
   view->WaitForLongRows(60000);

@@ -8,11 +8,11 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "main_window_fixture.h"
-#include "main_window_layout.h"
-#include "preview_page.h"
-#include "qt_conversions.h"
-#include "styles.h"
+#include "app/preview_page.h"
+#include "catalog/styles.h"
+#include "tests/window_qt/main_window_fixture.h"
+#include "window_model/main_window_layout.h"
+#include "window_qt/qt_conversions.h"
 
 namespace inscriber::testing {
 namespace {
@@ -21,11 +21,10 @@ constexpr int kStandard = 0;
 constexpr int kOld = 1;
 
 QString ExpectedClipboard(int style, std::u32string_view word, bool characters = true) {
-  const inscription::Inscription result =
-      inscription::RenderWord(inscription::Styles()[static_cast<std::size_t>(style)], word)
-          .inscription;
+  const inscriber::Inscription result =
+      inscriber::RenderWord(inscriber::Styles()[static_cast<std::size_t>(style)], word).inscription;
   return QString::fromStdString(
-      inscription::ClipboardText(characters ? result.clipboardLines() : result.pageRows));
+      inscriber::ClipboardText(characters ? result.ClipboardLines() : result.pageRows));
 }
 
 class RunCopyTest : public MainWindowTest {
@@ -47,8 +46,8 @@ class RunCopyTest : public MainWindowTest {
   }
   std::string ExpectedPage(int style, std::u32string_view word) {
     const auto result =
-        inscription::RenderWord(inscription::Styles()[static_cast<std::size_t>(style)], word);
-    return inscription::PreviewPageBytes(
+        inscriber::RenderWord(inscriber::Styles()[static_cast<std::size_t>(style)], word);
+    return inscriber::PreviewPageBytes(
         QString::fromStdU32String(std::u32string(word)).toStdString(), result.inscription.pageRows);
   }
   void Type(const QString& word) {
@@ -161,17 +160,17 @@ TEST_F(RunCopyTest, RunRendersTheSelectedStyleAndWritesTheCleanedWordBack) {
 
     EXPECT_EQ(Word(), QString::fromStdU32String(testCase.cleaned));
     EXPECT_EQ(Clipboard(), ExpectedClipboard(testCase.style, testCase.cleaned));
-    const auto result = inscription::RenderWord(
-        inscription::Styles()[static_cast<std::size_t>(testCase.style)], testCase.cleaned);
+    const auto result = inscriber::RenderWord(
+        inscriber::Styles()[static_cast<std::size_t>(testCase.style)], testCase.cleaned);
     const QString shownFirstRow =
         Find<QTextBrowser>("CppWebBrowser1")->toPlainText().section(QLatin1Char('\n'), 0, 0);
     EXPECT_EQ(
         shownFirstRow,
         ExpectedClipboard(testCase.style, testCase.cleaned).section(QStringLiteral("\r\n"), 0, 0))
         << "the view reads the rewritten page again";
-    EXPECT_EQ(PageFile(), inscription::PreviewPageBytes(
-                              QString::fromStdU32String(testCase.cleaned).toStdString(),
-                              result.inscription.pageRows));
+    EXPECT_EQ(PageFile(),
+              inscriber::PreviewPageBytes(QString::fromStdU32String(testCase.cleaned).toStdString(),
+                                          result.inscription.pageRows));
   }
 }
 

@@ -7,8 +7,8 @@
 #include <QTextBrowser>
 #include <fstream>
 
-#include "main_window_fixture.h"
-#include "page_file.h"
+#include "app/page_file.h"
+#include "tests/window_qt/main_window_fixture.h"
 
 namespace inscriber::testing {
 namespace {
@@ -37,7 +37,7 @@ TEST_F(MainWindowTest, StartShowsTheSampleEverywhere) {
 TEST_F(MainWindowTest, PageThatCannotBeSavedStopsStartUpBeforeTheWindowShows) {
   std::filesystem::create_directory(PagePath());
 
-  EXPECT_THROW(window_->Start(), inscription::SaveError);
+  EXPECT_THROW(window_->Start(), inscriber::SaveError);
   EXPECT_FALSE(window_->isVisible());
   EXPECT_EQ(Clipboard().size(), 343) << "the sample was copied before the save";
 }

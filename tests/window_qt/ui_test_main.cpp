@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "program_setup.h"
+#include "window_qt/program_setup.h"
 
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

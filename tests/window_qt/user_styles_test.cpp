@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "main_window_fixture.h"
-#include "style_list_view.h"
-#include "styles.h"
+#include "catalog/styles.h"
+#include "tests/window_qt/main_window_fixture.h"
+#include "window_qt/style_list_view.h"
 
 namespace inscriber::testing {
 namespace {
@@ -86,7 +86,7 @@ TEST_F(UserStylesTest, SkippedFilesAreNamedWholeAndComeBackAfterAHover) {
 
 TEST_F(UserStylesTest, TheListEndsALongNameWithAnEllipsisAndMarksAStyleThatCannotDraw) {
   auto* list = Find<QListWidget>("ListView1");
-  const std::size_t builtIn = inscription::BuiltInStyles().size();
+  const std::size_t builtIn = inscriber::BuiltInStyles().size();
   ASSERT_EQ(list->count(), static_cast<int>(builtIn + 3));
   EXPECT_EQ(list->item(static_cast<int>(builtIn))->text(), QStringLiteral("Хороший"));
   const QListWidgetItem* longName = list->item(static_cast<int>(builtIn + 2));
@@ -117,7 +117,7 @@ TEST_F(UserStylesTest, TheListEndsALongNameWithAnEllipsisAndMarksAStyleThatCanno
 TEST_F(UserStylesTest, RunInAStyleThatCannotDrawSaysWhyInTheErrorBox) {
   window_->Start();
   static_cast<StyleListView*>(Find<QListWidget>("ListView1"))
-      ->SelectStyle(static_cast<int>(inscription::BuiltInStyles().size() + 1));
+      ->SelectStyle(static_cast<int>(inscriber::BuiltInStyles().size() + 1));
   window_->RunSelectedStyle();
   EXPECT_EQ(errors_.messages,
             QStringList{QString::fromStdString(

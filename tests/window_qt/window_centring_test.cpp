@@ -5,11 +5,11 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "about_window.h"
-#include "about_window_layout.h"
-#include "main_window_fixture.h"
-#include "qt_conversions.h"
-#include "qt_window_centring.h"
+#include "tests/window_qt/main_window_fixture.h"
+#include "window_model/about_window_layout.h"
+#include "window_qt/about_window.h"
+#include "window_qt/qt_conversions.h"
+#include "window_qt/qt_window_centring.h"
 
 namespace inscriber {
 namespace {

@@ -1,7 +1,7 @@
 // Reading a bitmap strike from a font's own tables: Tahoma's 11-pixel strike gives the line
 // metrics and the whole-pixel advances the preview lays the Standard rows out with; a size without
 // a strike and malformed tables give none.
-#include "bitmap_strike.h"
+#include "window_win32/bitmap_strike.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "window_probe.h"
+#include "tests/window_win32/window_probe.h"
 
 int wmain(int argc, wchar_t** argv) {
   const char* probe = "control_scroll_bars";

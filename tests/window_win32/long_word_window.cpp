@@ -17,10 +17,10 @@
 #include <filesystem>
 #include <string>
 
-#include "bundled_fonts.h"
-#include "error_reporting.h"
-#include "main_window.h"
-#include "main_window_layout.h"
+#include "window_model/main_window_layout.h"
+#include "window_win32/bundled_fonts.h"
+#include "window_win32/error_reporting.h"
+#include "window_win32/main_window.h"
 
 namespace {
 

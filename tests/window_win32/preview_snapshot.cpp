@@ -7,10 +7,10 @@
 #include <fstream>
 #include <vector>
 
-#include "bundled_fonts.h"
-#include "main_window_layout.h"
-#include "preview_view.h"
-#include "window_class.h"
+#include "window_model/main_window_layout.h"
+#include "window_win32/bundled_fonts.h"
+#include "window_win32/preview_view.h"
+#include "window_win32/window_class.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ int wmain(int argc, wchar_t** argv) {
   HWND parent = inscriber::CreateHandledWindow(
       holder, {L"PreviewSnapshotHolder", WS_POPUP, 0, nullptr, {0, 0, place.width, place.height}});
   inscriber::PreviewView view(parent, {0, 0, place.width, place.height});
-  view.ShowPage(argv[1], inscription::PageLettering::kTahomaRows);
+  view.ShowPage(argv[1], inscriber::PageLettering::kTahomaRows);
 
   HDC screen = GetDC(nullptr);
   HDC dc = CreateCompatibleDC(screen);

@@ -77,7 +77,7 @@ def pack(faces):
            '#include "packed_advance_table.h"',
            '',
            '// clang-format off',
-           'namespace inscription::reading {',
+           'namespace inscriber::reading {',
            'namespace {',
            '',
            'constexpr char32_t kCodeRanges[][2] = {']
@@ -104,7 +104,7 @@ def pack(faces):
             '          kKernRights, kKernLow, kKernHigh,   kFaces};',
             '}',
             '',
-            '}  // namespace inscription::reading',
+            '}  // namespace inscriber::reading',
             '// clang-format on',
             '']
     return '\n'.join(out)

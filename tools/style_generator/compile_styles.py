@@ -127,9 +127,9 @@ def generate(styles):
     return '\n'.join([
         '// Generated at build time by tools/style_generator/compile_styles.py from engine/styles/;',
         '// edit the style files, not this file.',
-        '#include "font_styles_data.h"',
+        '#include "engine/font_styles_data.h"',
         '',
-        'namespace inscription {',
+        'namespace inscriber {',
         'namespace {',
         '',
         '// clang-format off',
@@ -167,7 +167,7 @@ def generate(styles):
         '  return kHeaders;',
         '}',
         '',
-        '}  // namespace inscription',
+        '}  // namespace inscriber',
         ''])
 
 

@@ -1,6 +1,6 @@
 // The result buffer, the word and option buffers and the translation of C++ errors into call
 // statuses.
-#include "binding_call.h"
+#include "web/binding/binding_call.h"
 
 #include <emscripten/em_macros.h>
 
@@ -10,8 +10,8 @@
 #include <new>
 #include <string>
 
-#include "failure_kind.h"
-#include "unicode_text.h"
+#include "app/failure_kind.h"
+#include "engine/unicode_text.h"
 
 namespace inscriber::web {
 
@@ -72,13 +72,13 @@ int AnswerCall(const std::function<void(std::string& result)>& call) {
   } catch (const BadOptionValueError& error) {
     return Fail(CallStatus::kBadOptionValue, error.what());
   } catch (...) {
-    const inscription::Failure failure = inscription::FailureOf(std::current_exception());
+    const inscriber::Failure failure = inscriber::FailureOf(std::current_exception());
     switch (failure.kind) {
-      case inscription::FailureKind::kUsers:
+      case inscriber::FailureKind::kUsers:
         return Fail(CallStatus::kInscriptionError, failure.message.c_str());
-      case inscription::FailureKind::kOutOfMemory:
+      case inscriber::FailureKind::kOutOfMemory:
         return Fail(CallStatus::kOutOfMemory, failure.message.c_str());
-      case inscription::FailureKind::kProgram:
+      case inscriber::FailureKind::kProgram:
         break;
     }
     return Fail(CallStatus::kFailure, failure.message.c_str());
@@ -87,7 +87,7 @@ int AnswerCall(const std::function<void(std::string& result)>& call) {
 
 std::u32string WordFromBuffer(std::size_t length) {
   const std::u16string_view typed(WordBuffer());
-  std::u32string word = inscription::DecodeUtf16(typed.substr(0, std::min(length, typed.size())));
+  std::u32string word = inscriber::DecodeUtf16(typed.substr(0, std::min(length, typed.size())));
   ReleaseWord();
   return word;
 }
@@ -95,7 +95,7 @@ std::u32string WordFromBuffer(std::size_t length) {
 std::optional<std::u32string> TakeOptionText(OptionText which) {
   std::optional<std::u16string>& buffer = OptionBuffer(static_cast<int>(which));
   std::optional<std::u32string> text;
-  if (buffer) text = inscription::DecodeUtf16(*buffer);
+  if (buffer) text = inscriber::DecodeUtf16(*buffer);
   buffer.reset();
   return text;
 }

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "style_file.h"
+#include "engine/style_file.h"
 
 namespace inscriber::web {
 
@@ -52,7 +52,7 @@ inline constexpr std::size_t kLongestResult = 0x1fffffe8;
 
 // The longest ink or blank in UTF-8 bytes, as inscribe's --ink and --blank take them: a text of
 // more UTF-16 code units than this is more bytes than this too.
-inline constexpr std::size_t kLongestOptionText = inscription::kMaxCellStringBytes;
+inline constexpr std::size_t kLongestOptionText = inscriber::kMaxCellStringBytes;
 
 // What an ink or a blank must be, for the message that refuses one.
 inline const std::string kOptionTextRule = "it takes 1 to " + std::to_string(kLongestOptionText) +

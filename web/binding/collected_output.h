@@ -8,14 +8,14 @@
 #include <string>
 #include <string_view>
 
-#include "result_handover.h"
+#include "app/result_handover.h"
 
 namespace inscriber::web {
 
 // Keeps the page the session last showed, read back from the saved file.
-class CollectedPageView : public inscription::PageView {
+class CollectedPageView : public inscriber::PageView {
  public:
-  void ShowPage(const std::filesystem::path& page, inscription::PageLettering) override {
+  void ShowPage(const std::filesystem::path& page, inscriber::PageLettering) override {
     std::string bytes;
     if (std::FILE* file = std::fopen(page.c_str(), "rb")) {
       char block[4096];
@@ -29,7 +29,7 @@ class CollectedPageView : public inscription::PageView {
 };
 
 // Keeps the text the session last put on the clipboard.
-class CollectedClipboard : public inscription::ClipboardSink {
+class CollectedClipboard : public inscriber::ClipboardSink {
  public:
   void PutText(std::string_view text) override { copied.emplace(text); }
   std::optional<std::string> copied;

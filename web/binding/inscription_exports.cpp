@@ -8,19 +8,19 @@
 #include <string>
 #include <string_view>
 
-#include "admission.h"
-#include "binding_call.h"
-#include "inscription_output.h"
-#include "reading_font_list.h"
-#include "render_options.h"
-#include "style_catalog.h"
-#include "style_shape.h"
-#include "styles.h"
-#include "unicode_text.h"
+#include "app/inscription_output.h"
+#include "catalog/style_catalog.h"
+#include "catalog/styles.h"
+#include "engine/admission.h"
+#include "engine/unicode_text.h"
+#include "reading_fonts/reading_font_list.h"
+#include "reading_fonts/style_shape.h"
+#include "web/binding/binding_call.h"
+#include "web/binding/render_options.h"
 
 namespace {
 
-using namespace inscription;
+using namespace inscriber;
 using inscriber::web::AnswerCall;
 using inscriber::web::CheckFitTaken;
 using inscriber::web::FitToFont;
@@ -102,7 +102,7 @@ EMSCRIPTEN_KEEPALIVE int inscriber_style_takes(int styleIndex) {
   const auto styles = BuiltInStyles();
   if (styleIndex < 0 || static_cast<std::size_t>(styleIndex) >= styles.size()) return 0;
   const StyleDrawing& drawing = *styles[static_cast<std::size_t>(styleIndex)].drawing;
-  return (drawing.takesInk() ? kTakesInk : 0) | (drawing.takesBlank() ? kTakesBlank : 0);
+  return (drawing.TakesInk() ? kTakesInk : 0) | (drawing.TakesBlank() ? kTakesBlank : 0);
 }
 
 EMSCRIPTEN_KEEPALIVE int inscriber_format_count() {
@@ -173,7 +173,7 @@ EMSCRIPTEN_KEEPALIVE int inscriber_check(std::size_t wordLength, int styleIndex,
     options = FitToFont(style, font, given, std::move(options));
     for (const reading::Drift& drift : reading::StyleDrifts(style, word.text, options)) {
       result += std::to_string(std::lround(drift.cells * kDriftScale)) +
-                (drift.keepsShape() ? "\t1\t" : "\t0\t") + EncodeUtf8(drift.unknown) + '\n';
+                (drift.KeepsShape() ? "\t1\t" : "\t0\t") + EncodeUtf8(drift.unknown) + '\n';
     }
   });
 }

@@ -6,18 +6,18 @@
 #include <optional>
 #include <string>
 
-#include "binding_call.h"
-#include "collected_output.h"
-#include "error_box_text.h"
-#include "inscriber_session.h"
-#include "preview_page.h"
-#include "reading_font_choice.h"
-#include "result_handover.h"
-#include "unicode_text.h"
+#include "app/error_box_text.h"
+#include "app/inscriber_session.h"
+#include "app/preview_page.h"
+#include "app/result_handover.h"
+#include "engine/unicode_text.h"
+#include "web/binding/binding_call.h"
+#include "web/binding/collected_output.h"
+#include "window_model/reading_font_choice.h"
 
 namespace {
 
-using namespace inscription;
+using namespace inscriber;
 using inscriber::web::AnswerCall;
 using inscriber::web::CollectedClipboard;
 using inscriber::web::CollectedPageView;

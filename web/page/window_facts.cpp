@@ -9,17 +9,17 @@
 #include <string_view>
 #include <vector>
 
-#include "about_window_layout.h"
-#include "collected_output.h"
-#include "inscriber_session.h"
-#include "main_window_layout.h"
-#include "reading_font_choice.h"
-#include "result_handover.h"
-#include "style_list_items.h"
-#include "styles.h"
-#include "window_font_faces.h"
-#include "window_tab_order.h"
-#include "window_texts.h"
+#include "app/inscriber_session.h"
+#include "app/result_handover.h"
+#include "catalog/styles.h"
+#include "web/binding/collected_output.h"
+#include "window_model/about_window_layout.h"
+#include "window_model/main_window_layout.h"
+#include "window_model/reading_font_choice.h"
+#include "window_model/style_list_items.h"
+#include "window_model/window_font_faces.h"
+#include "window_model/window_tab_order.h"
+#include "window_model/window_texts.h"
 
 namespace {
 
@@ -160,7 +160,7 @@ std::string PictureJson(const inscriber::PixelImage& picture) {
 // The session's style list in its order, the item's place being the session's style index: each
 // style's name, its name in the list, whether it draws lines of box-drawing characters, and the
 // drawn picture's file or the made picture.
-std::string StylesJson(std::span<const inscription::Style> styles) {
+std::string StylesJson(std::span<const inscriber::Style> styles) {
   const std::vector<inscriber::StyleListItem> items = inscriber::StyleListItems(styles);
   std::string json = "[";
   for (std::size_t index = 0; index < styles.size(); ++index) {
@@ -168,7 +168,7 @@ std::string StylesJson(std::span<const inscription::Style> styles) {
     if (index > 0) json += ',';
     json += "{\"name\":" + JsonString(styles[index].name) +
             ",\"displayName\":" + JsonString(item.name) +
-            ",\"drawsLines\":" + (styles[index].drawing->drawsLines() ? "true" : "false");
+            ",\"drawsLines\":" + (styles[index].drawing->DrawsLines() ? "true" : "false");
     json += item.pictureFile.empty() ? ",\"picture\":" + PictureJson(item.picture)
                                      : ",\"pictureFile\":" + JsonString(item.pictureFile);
     json += '}';
@@ -211,8 +211,8 @@ struct SessionFacts {
 SessionFacts SessionJson() {
   inscriber::web::CollectedPageView view;
   inscriber::web::CollectedClipboard clipboard;
-  inscription::ResultHandover handover("/tmp", view, clipboard);
-  inscription::InscriberSession session(handover);
+  inscriber::ResultHandover handover("/tmp", view, clipboard);
+  inscriber::InscriberSession session(handover);
   session.Start();
   return {JsonJoined(
               '[', view.shown.value_or(""),

@@ -1,0 +1,10 @@
+// A write past the file-size limit must fail like any other write, so that the save reports it
+// and cleans up, instead of the program being killed by the signal that limit sends.
+#pragma once
+
+namespace inscriber {
+
+// Ignores the file-size-limit signal where the system has one; call once at start-up.
+void IgnoreFileSizeSignal();
+
+}  // namespace inscriber

@@ -1,0 +1,8 @@
+// Windows has no file-size-limit signal: a write past a quota simply fails.
+#include "app/file_size_signal.h"
+
+namespace inscriber {
+
+void IgnoreFileSizeSignal() {}
+
+}  // namespace inscriber

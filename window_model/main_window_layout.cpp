@@ -1,0 +1,78 @@
+// The main window's layout table.
+#include "window_model/main_window_layout.h"
+
+#include <array>
+#include <cstring>
+
+namespace inscriber {
+namespace {
+
+using enum ControlRole;
+constexpr auto kHand = Pointer::kHand;
+constexpr auto kOwn = Pointer::kOwn;
+constexpr auto kStretch = PictureFit::kStretchToControl;
+constexpr auto kText = ControlKind::kText;
+constexpr auto kStrip = ControlKind::kFrameStrip;
+
+constexpr std::array<ControlPlace, 18> kLayout = {{
+    PictureRow(kBackground, "Image1", {0, 0, 1000, 800}, "background.png", kOwn, kStretch),
+    PictureRow(kSkin, "Image2", {0, 0, 705, 532}, "skin.jpg"),
+    // The About glyph's picture is cut to 14 x 10.
+    PictureRow(kAboutGlyph, "Image5", {654, 5, 14, 10}, "glyph_about.png", kHand),
+    PictureRow(kMinimiseGlyph, "Image4", {668, 5, 14, 14}, "glyph_minimise.png", kHand),
+    PictureRow(kCloseGlyph, "Image3", {682, 5, 14, 14}, "glyph_close.png", kHand),
+    ButtonRow(kRunButton, "glGraphicButton1", {215, 135, 86, 31},
+              {"run_passive.png", "run_active.png", "run_pushed.png"}),
+    ButtonRow(kCopyButton, "glGraphicButton2", {305, 135, 106, 31},
+              {"copy_passive.png", "copy_active.png", "copy_pushed.png"}),
+    PictureRow(kBanner, "Image6", {0, 0, 571, 75}, "banner.jpg", kHand),
+    ControlRow(kPreview, "CppWebBrowser1", {223, 206, 449, 266}, ControlKind::kPreview),
+    ControlRow(kStyleList, "ListView1", {18, 105, 177, 368}, kText, kHand),
+    ControlRow(kWordBox, "Edit1", {226, 104, 177, 21}, kText),
+    ControlRow(kFrameStrip, "Panel4", {223, 204, 3, 266}, kStrip),  // left edge of the preview
+    ControlRow(kFrameStrip, "Panel3", {223, 468, 449, 4}, kStrip),  // bottom edge
+    ControlRow(kFrameStrip, "Panel2", {670, 204, 3, 266}, kStrip),  // right edge
+    ControlRow(kFrameStrip, "Panel1", {225, 206, 449, 3}, kStrip),  // top edge
+    ControlRow(kHelpBox, "Memo2", {474, 103, 199, 72}, kText),
+    // On the skin's bars: the choice right of the word panel's title, its status line right of the
+    // preview's title.
+    ControlRow(kReadingFontChoice, "ComboBox1", {290, 84, 162, 17}, kText, kHand),
+    ControlRow(kShapeStatus, "Label1", {306, 187, 260, 15}, ControlKind::kLabel),
+}};
+
+}  // namespace
+
+std::span<const ControlPlace> MainWindowLayout() {
+  return kLayout;
+}
+
+const ControlPlace* ControlNamed(const char* name) {
+  for (const ControlPlace& place : kLayout) {
+    if (std::strcmp(place.name, name) == 0) return &place;
+  }
+  return nullptr;
+}
+
+const char* NameOf(ControlRole role) {
+  for (const ControlPlace& place : kLayout) {
+    if (place.role == role) return place.name;
+  }
+  return nullptr;
+}
+
+PixelRect PlaceOf(const char* name) {
+  const ControlPlace* control = ControlNamed(name);
+  return control != nullptr ? control->geometry : PixelRect{};
+}
+
+PixelRect PreviewVisibleArea() {
+  const PixelRect left = PlaceOf("Panel4");
+  const PixelRect top = PlaceOf("Panel1");
+  const PixelRect right = PlaceOf("Panel2");
+  const PixelRect bottom = PlaceOf("Panel3");
+  const int visibleLeft = left.left + left.width;
+  const int visibleTop = top.top + top.height;
+  return {visibleLeft, visibleTop, right.left - visibleLeft, bottom.top - visibleTop};
+}
+
+}  // namespace inscriber

@@ -1,0 +1,121 @@
+// The main window's controls, one row each, in the order they are created, so that a later picture
+// is drawn over an earlier one and the text controls, the preview and its frame stand above all
+// pictures: each control's place, its pictures, the mouse pointer over it and the face it writes
+// in. The Qt window, the Win32 window and the page are all built from it.
+#pragma once
+
+#include <span>
+
+namespace inscriber {
+
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const PixelSize&, const PixelSize&) = default;
+};
+
+struct PixelRect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  bool empty() const { return width <= 0 || height <= 0; }
+  friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+inline constexpr PixelSize kMainWindowSize{697, 492};
+
+// What a control shows: a picture, a picture button, text in the window's face that takes the
+// keyboard, the preview page, the page's grey (a frame strip), or a line of text in the window's
+// face over the skin that takes no keyboard (a label).
+enum class ControlKind { kPicture, kPictureButton, kText, kPreview, kFrameStrip, kLabel };
+
+// How a picture fills its control: drawn from the top-left corner and cut to the control, or
+// stretched over it.
+enum class PictureFit { kCutToControl, kStretchToControl };
+
+// The mouse pointer over a control: the hand over what clicks, else the control's own (the arrow,
+// or the text cursor over text that can be typed or selected).
+enum class Pointer { kOwn, kHand };
+
+// A picture button's pictures: normally, while the mouse is over it, while it is held down.
+struct ButtonPictures {
+  const char* passive = nullptr;
+  const char* active = nullptr;
+  const char* pushed = nullptr;
+};
+
+// What a control is for, which the front ends wire their handlers and their own controls to.
+enum class ControlRole {
+  kBackground,  // the background strip
+  kSkin,        // the window's skin: a press drags the window
+  kAboutGlyph,  // opens the About window
+  kMinimiseGlyph,
+  kCloseGlyph,
+  kRunButton,
+  kCopyButton,
+  kBanner,  // opens the About window
+  kPreview,
+  kStyleList,
+  kWordBox,
+  kFrameStrip,  // one of the four strips over the preview's edges
+  kHelpBox,
+  kReadingFontChoice,  // the drop-down of the font the inscription is read in
+  kShapeStatus,        // the line saying whether the selected style keeps its shape in it
+  kAboutWindowBackground,
+  kAboutWindowPicture,  // closes the About window
+  kAboutWindowTextBox,
+};
+
+// Pictures are files of window_model/assets, named without a folder.
+struct ControlPlace {
+  const char* name;    // the control's object name
+  PixelRect geometry;  // client coordinates: left, top, width, height
+  ControlKind kind = ControlKind::kPicture;
+  const char* picture = nullptr;  // a picture control's picture
+  PictureFit fit = PictureFit::kCutToControl;
+  ButtonPictures buttonPictures;  // a picture button's pictures
+  Pointer pointer = Pointer::kOwn;
+  ControlRole role = ControlRole::kBackground;
+};
+
+// The rows of a picture, a picture button and any other control.
+constexpr ControlPlace PictureRow(ControlRole role, const char* name, PixelRect place,
+                                  const char* picture, Pointer pointer = Pointer::kOwn,
+                                  PictureFit fit = PictureFit::kCutToControl) {
+  return {name, place, ControlKind::kPicture, picture, fit, {}, pointer, role};
+}
+
+constexpr ControlPlace ButtonRow(ControlRole role, const char* name, PixelRect place,
+                                 ButtonPictures pictures) {
+  return {name, place, ControlKind::kPictureButton, nullptr, {}, pictures, Pointer::kHand, role};
+}
+
+constexpr ControlPlace ControlRow(ControlRole role, const char* name, PixelRect place,
+                                  ControlKind kind, Pointer pointer = Pointer::kOwn) {
+  return {name, place, kind, nullptr, {}, {}, pointer, role};
+}
+
+std::span<const ControlPlace> MainWindowLayout();
+
+// The named control's row; nullptr for an unknown name.
+const ControlPlace* ControlNamed(const char* name);
+
+// The name of the main window's control of that role (the first one, for the frame strips).
+const char* NameOf(ControlRole role);
+
+// The geometry of the named control of the layout; an empty rectangle for an unknown name.
+PixelRect PlaceOf(const char* name);
+
+// The part of the preview that its frame strips leave visible, in client coordinates: the page is
+// shown whole inside it, its first pixel at the strips' inner edges.
+PixelRect PreviewVisibleArea();
+
+// The grey of the site's page, behind the list, the edit, the help box and the preview's frame.
+inline constexpr unsigned kPageGrey = 0xEDEDED;
+
+// The skin's title bars: their blue text, and their light blue where a label stands on them.
+inline constexpr unsigned kTitleBarText = 0x45688E;
+inline constexpr unsigned kTitleBarBlue = 0xE6EBF1;
+
+}  // namespace inscriber
