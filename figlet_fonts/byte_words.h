@@ -33,4 +33,15 @@ inline std::uint64_t BelowSpaceOrDel(std::uint64_t eight) {
   return ((eight - kOnes * 0x20) & ~eight & kHighBits) | ZeroByte(eight ^ (kOnes * 0x7F));
 }
 
+// The high bit of each byte that is 0, and of no other: exact, no borrow runs between bytes.
+inline std::uint64_t ExactZeroBytes(std::uint64_t eight) {
+  constexpr std::uint64_t kLow7 = ~kHighBits;
+  return ~(((eight & kLow7) + kLow7) | eight | kLow7);
+}
+
+// The high bit of each byte below 0x20, and of no other.
+inline std::uint64_t ExactBelowSpace(std::uint64_t eight) {
+  return ~(((eight & ~kHighBits) + kOnes * 0x60) | eight) & kHighBits;
+}
+
 }  // namespace inscription::figlet

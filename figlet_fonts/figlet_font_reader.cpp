@@ -12,7 +12,7 @@
 #include "message_text.h"
 #include "safe_text.h"
 #include "unicode_text.h"
-#include "utf8_line_scan.h"
+#include "utf8_text_scan.h"
 #include "zip_member.h"
 
 namespace inscription::figlet {
@@ -49,12 +49,6 @@ std::size_t LineOfOffset(std::string_view bytes, std::size_t offset) {
   return 1 + static_cast<std::size_t>(std::count(
                  bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
 }
-
-// Thrown by the reader at the first byte that is not strict UTF-8 (its offset in the text): a .tlf
-// file is refused for it, and a .flf file is read again one character a byte.
-struct NotUtf8 {
-  std::size_t offset;
-};
 
 Failure Utf8Failure(std::string_view bytes, std::size_t offset) {
   return Failure{LineOfOffset(bytes, offset),
@@ -181,7 +175,9 @@ std::string_view WithoutEndmarks(std::string_view row, bool latin1) {
 // required glyphs and the code-tagged ones, checking every row as FIGlet would read it.
 class Reader {
  public:
-  Reader(FigletFont& font, bool latin1) : font_(font), text_(font.text()), latin1_(latin1) {
+  // Without a scan the text is read one character a byte.
+  Reader(FigletFont& font, const TextScan* scan)
+      : font_(font), text_(font.text()), scan_(scan), latin1_(scan == nullptr) {
     inkEnd_ = text_.size();
     while (inkEnd_ > 0 && (IsBlankByte(text_[inkEnd_ - 1]) || text_[inkEnd_ - 1] == '\n')) {
       --inkEnd_;
@@ -215,19 +211,20 @@ class Reader {
     const auto breaks = static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '\n'));
     return breaks + (!text_.empty() && text_.back() != '\n' ? 1 : 0);
   }
-  // The next line without its line break; the caller has checked there is one. Read as UTF-8, the
-  // line is checked as it is taken, so the first bad byte met is the file's first.
+  // The next line without its line break; the caller has checked there is one. Read as UTF-8,
+  // the scan of the text says where it ends and whether it may hold a control character.
   std::string_view takeLine() {
-    const void* found = std::memchr(text_.data() + at_, '\n', text_.size() - at_);
-    const std::size_t end =
-        found ? static_cast<std::size_t>(static_cast<const char*>(found) - text_.data())
-              : text_.size();
-    const std::string_view line = text_.substr(at_, end - at_);
-    if (!latin1_) {
-      const LineScan scan = ScanUtf8Line(line);
-      if (scan.bad) throw NotUtf8{at_ + *scan.bad};
-      lineMayHoldControl_ = scan.mayHoldControl;
+    std::size_t end = text_.size();
+    if (scan_ == nullptr) {
+      const void* found = std::memchr(text_.data() + at_, '\n', text_.size() - at_);
+      if (found) end = static_cast<std::size_t>(static_cast<const char*>(found) - text_.data());
+    } else {
+      if (next_ < scan_->lineEnds.size()) end = scan_->lineEnds[next_];
+      const std::vector<std::uint32_t>& controls = scan_->controls;
+      while (nextControl_ < controls.size() && controls[nextControl_] < at_) ++nextControl_;
+      lineMayHoldControl_ = nextControl_ < controls.size() && controls[nextControl_] < end;
     }
+    const std::string_view line = text_.substr(at_, end - at_);
     at_ = end + 1;
     ++next_;
     return line;
@@ -344,11 +341,13 @@ class Reader {
 
   FigletFont& font_;
   std::string_view text_;
+  const TextScan* scan_;
   bool latin1_ = false;
   std::size_t at_ = 0;      // where the next line starts
   std::size_t next_ = 0;    // the number of lines taken
   std::size_t inkEnd_ = 0;  // after the last byte that is neither blank nor a line break
   std::size_t commentLines_ = 0;
+  std::size_t nextControl_ = 0;     // in scan_->controls, the first not before the line
   bool lineMayHoldControl_ = true;  // of the line taken last, read as UTF-8
   std::vector<std::string_view> rows_;
 };
@@ -357,34 +356,16 @@ FontKind KindOfSignature(std::string_view bytes) {
   return bytes.starts_with("tlf2a") ? FontKind::kToilet : FontKind::kFiglet;
 }
 
-FigletFont ReadAs(std::string text, bool latin1) {
-  FigletFont font;
-  font.kind = KindOfSignature(text);
-  font.setText(std::move(text), latin1);
-  Reader(font, latin1).read();
-  return font;
-}
-
 // A .tlf file is UTF-8; a .flf file is UTF-8 when all of it reads as such, and otherwise one
-// character a byte (ISO 8859-1), as the older fonts are written. The first try reads as UTF-8 and
-// checks the UTF-8 on the way; a file found wrong before its end is checked to the end, since a
-// byte that is not UTF-8 comes before anything else wrong.
+// character a byte (ISO 8859-1), as the older fonts are written.
 FigletFont ReadText(std::string text) {
   FigletFont font;
   font.kind = KindOfSignature(text);
-  font.setText(std::move(text), false);
-  std::optional<std::size_t> badOffset;
-  try {
-    Reader(font, false).read();
-    return font;
-  } catch (const NotUtf8& notUtf8) {
-    badOffset = notUtf8.offset;
-  } catch (const Failure&) {
-    badOffset = FirstBadUtf8(font.text());
-    if (!badOffset) throw;
-  }
-  if (font.kind == FontKind::kToilet) throw Utf8Failure(font.text(), *badOffset);
-  return ReadAs(std::string(font.text()), true);
+  const TextScan scan = ScanUtf8Text(text);
+  if (scan.bad && font.kind == FontKind::kToilet) throw Utf8Failure(text, *scan.bad);
+  font.setText(std::move(text), scan.bad.has_value());
+  Reader(font, scan.bad ? nullptr : &scan).read();
+  return font;
 }
 
 }  // namespace
