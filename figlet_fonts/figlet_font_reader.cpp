@@ -277,6 +277,7 @@ class Reader {
     font_.rightToLeft = words.size() > 5 && values[5] == 1;
     if (words.size() > 6) font_.fullLayout = values[6];
     rows_.reserve(font_.height);
+    if (scan_ != nullptr) font_.reserveRows(scan_->lineEnds.size());
   }
 
   void readComments() {
