@@ -76,6 +76,11 @@ void FigletFont::AddGlyph(long code, std::span<const std::string_view> rows) {
   }
 }
 
+void FigletFont::ReserveRows(std::size_t lines) {
+  rows_.reserve(lines);
+  codes_.reserve(lines / height + 1);
+}
+
 void FigletFont::finish() {
   // A code given twice keeps its later glyph, as FIGlet finds the last one defined first.
   const auto byCode = [](const auto& a, const auto& b) { return a.first < b.first; };

@@ -61,6 +61,8 @@ class FigletFont {
   std::string_view text() const { return text_; }
   // Used by the reader: a glyph's rows, each a part of the text, added after the previous ones.
   void AddGlyph(long code, std::span<const std::string_view> rows);
+  // Used by the reader: room for the rows of a font of about `lines` lines.
+  void ReserveRows(std::size_t lines);
   // Used by the reader once every glyph is in.
   void finish();
 

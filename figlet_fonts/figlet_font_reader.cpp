@@ -9,8 +9,10 @@
 
 #include "engine/safe_text.h"
 #include "engine/unicode_text.h"
+#include "figlet_fonts/byte_words.h"
 #include "figlet_fonts/figlet_font.h"
 #include "figlet_fonts/message_text.h"
+#include "figlet_fonts/utf8_text_scan.h"
 #include "figlet_fonts/zip_member.h"
 
 namespace inscriber::figlet {
@@ -48,76 +50,9 @@ std::size_t LineOfOffset(std::string_view bytes, std::size_t offset) {
                  bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
 }
 
-constexpr std::uint64_t kOnes = 0x0101010101010101u;
-constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-
-// Eight bytes as a little-endian number, the first byte lowest, whatever the machine's order.
-std::uint64_t EightBytes(const char* at) {
-  std::uint64_t eight = 0;
-  if constexpr (std::endian::native == std::endian::little) {
-    std::memcpy(&eight, at, sizeof eight);
-  } else {
-    for (unsigned k = 0; k < 8; ++k) {
-      eight |= std::uint64_t{static_cast<unsigned char>(at[k])} << (8 * k);
-    }
-  }
-  return eight;
-}
-
-// The offset of the first sequence that is not strict UTF-8 (an overlong form, a surrogate, a value
-// above U+10FFFF), or nothing. ASCII, most of a font, is stepped over eight bytes at a time.
-std::optional<std::size_t> FirstBadUtf8(std::string_view bytes) {
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    if (i + 8 <= bytes.size()) {
-      const std::uint64_t high = EightBytes(bytes.data() + i) & kHighBits;
-      if (high == 0) {
-        i += 8;
-        continue;
-      }
-      i += static_cast<std::size_t>(std::countr_zero(high)) / 8;
-    }
-    const auto lead = static_cast<unsigned char>(bytes[i]);
-    if (lead < 0x80) {
-      ++i;
-      continue;
-    }
-    // Three bytes, the block and box characters of most TOIlet fonts, the short way.
-    if ((lead & 0xF0u) == 0xE0u && i + 3 <= bytes.size()) {
-      const auto second = static_cast<unsigned char>(bytes[i + 1]);
-      const auto third = static_cast<unsigned char>(bytes[i + 2]);
-      const bool continued = (second & 0xC0u) == 0x80u && (third & 0xC0u) == 0x80u;
-      const bool overlong = lead == 0xE0 && second < 0xA0;
-      const bool surrogate = lead == 0xED && second >= 0xA0;
-      if (!continued || overlong || surrogate) return i;
-      i += 3;
-      continue;
-    }
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-    if (lead < 0xC2 || lead > 0xF4 || i + length > bytes.size()) return i;
-    char32_t c = lead & (0x7Fu >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(bytes[i + k]);
-      if ((next & 0xC0u) != 0x80u) return i;
-      c = c << 6 | (next & 0x3Fu);
-    }
-    const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return i;
-    i += length;
-  }
-  return std::nullopt;
-}
-
-// Whether a .flf file is read one character a byte (ISO 8859-1), as the older fonts are written:
-// a .tlf file is UTF-8, and a .flf file is UTF-8 when it reads as such.
-bool ReadsAsLatin1(std::string_view bytes, FontKind kind) {
-  const std::optional<std::size_t> errorOffset = FirstBadUtf8(bytes);
-  if (!errorOffset) return false;
-  if (kind == FontKind::kToilet) {
-    throw Failure{LineOfOffset(bytes, *errorOffset), "a TOIlet font is UTF-8 text, and byte " +
-                                                         std::to_string(*errorOffset) + " is not"};
-  }
-  return true;
+Failure Utf8Failure(std::string_view bytes, std::size_t offset) {
+  return Failure{LineOfOffset(bytes, offset),
+                 "a TOIlet font is UTF-8 text, and byte " + std::to_string(offset) + " is not"};
 }
 
 // The characters of text the reader has checked.
@@ -190,18 +125,11 @@ std::optional<long> ParseNumber(std::u32string_view word) {
   return ParseNumber(std::string_view(ascii));
 }
 
-// Nonzero when one of eight bytes is 0.
-std::uint64_t ZeroByte(std::uint64_t eight) {
-  return (eight - kOnes) & ~eight & kHighBits;
-}
-
 // Nonzero when one of eight bytes may start a control character: a byte below 0x20, DEL, and in
 // UTF-8 the 0xC2 that starts U+0080 to U+009F, in ISO 8859-1 any byte from 0x80.
 std::uint64_t MayStartControl(std::uint64_t eight, bool latin1) {
-  const std::uint64_t belowSpace = (eight - kOnes * 0x20) & ~eight & kHighBits;
-  const std::uint64_t del = ZeroByte(eight ^ (kOnes * 0x7F));
   const std::uint64_t c1 = latin1 ? eight & kHighBits : ZeroByte(eight ^ (kOnes * 0xC2));
-  return belowSpace | del | c1;
+  return BelowSpaceOrDel(eight) | c1;
 }
 
 // Whether a row holds a control character (C0, DEL or C1) other than the hardblank. The bytes that
@@ -247,7 +175,9 @@ std::string_view WithoutEndmarks(std::string_view row, bool latin1) {
 // required glyphs and the code-tagged ones, checking every row as FIGlet would read it.
 class Reader {
  public:
-  Reader(FigletFont& font, bool latin1) : font_(font), text_(font.text()), latin1_(latin1) {
+  // Without a scan the text is read one character a byte.
+  Reader(FigletFont& font, const TextScan* scan)
+      : font_(font), text_(font.text()), scan_(scan), latin1_(scan == nullptr) {
     inkEnd_ = text_.size();
     while (inkEnd_ > 0 && (IsBlankByte(text_[inkEnd_ - 1]) || text_[inkEnd_ - 1] == '\n')) {
       --inkEnd_;
@@ -281,9 +211,19 @@ class Reader {
     const auto breaks = static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '\n'));
     return breaks + (!text_.empty() && text_.back() != '\n' ? 1 : 0);
   }
-  // The next line without its line break; the caller has checked there is one.
+  // The next line without its line break; the caller has checked there is one. Read as UTF-8,
+  // the scan of the text says where it ends and whether it may hold a control character.
   std::string_view takeLine() {
-    const std::size_t end = std::min(text_.find('\n', at_), text_.size());
+    std::size_t end = text_.size();
+    if (scan_ == nullptr) {
+      const void* found = std::memchr(text_.data() + at_, '\n', text_.size() - at_);
+      if (found) end = static_cast<std::size_t>(static_cast<const char*>(found) - text_.data());
+    } else {
+      if (next_ < scan_->lineEnds.size()) end = scan_->lineEnds[next_];
+      const std::vector<std::uint32_t>& controls = scan_->controls;
+      while (nextControl_ < controls.size() && controls[nextControl_] < at_) ++nextControl_;
+      lineMayHoldControl_ = nextControl_ < controls.size() && controls[nextControl_] < end;
+    }
     const std::string_view line = text_.substr(at_, end - at_);
     at_ = end + 1;
     ++next_;
@@ -337,6 +277,7 @@ class Reader {
     font_.rightToLeft = words.size() > 5 && values[5] == 1;
     if (words.size() > 6) font_.fullLayout = values[6];
     rows_.reserve(font_.height);
+    if (scan_ != nullptr) font_.ReserveRows(scan_->lineEnds.size());
   }
 
   void readComments() {
@@ -390,7 +331,10 @@ class Reader {
       }
       row = WithoutEndmarks(row, latin1_);
       // A glyph that would print control characters is left out; the rest of the font is usable.
-      if (usable && HoldsControl(row, latin1_, font_.hardblank)) usable = false;
+      if (usable && (latin1_ || lineMayHoldControl_) &&
+          HoldsControl(row, latin1_, font_.hardblank)) {
+        usable = false;
+      }
       rows_.push_back(row);
     }
     if (usable) font_.AddGlyph(code, rows_);
@@ -398,16 +342,31 @@ class Reader {
 
   FigletFont& font_;
   std::string_view text_;
+  const TextScan* scan_;
   bool latin1_ = false;
   std::size_t at_ = 0;      // where the next line starts
   std::size_t next_ = 0;    // the number of lines taken
   std::size_t inkEnd_ = 0;  // after the last byte that is neither blank nor a line break
   std::size_t commentLines_ = 0;
+  std::size_t nextControl_ = 0;     // in scan_->controls, the first not before the line
+  bool lineMayHoldControl_ = true;  // of the line taken last, read as UTF-8
   std::vector<std::string_view> rows_;
 };
 
 FontKind KindOfSignature(std::string_view bytes) {
   return bytes.starts_with("tlf2a") ? FontKind::kToilet : FontKind::kFiglet;
+}
+
+// A .tlf file is UTF-8; a .flf file is UTF-8 when all of it reads as such, and otherwise one
+// character a byte (ISO 8859-1), as the older fonts are written.
+FigletFont ReadText(std::string text) {
+  FigletFont font;
+  font.kind = KindOfSignature(text);
+  const TextScan scan = ScanUtf8Text(text);
+  if (scan.bad && font.kind == FontKind::kToilet) throw Utf8Failure(text, *scan.bad);
+  font.setText(std::move(text), scan.bad.has_value());
+  Reader(font, scan.bad ? nullptr : &scan).read();
+  return font;
 }
 
 }  // namespace
@@ -432,12 +391,7 @@ FontReading ReadFigletFont(std::string_view bytes) {
     return reading;
   }
   try {
-    FigletFont font;
-    font.kind = KindOfSignature(bytes);
-    const bool latin1 = ReadsAsLatin1(bytes, font.kind);
-    font.setText(member.bytes.empty() ? std::string(bytes) : std::move(member.bytes), latin1);
-    Reader(font, latin1).read();
-    reading.font = std::move(font);
+    reading.font = ReadText(member.bytes.empty() ? std::string(bytes) : std::move(member.bytes));
   } catch (const Failure& failure) {
     reading.error = FontError{failure.line, failure.message};
   }
