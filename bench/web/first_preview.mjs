@@ -37,4 +37,4 @@ for (let run = 1; run <= Number(options.runs); run += 1) {
       `${(page / floor).toFixed(2)} |${otherCells} ${load} |`,
   );
 }
-console.log(`median page / floor over ${ratios.length} runs: ${median(ratios).toFixed(2)}`);
+if (ratios.length > 0) console.log(`median page / floor over ${ratios.length} runs: ${median(ratios).toFixed(2)}`);

@@ -53,7 +53,8 @@ const TRACE_CATEGORIES = ['devtools.timeline', 'blink', 'blink.user_timing', 'lo
 const TASK_NAMES = new Set(['RunTask', 'ThreadControllerImpl::RunTask', 'ThreadPool_RunTask']);
 
 // The page's thread until the first preview in a trace of one opening (after a first one): how long
-// its tasks held it, and the work inside them that took longest in all, by name, in ms.
+// its tasks held it, and the work inside them that took longest in all, by name, in ms (the first
+// TRACE_TOP names, 12 unless that variable says).
 export async function traceFirstPreview() {
   const { browser, close } = await launchChromium();
   try {
@@ -78,7 +79,7 @@ export async function traceFirstPreview() {
     return {
       toMark: (mark.ts - (start ?? parse).ts) / 1000,
       busy: busy / 1000,
-      heaviest: [...totals].sort((a, b) => b[1] - a[1]).slice(0, 12),
+      heaviest: [...totals].sort((a, b) => b[1] - a[1]).slice(0, Number(process.env.TRACE_TOP ?? 12)),
     };
   } finally {
     await close();
