@@ -44,7 +44,9 @@ void PieceRow::FillRow(const PieceBlock& block, std::span<const std::uint32_t> w
                        std::size_t bytes) {
   if (roomSize_ < bytes + PieceBlock::kShortPiece) {
     roomSize_ = bytes + PieceBlock::kShortPiece;
-    room_ = std::make_unique_for_overwrite<char[]>(roomSize_);
+    // Left uninitialised, as the fill writes every byte it keeps; the web build's library has no
+    // make_unique_for_overwrite.
+    room_.reset(new char[roomSize_]);
   }
   filled_ = true;
   const PieceBlock::Place* const places = block.row(y);

@@ -4,27 +4,18 @@
 // package's WebAssembly. Run by hand after `cmake --build --preset web` and `npm ci` in tests/web:
 //   node bench/web/run.mjs
 import { spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
-import { cpus, loadavg, tmpdir } from 'node:os';
-import path from 'node:path';
-import { pathToFileURL } from 'node:url';
+import { readFileSync, statSync } from 'node:fs';
+import { cpus, loadavg } from 'node:os';
 import { performance } from 'node:perf_hooks';
 import { gzipSync } from 'node:zlib';
 
-import {
-  inscribePath,
-  installPackage,
-  launchChromium,
-  packageTarball,
-  pagePath,
-  pageUrl,
-} from '../../tests/web/support.mjs';
+import { inscribePath, installPackage, packageTarball, pagePath } from '../../tests/web/support.mjs';
+import { median, timeFirstPreview } from './first_preview_page.mjs';
 
 const LETTER_COUNTS = [10, 1000, 10000, 100000];
 const STYLES = ['standard', 'old'];
 const PAGE_OPENINGS = 21;
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const repeatsFor = (letters) => (letters >= 100000 ? 5 : letters >= 10000 ? 15 : 40);
 const wordOf = (letters) => 'Пример0ёЖ'.repeat(Math.ceil(letters / 9)).slice(0, letters);
 
@@ -73,49 +64,6 @@ async function renderTable() {
   }
 }
 
-// The browser's floor on this machine at this moment: an empty page whose only content is a frame
-// with a one-word page, timed the same way.
-const FLOOR_PAGE =
-  '<!DOCTYPE html><iframe src="data:text/html,hi" ' +
-  'onload="performance.mark(\'inscriber-first-preview\')"></iframe>';
-
-async function openingTime(browser, url) {
-  const page = await browser.newPage();
-  await page.goto(url);
-  await page.waitForFunction(() => performance.getEntriesByName('inscriber-first-preview').length > 0);
-  const time = await page.evaluate(
-    () => performance.getEntriesByName('inscriber-first-preview')[0].startTime,
-  );
-  await page.close();
-  return time;
-}
-
-// Milliseconds from the start of navigation to the first preview frame's load, the page and the
-// floor opened in turn so that both meet the same load of the machine.
-async function timeFirstPreview() {
-  const chromium = await launchChromium();
-  const folder = mkdtempSync(path.join(tmpdir(), 'inscriber-floor-'));
-  const floorUrl = pathToFileURL(path.join(folder, 'floor.html')).href;
-  writeFileSync(path.join(folder, 'floor.html'), FLOOR_PAGE);
-  try {
-    const times = [];
-    const floorTimes = [];
-    for (let opening = 0; opening < PAGE_OPENINGS; opening += 1) {
-      times.push(await openingTime(chromium.browser, pageUrl));
-      floorTimes.push(await openingTime(chromium.browser, floorUrl));
-    }
-    return {
-      first: times[0],
-      median: median(times.slice(1)),
-      floor: median(floorTimes.slice(1)),
-      browser: await chromium.browser.version(),
-    };
-  } finally {
-    await chromium.close();
-    rmSync(folder, { recursive: true, force: true });
-  }
-}
-
 const kilobytes = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 
 function sizes() {
@@ -132,7 +80,7 @@ function sizes() {
 
 
 const { loadMs, rows } = await renderTable();
-const preview = await timeFirstPreview();
+const preview = await timeFirstPreview(PAGE_OPENINGS);
 
 console.log(`inscribe: ${inscribePath}`);
 console.log(`node ${process.version}, ${preview.browser}\n`);
@@ -147,8 +95,9 @@ for (const { letters, style, node, native } of rows) {
 console.log(`\ncreateInscriber() (read and compile the module): ${loadMs.toFixed(1)} ms`);
 console.log(
   `page, opening to first preview: first opening ${preview.first.toFixed(1)} ms, ` +
-    `median of the next ${PAGE_OPENINGS - 1} ${preview.median.toFixed(1)} ms (goal 200 ms); ` +
-    `the browser's floor (an empty page with a one-word frame) ${preview.floor.toFixed(1)} ms`,
+    `median of the next ${PAGE_OPENINGS - 1} ${preview.median.toFixed(1)} ms; ` +
+    `the browser's floor (an empty page with a one-word frame) ${preview.floor.toFixed(1)} ms, ` +
+    `${(preview.median / preview.floor).toFixed(2)}x (goal 1.3x)`,
 );
 console.log(`load average ${loadavg().map((load) => load.toFixed(1)).join(' ')} on ${cpus().length} cores\n`);
 console.log('| file | size | gzipped | goal (gzipped) |');

@@ -176,7 +176,8 @@ const escapeHtml = (text) =>
 const stylePictureUrl = ({ pictureFile, picture }) =>
   pictureFile ? `@picture:${pictureFile}` : `data:image/png;base64,${pngOf(picture).toString('base64')}`;
 
-// The style list in the session's order: an item's place is the session's style index.
+// The style list in the session's order: an item's place is the session's style index. The items'
+// pictures come after the first preview (see stylePictures), in slots of their final size.
 function styleItems() {
   return facts.styles
     .map(
@@ -184,12 +185,16 @@ function styleItems() {
         // The list is one Tab stop: only its selected item takes the focus from Tab.
         `<div class="style-item" role="option" tabindex="${index === 0 ? 0 : -1}" ` +
         `data-style="${style.name}" ` +
-        `aria-selected="${index === 0}"><img src="${stylePictureUrl(style)}" alt="" ` +
+        `aria-selected="${index === 0}"><img alt="" ` +
         `width="${facts.stylePictureSize}" height="${facts.stylePictureSize}">` +
         `<span>${escapeHtml(style.displayName)}</span></div>`,
     )
     .join('\n');
 }
+
+// The style list's pictures in the list's order, as an inert JSON array of addresses that the page
+// gives its items once the frame shows its first page.
+const stylePictures = () => JSON.stringify(facts.styles.map(stylePictureUrl));
 
 // The reading-font choice's items: a font's value is its id, "любой"'s is empty.
 function readingFontItems() {
@@ -224,8 +229,8 @@ function galleryItems() {
     .join('\n');
 }
 
-// The fonts' notices, whole: in a comment at the head of the file, for whoever reads its source,
-// and in the page's footer, for whoever reads the page.
+// The fonts' notices, whole: in a comment at the head of the file, for whoever reads its source;
+// the page copies the comment's text into its footer after the first preview.
 const notices = () => read(options.notices).trimEnd();
 function noticesComment() {
   const text = notices();
@@ -263,6 +268,7 @@ function pageScript() {
     source('page/engine_loader.js'),
     source('page/page_modal.js'),
     source('page/page_gallery.js'),
+    source('page/page_later_parts.js'),
     `const WINDOW_TEXTS = ${JSON.stringify(windowTexts)};`,
     source('page/page_ui.js'),
   ]
@@ -282,7 +288,7 @@ const page = inlinePictures(
     .replace('<!--@gallery-items@-->', galleryItems)
     .replace('<!--@reading-font-items@-->', readingFontItems)
     .replace('<!--@notices-comment@-->', noticesComment)
-    .replace('@notices-text@', () => escapeHtml(notices()))
+    .replace('<!--@style-pictures@-->', stylePictures)
     .replaceAll('@start-page@', startPageUrl),
 )
   .replace('@engine-code@', engineCode)

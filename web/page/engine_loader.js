@@ -1,6 +1,7 @@
 // Starts the page's engine in a worker, from its script and WebAssembly module packed inside the
 // page, once the preview frame shows its first page: the start-up preview needs no script, so
-// nothing delays it. The worker keeps every render off the page's thread.
+// nothing delays it. The WebAssembly module compiles while it is unpacked, and the worker keeps
+// every render off the page's thread.
 
 // The frame's own load handler marks its first page, which may come before this script runs.
 const firstPreviewShown = new Promise((resolve) => {
@@ -8,10 +9,12 @@ const firstPreviewShown = new Promise((resolve) => {
   else document.getElementById('CppWebBrowser1').addEventListener('load', resolve, { once: true });
 });
 
-// The bytes packed into the element with that id: gzip, written as base64.
-async function unpack(id) {
+// The bytes packed into the element with that id (gzip, written as base64), as a response of
+// that type.
+async function unpack(id, type) {
   const packed = await fetch(`data:application/gzip;base64,${document.getElementById(id).text}`);
-  return new Response(packed.body.pipeThrough(new DecompressionStream('gzip')));
+  const headers = { 'Content-Type': type };
+  return new Response(packed.body.pipeThrough(new DecompressionStream('gzip')), { headers });
 }
 
 // The engine in its worker: request(action, fields) answers with what the session did. A worker
@@ -46,15 +49,16 @@ class EngineWorker {
 }
 
 // A page opened from the disk may start a classic worker from a blob: URL, not a module worker.
+// The WebAssembly module is compiled as it is unpacked, the worker's script unpacked meanwhile.
 async function startEngine() {
   await firstPreviewShown;
-  const [code, wasmBinary] = await Promise.all([
-    unpack('EngineCode').then((response) => response.blob()),
-    unpack('EngineModule').then((response) => response.arrayBuffer()),
+  const [code, wasmModule] = await Promise.all([
+    unpack('EngineCode', 'text/javascript').then((response) => response.blob()),
+    WebAssembly.compileStreaming(unpack('EngineModule', 'application/wasm')),
   ]);
-  const url = URL.createObjectURL(new Blob([code], { type: 'text/javascript' }));
+  const url = URL.createObjectURL(code);
   const engine = new EngineWorker(new Worker(url));
-  engine.worker.postMessage({ wasmBinary }, [wasmBinary]);
+  engine.worker.postMessage({ wasmModule });
   try {
     return { engine, startUp: await engine.request('start') };
   } finally {

@@ -175,9 +175,13 @@ const described = (error) => ({
 let sessionReady = null;
 
 self.addEventListener('message', ({ data }) => {
-  if (data.wasmBinary) {
-    // The module's bytes are given, so it looks for no file of its own.
-    sessionReady = createInscriberModule({ wasmBinary: data.wasmBinary, locateFile: (file) => file })
+  if (data.wasmModule) {
+    // The page compiled the module while unpacking it: the worker only instantiates it.
+    const instantiateWasm = (imports, receive) => {
+      WebAssembly.instantiate(data.wasmModule, imports).then((instance) => receive(instance, data.wasmModule));
+      return {};
+    };
+    sessionReady = createInscriberModule({ instantiateWasm, locateFile: (file) => file })
       .then((wasm) => new PageSession(wasm, new ModuleCalls(wasm)));
     return;
   }

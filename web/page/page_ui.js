@@ -319,7 +319,7 @@ function wire(engineReady) {
 // The window's start-up: the session's sample page (already in the frame) and its saved bytes.
 // A page may write the clipboard only when the user asks, so start-up shows the sample only.
 async function startSession() {
-  const { engine, startUp } = await startEngine();
+  const [{ engine, startUp }] = await Promise.all([startEngine(), showLaterParts()]);
   present(startUp, { startUp: true });
   document.documentElement.dataset.ready = 'true';
   return engine;
