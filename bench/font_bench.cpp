@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench/sample_words.h"
+#include "bench/style_render_bench.h"
 #include "catalog/styles.h"
 #include "figlet_fonts/figlet_font.h"
 #include "figlet_fonts/font_styles.h"
@@ -36,19 +37,8 @@ void ReadLargestFont(benchmark::State& state) {
 }
 BENCHMARK(ReadLargestFont)->Unit(benchmark::kMillisecond);
 
-void RenderWith(benchmark::State& state, const Style& style) {
-  const std::u32string word = inscriber::bench::SampleWord(100'000);
-  std::size_t bytes = 0;
-  for (auto _ : state) {
-    const inscriber::RenderedWord rendered = inscriber::RenderWord(style, word);
-    benchmark::DoNotOptimize(rendered.inscription.pageRows.data());
-    bytes += inscriber::bench::TotalBytes(rendered.inscription.pageRows);
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
-}
-
 void RenderStandard(benchmark::State& state) {
-  RenderWith(state, *inscriber::FindStyle("standard"));
+  inscriber::bench::RenderSampleWord(state, *inscriber::FindStyle("standard"));
 }
 BENCHMARK(RenderStandard)->Unit(benchmark::kMillisecond);
 
@@ -59,7 +49,7 @@ void RenderFont(benchmark::State& state, const char* file) {
   const inscriber::StyleBuilding building =
       inscriber::figlet::BuildFontStyle(FileBytes(path), path);
   if (!building.style) return state.SkipWithError(("cannot read " + path.string()).c_str());
-  RenderWith(state, *building.style);
+  inscriber::bench::RenderSampleWord(state, *building.style);
 }
 BENCHMARK_CAPTURE(RenderFont, banner, "banner.flf")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RenderFont, mono12, "mono12.tlf")->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bench/sample_words.h"
+#include "bench/style_render_bench.h"
 #include "catalog/styles.h"
 #include "figlet_fonts/figlet_font.h"
 #include "figlet_fonts/font_styles.h"
@@ -40,19 +41,8 @@ void ReadFont(benchmark::State& state, const char* file) {
 BENCHMARK_CAPTURE(ReadFont, mnemonic_flf, "mnemonic.flf")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReadFont, bigmono12_tlf, "bigmono12.tlf")->Unit(benchmark::kMillisecond);
 
-void RenderWith(benchmark::State& state, const Style& style) {
-  const std::u32string word = inscriber::bench::SampleWord(100'000);
-  std::size_t bytes = 0;
-  for (auto _ : state) {
-    const inscriber::RenderedWord rendered = inscriber::RenderWord(style, word);
-    benchmark::DoNotOptimize(rendered.inscription.pageRows.data());
-    bytes += inscriber::bench::TotalBytes(rendered.inscription.pageRows);
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
-}
-
 void LayoutStandard(benchmark::State& state) {
-  RenderWith(state, *inscriber::FindStyle("standard"));
+  inscriber::bench::RenderSampleWord(state, *inscriber::FindStyle("standard"));
 }
 BENCHMARK(LayoutStandard)->Unit(benchmark::kMillisecond);
 
@@ -61,7 +51,7 @@ void LayoutBanner(benchmark::State& state, LayoutOverride layout) {
   const inscriber::StyleBuilding building =
       inscriber::figlet::BuildFontStyle(FileBytes(path), path);
   if (!building.style) return state.SkipWithError("cannot read banner.flf");
-  RenderWith(state, inscriber::figlet::WithLayout(*building.style, layout));
+  inscriber::bench::RenderSampleWord(state, inscriber::figlet::WithLayout(*building.style, layout));
 }
 BENCHMARK_CAPTURE(LayoutBanner, full, LayoutOverride::kFull)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LayoutBanner, fit, LayoutOverride::kFit)->Unit(benchmark::kMillisecond);

@@ -10,15 +10,7 @@
 set -euo pipefail
 export LC_ALL=C.UTF-8
 
-repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${1:-}
-if [[ -z $build ]]; then
-  for dir in build-bench build; do [[ -x $repo/$dir/bin/inscribe ]] && { build=$repo/$dir; break; }; done
-fi
-[[ -x $build/bin/inscribe ]] || { echo "no inscribe in ${build:-build-bench or build}" >&2; exit 1; }
-for tool in hyperfine jq; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing (Debian package $tool)" >&2; exit 1; }
-done
+source "$(dirname "${BASH_SOURCE[0]}")/find_build.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
