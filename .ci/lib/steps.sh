@@ -58,7 +58,7 @@ run_step() {
   if [[ $kind == script ]] || { [[ $kind != build ]] && ((passed + failed == 0)); }; then
     ((status == 0)) && passed=1 || failed=1
   fi
-  ((status != 0 && failed == 0 && kind != build)) && failed=1
+  if ((status != 0 && failed == 0)) && [[ $kind != build ]]; then failed=1; fi
   local skipped
   skipped=$(skips_in "$log")
   if [[ -n $skipped && ${CI:-} == true ]]; then
