@@ -40,10 +40,9 @@ MainWindow::MainWindow(const std::filesystem::path& pageFolder, MessageBoxErrorR
   errors_.SetOwner(window_);
   clipboard_.SetOwner(window_);
   graphics_ = std::make_unique<GraphicControlHost>(window_);
-  // The built-in styles and the user's style files; a file that cannot be used is named in the
-  // help box instead of the list.
-  inscriber::AvailableStyles available =
-      inscriber::LoadAvailableStyles(inscriber::StyleReading::kHeaders);
+  // The built-in styles and the user's style files, read whole, so that a file that cannot be used
+  // is named in the help box from the start instead of appearing in the list.
+  inscriber::AvailableStyles available = inscriber::LoadAvailableStyles();
   BuildPictures();
   graphics_->SetScale(scale_);
   const std::vector<std::string> openingLines = OpeningHelpLines(available.problems);
