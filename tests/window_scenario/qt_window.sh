@@ -34,12 +34,20 @@ start_window() {
   pid=$!
 }
 
-# The word box and the help box are read from the X selection their text is selected into.
+# The word box and the help box are read from the X selection their text is selected into. A mark
+# is put in the selection first, so that a window slow to handle Ctrl+A is waited for instead of
+# its last selection being read; a box with nothing to select leaves the mark, read as empty.
 selected_text_of() {  # <control>
+  local mark="(nothing selected)" text=
+  printf '%s' "$mark" | xclip -i -selection primary >/dev/null 2>&1
   click ${centre[$1]}
   xdotool key ctrl+a
-  sleep 0.2
-  xclip -o -selection primary 2>/dev/null
+  for _ in $(seq 30); do
+    text=$(xclip -o -selection primary 2>/dev/null)
+    [[ $text != "$mark" ]] && break
+    sleep 0.1
+  done
+  [[ $text == "$mark" ]] || printf '%s' "$text"
 }
 word_box_text() { selected_text_of Edit1; }
 help_box_text() { selected_text_of Memo2; }

@@ -186,13 +186,14 @@ choose_font() {  # <text>
   xdotool key Return; sleep 0.5
   font_item_now=$target
 }
-# The status line's text, once it says what is expected (exactly, or at its beginning) or after a
-# few looks: it follows a change of style or font at once, a Run when it has finished.
-status_after_change() {  # <text> exact|beginning
+# What a reader prints (status_text, word_box_text), once it says what is expected (exactly, or at
+# its beginning) or after a few looks: the status line follows a change of style or font at once, a
+# Run when it has finished; the word box is cleaned by a Run the window may not have handled yet.
+shown_after_change() {  # <reader> <text> exact|beginning
   local got
   for _ in 1 2 3 4 5; do
-    got=$(status_text)
-    if [[ $2 == exact && $got == "$1" ]] || [[ $2 == beginning && $got == "$1"* ]]; then break; fi
+    got=$("$1")
+    if [[ $3 == exact && $got == "$2" ]] || [[ $3 == beginning && $got == "$2"* ]]; then break; fi
     sleep 0.5
   done
   printf '%s' "$got"
@@ -250,13 +251,13 @@ expect() {
         as_clipboard_holds <"$work/expected" >"$work/expected-held"
         eventually clipboard_is "$work/expected-held" || fail "the clipboard differs from inscribe --fit $font --style $style --format clipboard \"$word\""
       fi ;;
-    status) local got; got=$(status_after_change "$args" exact)
+    status) local got; got=$(shown_after_change status_text "$args" exact)
       [[ $got == "$args" ]] || fail "the status line says \"$got\", not \"$args\"" ;;
-    status-begins) local got; got=$(status_after_change "$args" beginning)
+    status-begins) local got; got=$(shown_after_change status_text "$args" beginning)
       [[ $got == "$args"* ]] || fail "the status line says \"$got\", not \"$args...\"" ;;
     clipboard-refs) inscribe_bytes "$style" refs "$word" | sed 's/$/\r/' | as_clipboard_holds >"$work/expected"
       eventually clipboard_is "$work/expected" || fail "the clipboard differs from inscribe --style $style --format refs \"$word\"" ;;
-    word) local got; got=$(word_box_text)
+    word) local got; got=$(shown_after_change word_box_text "$(unquoted "$args")" exact)
       [[ $got == "$(unquoted "$args")" ]] || fail "the word box holds \"$got\", not \"$args\"" ;;
     focus) focus_is "$args" || fail "the focus is on $(focused_control), not $args" ;;
     focus-order)
