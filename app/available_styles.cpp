@@ -17,9 +17,14 @@ void Append(FolderStyles own, std::vector<Style>& styles, std::vector<StyleFileP
 }  // namespace
 
 AvailableStyles LoadAvailableStyles(StyleReading reading) {
+  return LoadAvailableStylesFrom(UserStyleFolder(), reading);
+}
+
+AvailableStyles LoadAvailableStylesFrom(const std::optional<std::filesystem::path>& folder,
+                                        StyleReading reading) {
   AvailableStyles available;
   available.styles.assign(BuiltInStyles().begin(), BuiltInStyles().end());
-  if (const auto folder = UserStyleFolder()) {
+  if (folder) {
     Append(LoadStyleFolder(*folder, available.styles, reading), available.styles,
            available.problems);
     Append(figlet::LoadFontFolder(*folder, available.styles), available.styles, available.problems);

@@ -85,7 +85,13 @@ void MakeFrameStrip(QWidget* parent, const ControlPlace& row) {
 }  // namespace
 
 MainWindow::MainWindow(const std::filesystem::path& pageFolder, ErrorReporter& errors)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), errors_(errors) {
+    : MainWindow(pageFolder, LoadAvailableStyles(StyleReading::kHeaders), errors) {}
+
+MainWindow::MainWindow(const std::filesystem::path& pageFolder, AvailableStyles styles,
+                       ErrorReporter& errors)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      errors_(errors),
+      styles_(std::move(styles)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QApplication::applicationName());
   setFont(WindowFont());

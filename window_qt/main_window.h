@@ -36,6 +36,10 @@ class MainWindow : public QWidget {
  public:
   // Builds the window and centres it; main.html goes into the page folder. Nothing is shown yet.
   MainWindow(const std::filesystem::path& pageFolder, ErrorReporter& errors);
+  // The same with the styles read beforehand; only their headers need be, as a style's glyphs are
+  // read when its card is first drawn.
+  MainWindow(const std::filesystem::path& pageFolder, AvailableStyles styles,
+             ErrorReporter& errors);
   ~MainWindow() override;
 
   // Start-up: selects the first style, puts the sample on the clipboard, saves and shows its page,
@@ -82,9 +86,7 @@ class MainWindow : public QWidget {
   HoverHelp* hoverHelp_ = nullptr;
 
   ErrorReporter& errors_;
-  // The user's glyphs are read when a style's card is first drawn.
-  inscriber::AvailableStyles styles_ =
-      inscriber::LoadAvailableStyles(inscriber::StyleReading::kHeaders);
+  inscriber::AvailableStyles styles_;
   std::vector<std::string> helpLines_;  // the opening lines and the skipped files
   QtClipboardSink clipboard_;
   ThreeStatePictureButton* runButton_ = nullptr;

@@ -44,16 +44,19 @@ StyleListView::StyleListView(std::span<const inscriber::Style> styles, QWidget* 
   QPixmap placeholder(kStylePictureSize, kStylePictureSize);
   placeholder.fill(QColor::fromRgb(kPageGrey));
   const QIcon placeholderIcon(placeholder);
-  for (const StyleListItem& item : items) {
-    auto* listItem = new QListWidgetItem(this);
+  // Each item is filled before it joins the list, so that filling it tells no view of a change.
+  for (std::size_t index = 0; index < items.size(); ++index) {
+    const StyleListItem& item = items[index];
+    auto* listItem = new QListWidgetItem();
     ShowName(*listItem, ToQString(item.name));
     if (item.MadePicture()) {
       // The list's grey holds the picture's place, so that the items stand where they will.
       listItem->setIcon(placeholderIcon);
-      pictureWanted_[static_cast<std::size_t>(row(listItem))] = true;
+      pictureWanted_[index] = true;
     } else {
       listItem->setIcon(QIcon(PictureResource(item.pictureFile.c_str())));
     }
+    addItem(listItem);
   }
 }
 
