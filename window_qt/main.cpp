@@ -7,7 +7,6 @@
 
 #include "app/available_styles.h"
 #include "app/user_style_folder.h"
-
 #include "desktop/page_folder.h"
 #include "window_qt/error_reporter.h"
 #include "window_qt/first_paint_report.h"
@@ -18,20 +17,17 @@ int main(int argc, char** argv) {
   inscriber::SetUpProcess();
   // The user's style folder is read while the toolkit starts; with many files that is most of what
   // they cost the first paint. The folder is looked up here, before the toolkit may set variables.
-  std::future<inscriber::AvailableStyles> styles =
-      std::async(std::launch::async | std::launch::deferred,
-                 [folder = inscriber::UserStyleFolder()] {
-                   return inscriber::LoadAvailableStylesFrom(folder,
-                                                             inscriber::StyleReading::kHeaders);
-                 });
+  std::future<inscriber::AvailableStyles> styles = std::async(
+      std::launch::async | std::launch::deferred, [folder = inscriber::UserStyleFolder()] {
+        return inscriber::LoadAvailableStylesFrom(folder, inscriber::StyleReading::kHeaders);
+      });
   QApplication application(argc, argv);
   inscriber::SetUpProgram();
   inscriber::MessageBoxErrorReporter errors;
   try {
     const std::filesystem::path programFolder =
         QCoreApplication::applicationDirPath().toStdU16String();
-    inscriber::MainWindow window(inscriber::PreparePageFolder(programFolder), styles.get(),
-                                 errors);
+    inscriber::MainWindow window(inscriber::PreparePageFolder(programFolder), styles.get(), errors);
     if (inscriber::FirstPaintReportWanted()) window.ReportFirstPreviewPaint();
     window.Start();
     return QApplication::exec();
