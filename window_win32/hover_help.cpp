@@ -19,8 +19,11 @@ std::function<void()> HoverHelp::WriterOf(std::string_view text) const {
 }
 
 std::function<void()> HoverHelp::LeaveWriter() const {
-  if (!restOnOpening_) return {};
-  return [this] { WideWriterOf(openingText_)(); };
+  // Asked at every leave: a line added later (a style found unusable when its card is drawn) makes
+  // the box rest on the opening lines from then on.
+  return [this] {
+    if (restOnOpening_) WideWriterOf(openingText_)();
+  };
 }
 
 void HoverHelp::AddLine(std::string line) {

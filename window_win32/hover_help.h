@@ -22,8 +22,8 @@ class HoverHelp {
   std::function<void()> WriterOf(std::string_view text) const;
 
   // The action for a mouse that leaves a control: the opening lines again, with any lines added
-  // since, or nothing (an empty action) when the box keeps the last control's text. The action
-  // lives no longer than this object.
+  // since, or nothing when the box keeps the last control's text. The action lives no longer than
+  // this object.
   std::function<void()> LeaveWriter() const;
 
   // Adds a line (UTF-8) to the opening lines and shows them; they come back after a hover when the

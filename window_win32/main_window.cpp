@@ -40,9 +40,10 @@ MainWindow::MainWindow(const std::filesystem::path& pageFolder, MessageBoxErrorR
   errors_.SetOwner(window_);
   clipboard_.SetOwner(window_);
   graphics_ = std::make_unique<GraphicControlHost>(window_);
-  // The built-in styles and the user's style files, read whole, so that a file that cannot be used
-  // is named in the help box from the start instead of appearing in the list.
-  inscriber::AvailableStyles available = inscriber::LoadAvailableStyles();
+  // The built-in styles and the user's style files; a file whose header cannot be used is named in
+  // the help box instead of the list, one whose glyphs cannot be once its card is first drawn.
+  inscriber::AvailableStyles available =
+      inscriber::LoadAvailableStyles(inscriber::StyleReading::kHeaders);
   BuildPictures();
   graphics_->SetScale(scale_);
   const std::vector<std::string> openingLines = OpeningHelpLines(available.problems);

@@ -68,9 +68,9 @@ pid=
 [[ $status != 0 ]] || fail "start-up without a page ended with status 0"
 [[ -d "$folder/main.html" ]] || fail "the folder in place of main.html was touched"
 
-# The user's style files in "styles" beside the program: a broken one is named in the help box with
-# its line and what is wrong, as inscribe names it, and again once the pointer has left a control;
-# a good one is the list's last item, and runs.
+# The user's style files in "styles" beside the program: one whose glyphs are broken is named in the
+# help box with its line and what is wrong, as inscribe names it, once its card is drawn, and again
+# once the pointer has left a control; a good one is the list's last item, and runs.
 folder="$work/own-styles"
 own_data="$work/data"
 mkdir -p "$folder/styles" "$own_data/inscriber"
@@ -88,6 +88,10 @@ left=$X top=$Y
 sleep 0.5
 why=$(run_inscribe --list-styles 2>&1 >/dev/null | sed -n 's/^inscribe: skipped style file .*broken\.style, //p')
 [[ -n $why ]] || fail "inscribe does not name the broken style file"
+click 100 170                            # the list, then its last items in sight by the keyboard
+xdotool key End
+xdotool mousemove $((left + 600)) $((top + 40))
+sleep 1
 help=$(wine "$bin/control_text.exe" InscriberMain 480 110 2>/dev/null </dev/null)
 [[ $help == *"Файл стиля пропущен: "*'\styles\broken.style, '"$why"* ]] ||
   fail "the help box does not name the broken style file and $why: $help"
@@ -101,8 +105,6 @@ sleep 0.5
 help=$(wine "$bin/control_text.exe" InscriberMain 480 110 2>/dev/null </dev/null)
 [[ $help == *"Файл стиля пропущен: "*'\styles\broken.style, '"$why"* ]] ||
   fail "the broken style file is not named again after the hover: $help"
-click 100 170                            # the list, then its last item by the keyboard
-xdotool key End
 word="ааб"
 paste_word "$word"
 click 258 150                            # Run
