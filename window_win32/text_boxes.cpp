@@ -62,6 +62,14 @@ HWND CreateHelpBox(HWND parent, PixelRect place, HFONT font, HelpBoxBar bar) {
   return CreateEdit(parent, place, font, WS_TABSTOP | ES_MULTILINE | ES_READONLY | scrolling);
 }
 
+void GiveHelpBoxItsBar(HWND helpBox) {
+  const LONG_PTR style = GetWindowLongPtrW(helpBox, GWL_STYLE);
+  if ((style & WS_VSCROLL) != 0) return;
+  SetWindowLongPtrW(helpBox, GWL_STYLE, style | WS_VSCROLL);
+  SetWindowPos(helpBox, nullptr, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
 std::wstring TextOf(HWND control) {
   const int length = GetWindowTextLengthW(control);
   std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');

@@ -18,6 +18,8 @@ HWND CreateWordBox(HWND parent, PixelRect place, HFONT font, std::function<void(
 // lines longer than the box.
 enum class HelpBoxBar { kNone, kVertical };
 HWND CreateHelpBox(HWND parent, PixelRect place, HFONT font, HelpBoxBar bar = HelpBoxBar::kNone);
+// Gives a help box made without a scroll bar its vertical one, once it lists skipped files.
+void GiveHelpBoxItsBar(HWND helpBox);
 
 std::wstring TextOf(HWND control);
 
