@@ -20,7 +20,9 @@ CellWriter::CellWriter(char32_t hardblank) : hardblank_(hardblank) {
   }
 }
 
-CellWriter::Written CellWriter::write(std::u32string_view cells, char* row, char* page) const {
+template <class Cell>
+CellWriter::Written CellWriter::write(std::basic_string_view<Cell> cells, char* row,
+                                      char* page) const {
   char* rowAt = row;
   char* pageAt = page;
   std::string utf8;
@@ -57,5 +59,22 @@ void CellWriter::append(std::u32string_view cells, std::string& row, std::string
   row.resize(rowStart + written.rowBytes);
   page.resize(pageStart + written.pageBytes);
 }
+
+template <class Cell>
+void CellWriter::AppendInPieces(std::basic_string_view<Cell> cells, std::string& row,
+                                std::string& page) const {
+  constexpr std::size_t kPieceCells = 4096;
+  std::array<char, kPieceCells * kLongestRowForm> rowPiece;
+  std::array<char, kPieceCells * kLongestPageForm> pagePiece;
+  for (std::size_t at = 0; at < cells.size(); at += kPieceCells) {
+    const Written written = write(cells.substr(at, kPieceCells), rowPiece.data(), pagePiece.data());
+    row.append(rowPiece.data(), written.rowBytes);
+    page.append(pagePiece.data(), written.pageBytes);
+  }
+}
+
+template CellWriter::Written CellWriter::write(std::u32string_view, char*, char*) const;
+template void CellWriter::AppendInPieces(std::u32string_view, std::string&, std::string&) const;
+template void CellWriter::AppendInPieces(std::u8string_view, std::string&, std::string&) const;
 
 }  // namespace inscriber::figlet

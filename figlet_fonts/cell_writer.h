@@ -23,9 +23,16 @@ class CellWriter {
   };
   // Writes the cells as a row and as its page form, where the space and the markup characters are
   // written as references (as AppendRowEscaped writes them), into room for the longest forms.
-  Written write(std::u32string_view cells, char* row, char* page) const;
+  // Cells are char32_t, or char8_t when all are ASCII.
+  template <class Cell>
+  Written write(std::basic_string_view<Cell> cells, char* row, char* page) const;
   // Appends the cells to the row and to its page form.
   void append(std::u32string_view cells, std::string& row, std::string& page) const;
+  // The same for a long run of cells, written a piece at a time through a small buffer, so that
+  // the strings grow only by what is written.
+  template <class Cell>
+  void AppendInPieces(std::basic_string_view<Cell> cells, std::string& row,
+                      std::string& page) const;
 
  private:
   struct AsciiForm {

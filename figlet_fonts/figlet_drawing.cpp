@@ -26,10 +26,31 @@ struct GlyphPiece {
 };
 
 // The number of cells up to the last that is neither a space nor a hardblank.
-std::size_t InkedLength(std::u32string_view cells, char32_t hardblank) {
+template <class Cell>
+std::size_t InkedLength(std::basic_string_view<Cell> cells, char32_t hardblank) {
   std::size_t end = cells.size();
   while (end > 0 && (cells[end - 1] == U' ' || cells[end - 1] == hardblank)) --end;
   return end;
+}
+
+// Each laid-out row up to its last ink, written out; a row without ink is dropped.
+template <class Cell>
+void SinkLaidOut(const std::vector<std::basic_string<Cell>>& laidOutRows, char32_t hardblank,
+                 const RowSink& sink) {
+  const CellWriter writer(hardblank);
+  // One row and page form for every row, kept from row to row; each is appended to as it is
+  // written, so that no more room is taken than the longest row needs.
+  std::string row;
+  std::string page;
+  for (const std::basic_string_view<Cell> laidOut : laidOutRows) {
+    const std::size_t end = InkedLength(laidOut, hardblank);
+    if (end == 0) continue;
+    row.clear();
+    page.clear();
+    writer.AppendInPieces(laidOut.substr(0, end), row, page);
+    // A reference is longer than the character it stands for.
+    sink(page.size() != row.size() ? page : row, row);
+  }
 }
 
 }  // namespace
@@ -50,22 +71,11 @@ void FigletDrawing::RenderRows(std::u32string_view cleanedWord, const RenderOpti
   if (layout_ == 0) return RenderFullWidth(std::move(glyphs), sink);
   std::vector<std::size_t> slots;
   const GlyphCells cells(*font_, glyphs, slots);
-  const CellWriter writer(font_->hardblank);
-  // One room for every row, grown to the longest and never cleared: only what is written is read.
-  std::string row;
-  std::string page;
-  for (const std::u32string& laidOut : LayOut(*font_, cells, slots, layout_)) {
-    const std::size_t end = InkedLength(laidOut, font_->hardblank);
-    if (end == 0) continue;
-    row.resize(std::max(row.size(), end * CellWriter::kLongestRowForm));
-    page.resize(std::max(page.size(), end * CellWriter::kLongestPageForm));
-    const CellWriter::Written written =
-        writer.write(std::u32string_view(laidOut).substr(0, end), row.data(), page.data());
-    const std::string_view rowText(row.data(), written.rowBytes);
-    // A reference is longer than the character it stands for.
-    sink(written.pageBytes != written.rowBytes ? std::string_view(page.data(), written.pageBytes)
-                                               : rowText,
-         rowText);
+  // A font of ASCII cells is laid out a byte a cell, a quarter of the room.
+  if (cells.AllAscii() && font_->hardblank < 0x80) {
+    SinkLaidOut(LayOut<char8_t>(*font_, cells, slots, layout_), font_->hardblank, sink);
+  } else {
+    SinkLaidOut(LayOut<char32_t>(*font_, cells, slots, layout_), font_->hardblank, sink);
   }
 }
 

@@ -5,21 +5,25 @@
 #include "figlet_fonts/figlet_layout.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace inscriber::figlet {
 namespace {
 
 // Characters as FIGlet holds them: a position past the end of a row reads as 0, and writing 0
-// ends the row there.
-char32_t At(std::u32string_view row, std::size_t x) {
+// ends the row there. A row holds a cell a char32_t, or a byte when every cell is ASCII (what
+// smushing puts into such a row is ASCII too).
+template <class Cell>
+char32_t At(std::basic_string_view<Cell> row, std::size_t x) {
   return x < row.size() ? row[x] : 0;
 }
-void Put(std::u32string& row, std::size_t x, char32_t c) {
+template <class Cell>
+void Put(std::basic_string<Cell>& row, std::size_t x, char32_t c) {
   if (x >= row.size()) return;
   if (c == 0) {
     row.resize(x);
   } else {
-    row[x] = c;
+    row[x] = static_cast<Cell>(c);
   }
 }
 
@@ -37,8 +41,12 @@ bool IsBlankCell(char32_t c) {
   return c == U' ' || c == 0;
 }
 
+template <class Cell>
 class Layouter {
  public:
+  using Row = std::basic_string<Cell>;
+  using RowView = std::basic_string_view<Cell>;
+
   Layouter(const FigletFont& font, const GlyphCells& cells, int layout)
       : font_(font), cells_(cells), layout_(layout), rows_(font.height), inkEnds_(font.height) {}
 
@@ -68,22 +76,28 @@ class Layouter {
     }
     std::size_t length = 0;
     for (const std::size_t slot : slots) length += widest[slot];
-    for (std::u32string& row : rows_) row.reserve(length);
+    for (Row& row : rows_) row.reserve(length);
   }
 
-  std::vector<std::u32string> rows() && { return std::move(rows_); }
+  std::vector<Row> rows() && { return std::move(rows_); }
 
  private:
-  std::u32string_view glyphRow(std::size_t y) const { return cells_.row(slot_, y); }
+  RowView glyphRow(std::size_t y) const {
+    if constexpr (std::is_same_v<Cell, char32_t>) {
+      return cells_.row(slot_, y);
+    } else {
+      return cells_.AsciiRow(slot_, y);
+    }
+  }
 
   void addLeftToRight(std::size_t y, std::size_t overlap) {
-    std::u32string& row = rows_[y];
-    const std::u32string_view added = glyphRow(y);
+    Row& row = rows_[y];
+    const RowView added = glyphRow(y);
     const std::size_t changedFrom = lineLength_ >= overlap ? lineLength_ - overlap : 0;
     for (std::size_t k = 0; k < overlap; ++k) {
       if (lineLength_ + k < overlap) continue;
       const std::size_t x = lineLength_ - overlap + k;
-      Put(row, x, smush(At(row, x), At(added, k)));
+      Put(row, x, smush(At(RowView(row), x), At(added, k)));
     }
     if (overlap <= added.size()) row.append(added.substr(overlap));
     updateInkEnd(y, changedFrom);
@@ -92,7 +106,7 @@ class Layouter {
   // Where the row's last ink ends, once the cells from `changedFrom` on have changed: found among
   // them, or else the same as before, unless a cut row lost it, when the row is walked.
   void updateInkEnd(std::size_t y, std::size_t changedFrom) {
-    const std::u32string_view row = rows_[y];
+    const RowView row = rows_[y];
     const std::size_t floor = std::min(changedFrom, row.size());
     std::size_t end = row.size();
     while (end > floor && IsBlankCell(row[end - 1])) --end;
@@ -105,14 +119,14 @@ class Layouter {
   }
 
   void addRightToLeft(std::size_t y, std::size_t overlap) {
-    std::u32string& row = rows_[y];
-    std::u32string joined(glyphRow(y));
+    Row& row = rows_[y];
+    Row joined(glyphRow(y));
     for (std::size_t k = 0; k < overlap; ++k) {
       if (currentWidth_ + k < overlap) continue;
       const std::size_t x = currentWidth_ - overlap + k;
-      Put(joined, x, smush(At(joined, x), At(row, k)));
+      Put(joined, x, smush(At(RowView(joined), x), At(RowView(row), k)));
     }
-    if (overlap <= row.size()) joined.append(std::u32string_view(row).substr(overlap));
+    if (overlap <= row.size()) joined.append(RowView(row).substr(overlap));
     row = std::move(joined);
   }
 
@@ -130,8 +144,8 @@ class Layouter {
   // The blanks between the line's last ink and the glyph's first, plus one where the two
   // characters that meet smush; a figure no smaller than `enough` may stop counting early.
   std::size_t overlapInRow(std::size_t y, std::size_t enough) const {
-    const std::u32string_view line = rows_[y];
-    const std::u32string_view glyph = glyphRow(y);
+    const RowView line = rows_[y];
+    const RowView glyph = glyphRow(y);
     char32_t left = 0;
     char32_t right = 0;
     long amount = 0;
@@ -213,7 +227,7 @@ class Layouter {
   const FigletFont& font_;
   const GlyphCells& cells_;
   int layout_;
-  std::vector<std::u32string> rows_;
+  std::vector<Row> rows_;
   std::vector<std::size_t> inkEnds_;  // after each row's last cell that is not blank, or 0
   std::size_t lineLength_ = 0;        // the length of the first row, which FIGlet takes for all
   std::size_t slot_ = 0;
@@ -243,12 +257,18 @@ int ChosenLayout(const FigletFont& font, std::optional<LayoutOverride> override)
   return font.HorizontalLayout();
 }
 
-std::vector<std::u32string> LayOut(const FigletFont& font, const GlyphCells& cells,
-                                   std::span<const std::size_t> slots, int layout) {
-  Layouter layouter(font, cells, layout);
+template <class Cell>
+std::vector<std::basic_string<Cell>> LayOut(const FigletFont& font, const GlyphCells& cells,
+                                            std::span<const std::size_t> slots, int layout) {
+  Layouter<Cell> layouter(font, cells, layout);
   layouter.reserve(slots);
   for (const std::size_t slot : slots) layouter.add(slot);
   return std::move(layouter).rows();
 }
+
+template std::vector<std::u32string> LayOut(const FigletFont&, const GlyphCells&,
+                                            std::span<const std::size_t>, int);
+template std::vector<std::u8string> LayOut(const FigletFont&, const GlyphCells&,
+                                           std::span<const std::size_t>, int);
 
 }  // namespace inscriber::figlet

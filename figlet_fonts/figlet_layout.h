@@ -24,8 +24,10 @@ std::optional<LayoutOverride> ParseLayoutOverride(std::string_view name);
 int ChosenLayout(const FigletFont& font, std::optional<LayoutOverride> override);
 
 // The rows of the glyphs (by their slots in `cells`) laid out in order (right to left for a font
-// that prints that way), one row per font row, with the hardblanks still in them.
-std::vector<std::u32string> LayOut(const FigletFont& font, const GlyphCells& cells,
-                                   std::span<const std::size_t> slots, int layout);
+// that prints that way), one row per font row, with the hardblanks still in them. Cell is
+// char32_t, or char8_t when every cell and the hardblank are ASCII.
+template <class Cell>
+std::vector<std::basic_string<Cell>> LayOut(const FigletFont& font, const GlyphCells& cells,
+                                            std::span<const std::size_t> slots, int layout);
 
 }  // namespace inscriber::figlet

@@ -1,6 +1,8 @@
 // Decodes the glyphs a word uses and counts the spaces that start their rows.
 #include "figlet_fonts/glyph_cells.h"
 
+#include <algorithm>
+
 namespace inscriber::figlet {
 
 GlyphCells::GlyphCells(const FigletFont& font, std::span<const std::size_t> glyphs,
@@ -15,6 +17,11 @@ GlyphCells::GlyphCells(const FigletFont& font, std::span<const std::size_t> glyp
       slotOf[glyph] = static_cast<std::uint32_t>(SlotCount());
     }
     slots.push_back(slotOf[glyph] - 1);
+  }
+  if (std::all_of(cells_.begin(), cells_.end(), [](char32_t c) { return c < 0x80; })) {
+    asciiCells_.resize(cells_.size());
+    std::transform(cells_.begin(), cells_.end(), asciiCells_.begin(),
+                   [](char32_t c) { return static_cast<char8_t>(c); });
   }
 }
 

@@ -24,6 +24,12 @@ class GlyphCells {
     const Row& row = rows_[slot * height_ + y];
     return std::u32string_view(cells_).substr(row.start, row.length);
   }
+  // Whether every cell is ASCII; the rows can then also be read a byte a cell.
+  bool AllAscii() const { return asciiCells_.size() == cells_.size(); }
+  std::u8string_view AsciiRow(std::size_t slot, std::size_t y) const {
+    const Row& row = rows_[slot * height_ + y];
+    return std::u8string_view(asciiCells_).substr(row.start, row.length);
+  }
   // The spaces before the row's first other character (all of a blank row).
   std::size_t LeadingSpaces(std::size_t slot, std::size_t y) const {
     return rows_[slot * height_ + y].leading;
@@ -39,7 +45,8 @@ class GlyphCells {
 
   std::size_t height_;
   std::u32string cells_;
-  std::vector<Row> rows_;  // slot * height + y
+  std::u8string asciiCells_;  // the cells a byte each, when all are ASCII, else empty
+  std::vector<Row> rows_;     // slot * height + y
 };
 
 }  // namespace inscriber::figlet
