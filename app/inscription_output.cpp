@@ -36,8 +36,10 @@ bool WriteInscriptionOutput(const Style& style, const AdmittedWord& word, Output
   if (format == OutputFormat::kPage) return sink(InscriptionPageBytes(style, word, options));
   const std::string_view lineEnd = OutputLineEnd(format);
   const bool pageRows = format == OutputFormat::kRefs;
+  RenderOptions wanted = options;
+  wanted.clipboardRowsOnly = !pageRows;
   bool taken = true;
-  RenderRows(style, word, options, [&](std::string_view pageRow, std::string_view clipboardRow) {
+  RenderRows(style, word, wanted, [&](std::string_view pageRow, std::string_view clipboardRow) {
     taken = taken && sink(pageRows ? pageRow : clipboardRow) && sink(lineEnd);
   });
   return taken;

@@ -26,9 +26,9 @@ bool OldStyleDrawing::admits(char32_t character) const {
   return code && IsOldStyleChar(*code);
 }
 
-void OldStyleDrawing::RenderRows(std::u32string_view cleanedWord, const RenderOptions&,
+void OldStyleDrawing::RenderRows(std::u32string_view cleanedWord, const RenderOptions& options,
                                  const RowSink& sink) const {
-  RenderOldStyleRows(LetterCodes(cleanedWord), sink);
+  RenderOldStyleRows(LetterCodes(cleanedWord), sink, options.clipboardRowsOnly);
 }
 
 RowsMeasure OldStyleDrawing::MeasureRows(std::u32string_view cleanedWord,

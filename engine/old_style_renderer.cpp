@@ -60,10 +60,11 @@ const RowTextFont& FinalFont() {
   return font;
 }
 
-void AppendGlyphRow(std::string& rowText, std::string& characters, const GlyphTexts* glyph,
+// Appends the glyph's row to the characters, and to the row text unless that is not wanted.
+void AppendGlyphRow(std::string* rowText, std::string& characters, const GlyphTexts* glyph,
                     std::size_t row) {
   if (glyph == nullptr) return;  // a code without a glyph appends nothing
-  rowText.append(glyph->references[row]);
+  if (rowText != nullptr) rowText->append(glyph->references[row]);
   characters.append(glyph->characters[row]);
 }
 
@@ -79,7 +80,8 @@ std::size_t WidestRowTextLength(const RowTextFont& innerFont,
 
 }  // namespace
 
-void RenderOldStyleRows(std::span<const LetterCode> cleanedWord, const RowSink& sink) {
+void RenderOldStyleRows(std::span<const LetterCode> cleanedWord, const RowSink& sink,
+                        bool clipboardRowsOnly) {
   if (cleanedWord.empty()) throw RenderError(kRangeCheckError);
 
   // The inner form for every letter but the last, the final form for the last.
@@ -92,18 +94,22 @@ void RenderOldStyleRows(std::span<const LetterCode> cleanedWord, const RowSink& 
   const std::size_t capacity = WidestRowTextLength(innerFont, innerLetters, finalGlyph);
   std::string rowText;
   std::string characters;
-  rowText.reserve(capacity);
+  std::string* const wantedRowText = clipboardRowsOnly ? nullptr : &rowText;
+  if (wantedRowText != nullptr) rowText.reserve(capacity);
   characters.reserve(capacity / kReferenceLength * 3);
   const LeadIn& leadIn = LeadInFor(cleanedWord.front());
+  std::string leadInText;
   for (std::size_t row = 0; row < kOldStyleRowCount; ++row) {
+    leadInText.clear();
+    AppendCharacterReference(leadInText, leadIn[row]);
     rowText.clear();
-    AppendCharacterReference(rowText, leadIn[row]);
+    if (wantedRowText != nullptr) rowText.append(leadInText);
     characters.clear();
-    characters.append(DecodeRowText(rowText));
+    characters.append(DecodeRowText(leadInText));
     for (const LetterCode code : innerLetters) {
-      AppendGlyphRow(rowText, characters, innerFont.find(code), row);
+      AppendGlyphRow(wantedRowText, characters, innerFont.find(code), row);
     }
-    AppendGlyphRow(rowText, characters, finalGlyph, row);
+    AppendGlyphRow(wantedRowText, characters, finalGlyph, row);
     sink(rowText, characters);
   }
 }

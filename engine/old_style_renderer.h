@@ -14,8 +14,10 @@ namespace inscriber {
 Inscription RenderOldStyle(std::span<const LetterCode> cleanedWord);
 
 // The same rows, handed over one at a time (references for the page, characters for the
-// clipboard) and made in reused buffers. Throws before the first row for an empty word.
-void RenderOldStyleRows(std::span<const LetterCode> cleanedWord, const RowSink& sink);
+// clipboard) and made in reused buffers; with `clipboardRowsOnly` the page rows are left empty.
+// Throws before the first row for an empty word.
+void RenderOldStyleRows(std::span<const LetterCode> cleanedWord, const RowSink& sink,
+                        bool clipboardRowsOnly = false);
 
 // The size of those rows, from the glyphs' lengths alone, in time linear in the word and without
 // memory of its own. Throws as RenderOldStyleRows does.

@@ -15,6 +15,9 @@ namespace inscriber {
 struct RenderOptions {
   std::optional<std::string> ink;
   std::optional<std::string> blank;
+  // Only the clipboard rows are wanted: a drawing whose page rows cost work of their own (the Old
+  // style's references) may then hand over empty page rows.
+  bool clipboardRowsOnly = false;
 };
 
 class StyleDrawing {

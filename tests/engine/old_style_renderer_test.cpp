@@ -61,6 +61,23 @@ TEST(OldStyleRenderer, RowsAreNotPadded) {
   EXPECT_EQ(length(5), length(0) - 3);
 }
 
+// Asked for the clipboard rows alone, the renderer leaves the references out and gives the same
+// characters.
+TEST(OldStyleRenderer, ClipboardRowsAloneAreTheSameCharacters) {
+  for (const std::u32string_view word : {U"Да", U"1", U"Пример 2"}) {
+    const Style& old = *FindStyle("old");
+    RenderOptions clipboardOnly;
+    clipboardOnly.clipboardRowsOnly = true;
+    std::vector<std::string> characters;
+    RenderRows(old, AdmitLetters(word, old.admits), clipboardOnly,
+               [&](std::string_view page, std::string_view clipboard) {
+                 EXPECT_TRUE(page.empty());
+                 characters.emplace_back(clipboard);
+               });
+    EXPECT_EQ(characters, Characters(word));
+  }
+}
+
 TEST(OldStyleRenderer, LeadInFollowsTheFirstLetter) {
   const std::pair<std::u32string, std::u32string> table[] = {
       {U"ДдЛл", U"────╔╚"},    {U"Зз3ХхЭэ", U"╔╚──╔╚"},      {U"ТтЪъ7", U"╔╚────"},
