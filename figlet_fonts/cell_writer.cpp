@@ -50,19 +50,9 @@ CellWriter::Written CellWriter::write(std::basic_string_view<Cell> cells, char* 
   return {static_cast<std::size_t>(rowAt - row), static_cast<std::size_t>(pageAt - page)};
 }
 
-void CellWriter::append(std::u32string_view cells, std::string& row, std::string& page) const {
-  const std::size_t rowStart = row.size();
-  const std::size_t pageStart = page.size();
-  row.resize(rowStart + cells.size() * kLongestRowForm);
-  page.resize(pageStart + cells.size() * kLongestPageForm);
-  const Written written = write(cells, row.data() + rowStart, page.data() + pageStart);
-  row.resize(rowStart + written.rowBytes);
-  page.resize(pageStart + written.pageBytes);
-}
-
 template <class Cell>
-void CellWriter::AppendInPieces(std::basic_string_view<Cell> cells, std::string& row,
-                                std::string& page) const {
+void CellWriter::append(std::basic_string_view<Cell> cells, std::string& row,
+                        std::string& page) const {
   constexpr std::size_t kPieceCells = 4096;
   std::array<char, kPieceCells * kLongestRowForm> rowPiece;
   std::array<char, kPieceCells * kLongestPageForm> pagePiece;
@@ -73,8 +63,7 @@ void CellWriter::AppendInPieces(std::basic_string_view<Cell> cells, std::string&
   }
 }
 
-template CellWriter::Written CellWriter::write(std::u32string_view, char*, char*) const;
-template void CellWriter::AppendInPieces(std::u32string_view, std::string&, std::string&) const;
-template void CellWriter::AppendInPieces(std::u8string_view, std::string&, std::string&) const;
+template void CellWriter::append(std::u32string_view, std::string&, std::string&) const;
+template void CellWriter::append(std::u8string_view, std::string&, std::string&) const;
 
 }  // namespace inscriber::figlet

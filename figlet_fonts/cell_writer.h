@@ -13,6 +13,14 @@ class CellWriter {
  public:
   explicit CellWriter(char32_t hardblank);
 
+  // Appends the cells to the row and to its page form, where the space and the markup characters
+  // are written as references (as AppendRowEscaped writes them). Cells are char32_t, or char8_t
+  // when all are ASCII. A long run is written a piece at a time through a small buffer, so that
+  // the strings grow only by what is written.
+  template <class Cell>
+  void append(std::basic_string_view<Cell> cells, std::string& row, std::string& page) const;
+
+ private:
   // The most bytes a cell takes in the row and in the page form ("&#160;").
   static constexpr std::size_t kLongestRowForm = 4;
   static constexpr std::size_t kLongestPageForm = 6;
@@ -21,20 +29,10 @@ class CellWriter {
     std::size_t rowBytes = 0;
     std::size_t pageBytes = 0;
   };
-  // Writes the cells as a row and as its page form, where the space and the markup characters are
-  // written as references (as AppendRowEscaped writes them), into room for the longest forms.
-  // Cells are char32_t, or char8_t when all are ASCII.
+  // Writes the cells as a row and as its page form into room for the longest forms.
   template <class Cell>
   Written write(std::basic_string_view<Cell> cells, char* row, char* page) const;
-  // Appends the cells to the row and to its page form.
-  void append(std::u32string_view cells, std::string& row, std::string& page) const;
-  // The same for a long run of cells, written a piece at a time through a small buffer, so that
-  // the strings grow only by what is written.
-  template <class Cell>
-  void AppendInPieces(std::basic_string_view<Cell> cells, std::string& row,
-                      std::string& page) const;
 
- private:
   struct AsciiForm {
     char row = 0;
     std::uint8_t pageLength = 0;

@@ -47,7 +47,7 @@ void SinkLaidOut(const std::vector<std::basic_string<Cell>>& laidOutRows, char32
     if (end == 0) continue;
     row.clear();
     page.clear();
-    writer.AppendInPieces(laidOut.substr(0, end), row, page);
+    writer.append(laidOut.substr(0, end), row, page);
     // A reference is longer than the character it stands for.
     sink(page.size() != row.size() ? page : row, row);
   }

@@ -27,6 +27,7 @@ std::function<void()> HoverHelp::LeaveWriter() const {
 }
 
 void HoverHelp::AddLine(std::string line) {
+  GiveHelpBoxItsBar(helpBox_);
   openingLines_.push_back(std::move(line));
   openingText_ = WideLines(openingLines_);
   restOnOpening_ = true;

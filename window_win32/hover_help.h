@@ -26,8 +26,8 @@ class HoverHelp {
   // this object.
   std::function<void()> LeaveWriter() const;
 
-  // Adds a line (UTF-8) to the opening lines and shows them; they come back after a hover when the
-  // leave actions were asked for with opening lines to rest on.
+  // Adds a line (UTF-8) to the opening lines and shows them, giving the box its scroll bar; they
+  // come back after a hover when the leave actions were asked for with opening lines to rest on.
   void AddLine(std::string line);
 
  private:

@@ -130,9 +130,8 @@ void MainWindow::BuildWindowedControls(std::span<const inscriber::Style> styles,
       // A style whose glyphs turn out unusable when its card is drawn is named in the help box.
       styleList_ = std::make_unique<StyleList>(window_, place, font, styles, scale_, row.pointer,
                                                [this](const std::string& problem) {
-                                                 if (!hoverHelp_) return;
-                                                 GiveHelpBoxItsBar(helpBox_);
-                                                 hoverHelp_->AddLine(MissingStyleLine(problem));
+                                                 if (hoverHelp_)
+                                                   hoverHelp_->AddLine(MissingStyleLine(problem));
                                                });
       control = styleList_->Handle();
     } else if (row.role == ControlRole::kWordBox) {
