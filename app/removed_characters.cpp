@@ -52,11 +52,14 @@ std::string RemovedCharactersNotice(std::u32string_view word, std::u32string_vie
                                     std::string_view styleName) {
   // The cleaned word is the word's admitted characters in order, and admission looks only at the
   // character: walking both at once, a character that does not match the next kept one was removed.
+  const std::u32string_view drawn = WithoutFinalLineBreak(word);
+  // The cleaned word is never longer: as long means that nothing was removed.
+  if (cleaned.size() >= drawn.size()) return {};
   std::size_t removedCount = 0;
   std::u32string distinct;
   std::unordered_set<char32_t> seen;
   std::size_t kept = 0;
-  for (const char32_t character : WithoutFinalLineBreak(word)) {
+  for (const char32_t character : drawn) {
     if (kept < cleaned.size() && cleaned[kept] == character) {
       ++kept;
       continue;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace inscriber::reading {
 
@@ -42,7 +43,6 @@ DriftMeter::CellMeasure DriftMeter::MeasureNow(CellKind before, CellKind kind) {
   const double after = pen_.position();
   CellMeasure cell;
   cell.known = true;
-  cell.measured = true;
   std::optional<double> first;
   for (char32_t character : text(kind)) {
     const auto start = pen_.place(character);
@@ -78,44 +78,65 @@ void DriftMeter::AddRow(std::u32string_view row) {
 
 void DriftMeter::AddCells(std::span<const RowCell> cells) {
   pen_.StartLine();
+  // Every column this row reaches is there before the walk, so that a cell only widens its span.
+  if (columns_.size() < cells.size()) {
+    columns_.resize(cells.size(), {std::numeric_limits<double>::infinity(),
+                                   -std::numeric_limits<double>::infinity()});
+  }
+  if (!measuredAll_) MeasureAll();
+  EdgeSpan* column = columns_.data();
   double position = 0;
   CellKind before = CellKind::kNone;
-  char32_t last = 0;  // the previous cell's last character
-  std::size_t column = 0;
-  for (const auto& [kind, cell] : cells) {
+  const RowCell* previous = nullptr;
+  for (const RowCell& cell : cells) {
     // A cell starts where its first character does, after any kerning with the cell before it.
-    double edge = position;
-    const CellMeasure* measured = kind == CellKind::kOther ? nullptr : &measure(before, kind);
+    double edge;
+    const CellMeasure* measured =
+        cell.kind == CellKind::kOther
+            ? nullptr
+            : &measures_[static_cast<int>(before)][static_cast<int>(cell.kind)];
     if (measured && measured->known) {
       edge = position + measured->start;
       position = edge + measured->width;
     } else {
-      if (before == CellKind::kNone) {
-        pen_.StartLine();
-      } else {
-        pen_.MoveTo(position, last);
-      }
-      std::optional<double> left;
-      for (char32_t character : cell) {
-        const auto start = pen_.place(character);
-        if (!start && unknown_.find(character) == std::u32string::npos) unknown_ += character;
-        if (!left) left = start;
-      }
-      edge = left.value_or(position);
-      position = pen_.position();
+      const PlacedCell placed = PlaceApart(cell.text, previous, position);
+      edge = placed.edge;
+      position = placed.end;
     }
-    if (column == columns_.size()) {
-      columns_.push_back({edge, edge});
-    } else {
-      columns_[column].least = std::min(columns_[column].least, edge);
-      columns_[column].greatest = std::max(columns_[column].greatest, edge);
-    }
-    before = kind;
-    last = cell.back();
+    column->least = std::min(column->least, edge);
+    column->greatest = std::max(column->greatest, edge);
     ++column;
+    before = cell.kind;
+    previous = &cell;
   }
   totalWidth_ += position;
-  cellCount_ += column;
+  cellCount_ += cells.size();
+}
+
+DriftMeter::PlacedCell DriftMeter::PlaceApart(std::u32string_view cell, const RowCell* previous,
+                                              double position) {
+  if (previous == nullptr) {
+    pen_.StartLine();
+  } else {
+    pen_.MoveTo(position, previous->text.back());
+  }
+  std::optional<double> left;
+  for (char32_t character : cell) {
+    const auto start = pen_.place(character);
+    if (!start && unknown_.find(character) == std::u32string::npos) unknown_ += character;
+    if (!left) left = start;
+  }
+  return {left.value_or(position), pen_.position()};
+}
+
+void DriftMeter::MeasureAll() {
+  for (const CellKind before :
+       {CellKind::kInk, CellKind::kBlank, CellKind::kOther, CellKind::kNone}) {
+    for (const CellKind kind : {CellKind::kInk, CellKind::kBlank}) {
+      measures_[static_cast<int>(before)][static_cast<int>(kind)] = MeasureNow(before, kind);
+    }
+  }
+  measuredAll_ = true;
 }
 
 Drift DriftMeter::result() const {

@@ -66,15 +66,17 @@ class DriftMeter {
     double start = 0;
     double width = 0;
     bool known = false;
-    bool measured = false;
   };
-  // Looked up for every cell, so the lookup stays inline and the measuring apart.
-  const CellMeasure& measure(CellKind before, CellKind kind) {
-    CellMeasure& slot = measures_[static_cast<int>(before)][static_cast<int>(kind)];
-    if (!slot.measured) slot = MeasureNow(before, kind);
-    return slot;
-  }
   CellMeasure MeasureNow(CellKind before, CellKind kind);
+  // Measures the ink and the blank after every kind of cell, once, before the first row.
+  void MeasureAll();
+  // Sets a cell that is neither the ink nor the blank (or is of unknown width) character by
+  // character after the cell before it, from `position`: where it starts and where it ends.
+  struct PlacedCell {
+    double edge;
+    double end;
+  };
+  PlacedCell PlaceApart(std::u32string_view cell, const RowCell* previous, double position);
   std::u32string_view text(CellKind kind) const;
 
   std::u32string ink_;
@@ -82,6 +84,7 @@ class DriftMeter {
   std::vector<RowCell> cells_;  // the row addRow cuts, kept for its memory
   TextPen pen_;
   CellMeasure measures_[4][2];
+  bool measuredAll_ = false;
   struct EdgeSpan {
     double least;     // the least left edge the column's cells had
     double greatest;  // the greatest

@@ -13,11 +13,13 @@ const TextPen::Drawn& TextPen::drawn(char32_t character) {
     return entry;
   };
   if (character < kIndexed) {
-    if (!known_[character]) {
-      indexed_[character] = lookUp();
-      known_[character] = true;
+    std::uint8_t& slot = slotOf_[character];
+    if (slot != kNotMet) return met_[slot - 1];
+    if (met_.size() < UINT8_MAX) {
+      met_.push_back(lookUp());
+      slot = static_cast<std::uint8_t>(met_.size());
+      return met_.back();
     }
-    return indexed_[character];
   }
   auto found = others_.find(character);
   if (found == others_.end()) found = others_.emplace(character, lookUp()).first;

@@ -3,6 +3,7 @@
 // kerning of a pair of characters that one face draws side by side.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -34,11 +35,13 @@ class TextPen {
   const Drawn& drawn(char32_t character);
 
   const ReadingFont& font_;
-  // Latin and Cyrillic letters, digits and punctuation are looked up by index, the rest (box
-  // drawing, blocks, braille, emoji) by hash.
+  // Latin and Cyrillic letters, digits and punctuation are looked up through a byte index into the
+  // characters met so far, so that a pen that sets a few characters stays small; the rest (box
+  // drawing, blocks, braille, emoji) and any beyond the byte's reach by hash.
   static constexpr char32_t kIndexed = 0x500;
-  std::vector<Drawn> indexed_ = std::vector<Drawn>(kIndexed);
-  std::vector<bool> known_ = std::vector<bool>(kIndexed);
+  static constexpr std::uint8_t kNotMet = 0;
+  std::vector<std::uint8_t> slotOf_ = std::vector<std::uint8_t>(kIndexed, kNotMet);
+  std::vector<Drawn> met_;
   std::unordered_map<char32_t, Drawn> others_;
   double position_ = 0;
   const FontFace* previousFace_ = nullptr;
