@@ -68,9 +68,8 @@ int main(int argc, char** argv) {
   QTemporaryDir pageFolder;
   QuietReporter errors;
   inscriber::MainWindow window(pageFolder.path().toStdU16String(), errors);
-  auto* box = window.findChild<QLineEdit*>(QStringLiteral("Edit1"));
-  auto* run =
-      window.findChild<inscriber::ThreeStatePictureButton*>(QStringLiteral("glGraphicButton1"));
+  auto* box = window.findChild<QLineEdit*>(QStringLiteral("word-box"));
+  auto* run = window.findChild<inscriber::ThreeStatePictureButton*>(QStringLiteral("run-button"));
   auto* styles = window.findChild<inscriber::StyleListView*>();
   auto* preview = window.findChild<inscriber::PreviewView*>();
   PaintWatcher watcher;

@@ -40,9 +40,9 @@ struct Window {
   QTemporaryDir pageFolder;
   RecordingReporter errors;
   inscriber::MainWindow window{pageFolder.path().toStdU16String(), errors};
-  QLineEdit* word = window.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+  QLineEdit* word = window.findChild<QLineEdit*>(QStringLiteral("word-box"));
   inscriber::ThreeStatePictureButton* run =
-      window.findChild<inscriber::ThreeStatePictureButton*>(QStringLiteral("glGraphicButton1"));
+      window.findChild<inscriber::ThreeStatePictureButton*>(QStringLiteral("run-button"));
   inscriber::StyleListView* styles = window.findChild<inscriber::StyleListView*>();
   inscriber::PreviewView* preview = window.findChild<inscriber::PreviewView*>();
   PaintWatcher watcher;

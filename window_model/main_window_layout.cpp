@@ -2,7 +2,6 @@
 #include "window_model/main_window_layout.h"
 
 #include <array>
-#include <cstring>
 
 namespace inscriber {
 namespace {
@@ -29,10 +28,10 @@ constexpr std::array<ControlPlace, 18> kLayout = {{
     ControlRow(kPreview, "CppWebBrowser1", {223, 206, 449, 266}, ControlKind::kPreview),
     ControlRow(kStyleList, "ListView1", {18, 105, 177, 368}, kText, kHand),
     ControlRow(kWordBox, "Edit1", {226, 104, 177, 21}, kText),
-    ControlRow(kFrameStrip, "Panel4", {223, 204, 3, 266}, kStrip),  // left edge of the preview
-    ControlRow(kFrameStrip, "Panel3", {223, 468, 449, 4}, kStrip),  // bottom edge
-    ControlRow(kFrameStrip, "Panel2", {670, 204, 3, 266}, kStrip),  // right edge
-    ControlRow(kFrameStrip, "Panel1", {225, 206, 449, 3}, kStrip),  // top edge
+    ControlRow(kFrameLeft, "Panel4", {223, 204, 3, 266}, kStrip),
+    ControlRow(kFrameBottom, "Panel3", {223, 468, 449, 4}, kStrip),
+    ControlRow(kFrameRight, "Panel2", {670, 204, 3, 266}, kStrip),
+    ControlRow(kFrameTop, "Panel1", {225, 206, 449, 3}, kStrip),
     ControlRow(kHelpBox, "Memo2", {474, 103, 199, 72}, kText),
     // On the skin's bars: the choice right of the word panel's title, its status line right of the
     // preview's title.
@@ -46,30 +45,78 @@ std::span<const ControlPlace> MainWindowLayout() {
   return kLayout;
 }
 
-const ControlPlace* ControlNamed(const char* name) {
+const char* ControlKey(ControlRole role) {
+  switch (role) {
+    case kBackground:
+      return "background";
+    case kSkin:
+      return "skin";
+    case kAboutGlyph:
+      return "about-glyph";
+    case kMinimiseGlyph:
+      return "minimise-glyph";
+    case kCloseGlyph:
+      return "close-glyph";
+    case kRunButton:
+      return "run-button";
+    case kCopyButton:
+      return "copy-button";
+    case kBanner:
+      return "banner";
+    case kPreview:
+      return "preview";
+    case kStyleList:
+      return "style-list";
+    case kWordBox:
+      return "word-box";
+    case kFrameLeft:
+      return "frame-left";
+    case kFrameBottom:
+      return "frame-bottom";
+    case kFrameRight:
+      return "frame-right";
+    case kFrameTop:
+      return "frame-top";
+    case kHelpBox:
+      return "help-box";
+    case kReadingFontChoice:
+      return "reading-font-choice";
+    case kShapeStatus:
+      return "shape-status";
+    case kSavePageLink:
+      return "save-page-link";
+    case kAboutWindowBackground:
+      return "about-background";
+    case kAboutWindowPicture:
+      return "about-picture";
+    case kAboutWindowTextBox:
+      return "about-text-box";
+  }
+  return "";
+}
+
+bool PageHasElementFor(ControlRole role) {
+  return role != kBackground && role != kMinimiseGlyph && role != kCloseGlyph &&
+         role != kAboutWindowBackground;
+}
+
+const ControlPlace* MainWindowControl(ControlRole role) {
   for (const ControlPlace& place : kLayout) {
-    if (std::strcmp(place.name, name) == 0) return &place;
+    if (place.role == role) return &place;
   }
   return nullptr;
 }
 
-const char* NameOf(ControlRole role) {
-  for (const ControlPlace& place : kLayout) {
-    if (place.role == role) return place.name;
-  }
-  return nullptr;
-}
-
-PixelRect PlaceOf(const char* name) {
-  const ControlPlace* control = ControlNamed(name);
+PixelRect PlaceOf(ControlRole role) {
+  const ControlPlace* control = MainWindowControl(role);
   return control != nullptr ? control->geometry : PixelRect{};
 }
 
 PixelRect PreviewVisibleArea() {
-  const PixelRect left = PlaceOf("Panel4");
-  const PixelRect top = PlaceOf("Panel1");
-  const PixelRect right = PlaceOf("Panel2");
-  const PixelRect bottom = PlaceOf("Panel3");
+  const PixelRect left = PlaceOf(kFrameLeft);
+  const PixelRect top = PlaceOf(kFrameTop);
+  const PixelRect right = PlaceOf(kFrameRight);
+  const PixelRect bottom = PlaceOf(kFrameBottom);
   const int visibleLeft = left.left + left.width;
   const int visibleTop = top.top + top.height;
   return {visibleLeft, visibleTop, right.left - visibleLeft, bottom.top - visibleTop};

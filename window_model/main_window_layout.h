@@ -45,7 +45,8 @@ struct ButtonPictures {
   const char* pushed = nullptr;
 };
 
-// What a control is for, which the front ends wire their handlers and their own controls to.
+// What a control is for: the one key by which every front end, the hover texts and the Tab order
+// know it. The page's element ids and the Qt windows' object names are made from it (ControlKey).
 enum class ControlRole {
   kBackground,  // the background strip
   kSkin,        // the window's skin: a press drags the window
@@ -58,54 +59,93 @@ enum class ControlRole {
   kPreview,
   kStyleList,
   kWordBox,
-  kFrameStrip,  // one of the four strips over the preview's edges
+  kFrameLeft,  // the four strips over the preview's edges
+  kFrameBottom,
+  kFrameRight,
+  kFrameTop,
   kHelpBox,
   kReadingFontChoice,  // the drop-down of the font the inscription is read in
   kShapeStatus,        // the line saying whether the selected style keeps its shape in it
+  kSavePageLink,       // the page's own link that saves main.html; the windows have none
   kAboutWindowBackground,
   kAboutWindowPicture,  // closes the About window
   kAboutWindowTextBox,
 };
 
+// Whether the page has an element of its own for the role. It has none for the minimise and close
+// glyphs, since a page cannot minimise or close its browser's window, and it draws the background
+// strip and the About window's background as the backgrounds of the page and of the About box.
+bool PageHasElementFor(ControlRole role);
+
+// Every role, in the order above, for a walk over all of them.
+inline constexpr ControlRole kEveryControlRole[] = {
+    ControlRole::kBackground,
+    ControlRole::kSkin,
+    ControlRole::kAboutGlyph,
+    ControlRole::kMinimiseGlyph,
+    ControlRole::kCloseGlyph,
+    ControlRole::kRunButton,
+    ControlRole::kCopyButton,
+    ControlRole::kBanner,
+    ControlRole::kPreview,
+    ControlRole::kStyleList,
+    ControlRole::kWordBox,
+    ControlRole::kFrameLeft,
+    ControlRole::kFrameBottom,
+    ControlRole::kFrameRight,
+    ControlRole::kFrameTop,
+    ControlRole::kHelpBox,
+    ControlRole::kReadingFontChoice,
+    ControlRole::kShapeStatus,
+    ControlRole::kSavePageLink,
+    ControlRole::kAboutWindowBackground,
+    ControlRole::kAboutWindowPicture,
+    ControlRole::kAboutWindowTextBox,
+};
+
+// The control's key as text, "word-box" for the word box: the page's element id and the Qt
+// object name.
+const char* ControlKey(ControlRole role);
+
 // Pictures are files of window_model/assets, named without a folder.
 struct ControlPlace {
-  const char* name;    // the control's object name
-  PixelRect geometry;  // client coordinates: left, top, width, height
+  ControlRole role = ControlRole::kBackground;
+  const char* formName = nullptr;  // what the original form called the control; never a key
+  PixelRect geometry;              // client coordinates: left, top, width, height
   ControlKind kind = ControlKind::kPicture;
   const char* picture = nullptr;  // a picture control's picture
   PictureFit fit = PictureFit::kCutToControl;
   ButtonPictures buttonPictures;  // a picture button's pictures
   Pointer pointer = Pointer::kOwn;
-  ControlRole role = ControlRole::kBackground;
 };
 
 // The rows of a picture, a picture button and any other control.
-constexpr ControlPlace PictureRow(ControlRole role, const char* name, PixelRect place,
+constexpr ControlPlace PictureRow(ControlRole role, const char* formName, PixelRect place,
                                   const char* picture, Pointer pointer = Pointer::kOwn,
                                   PictureFit fit = PictureFit::kCutToControl) {
-  return {name, place, ControlKind::kPicture, picture, fit, {}, pointer, role};
+  return {role, formName, place, ControlKind::kPicture, picture, fit, {}, pointer};
 }
 
-constexpr ControlPlace ButtonRow(ControlRole role, const char* name, PixelRect place,
+constexpr ControlPlace ButtonRow(ControlRole role, const char* formName, PixelRect place,
                                  ButtonPictures pictures) {
-  return {name, place, ControlKind::kPictureButton, nullptr, {}, pictures, Pointer::kHand, role};
+  return {role,    formName, place,    ControlKind::kPictureButton,
+          nullptr, {},       pictures, Pointer::kHand};
 }
 
-constexpr ControlPlace ControlRow(ControlRole role, const char* name, PixelRect place,
+constexpr ControlPlace ControlRow(ControlRole role, const char* formName, PixelRect place,
                                   ControlKind kind, Pointer pointer = Pointer::kOwn) {
-  return {name, place, kind, nullptr, {}, {}, pointer, role};
+  return {role, formName, place, kind, nullptr, {}, {}, pointer};
 }
 
 std::span<const ControlPlace> MainWindowLayout();
 
-// The named control's row; nullptr for an unknown name.
-const ControlPlace* ControlNamed(const char* name);
+// The main window's row of that role; nullptr for a role the main window has no control of (the
+// page's save link, the About window's controls).
+const ControlPlace* MainWindowControl(ControlRole role);
 
-// The name of the main window's control of that role (the first one, for the frame strips).
-const char* NameOf(ControlRole role);
-
-// The geometry of the named control of the layout; an empty rectangle for an unknown name.
-PixelRect PlaceOf(const char* name);
+// The geometry of the main window's control of that role; an empty rectangle for a role it has no
+// control of.
+PixelRect PlaceOf(ControlRole role);
 
 // The part of the preview that its frame strips leave visible, in client coordinates: the page is
 // shown whole inside it, its first pixel at the strips' inner edges.

@@ -6,32 +6,30 @@
 
 #include <vector>
 
+#include "window_model/main_window_layout.h"
+
 namespace inscriber {
 
 struct TabStop {
-  const char* controlName;  // "SavePage" is the page's own control, its save link
-  bool inWindows;           // false: a stop of the page alone
+  ControlRole role;
+  bool inWindows;  // false: a stop of the page alone
 };
 
 inline constexpr TabStop kTabStops[] = {
-    {"Edit1", true},
-    {"glGraphicButton1", false},
-    {"glGraphicButton2", false},
-    {"CppWebBrowser1", true},
-    {"SavePage", false},
-    {"ListView1", true},
-    {"ComboBox1", true},
-    {"Memo2", true},
-    {"Image5", false},
+    {ControlRole::kWordBox, true},           {ControlRole::kRunButton, false},
+    {ControlRole::kCopyButton, false},       {ControlRole::kPreview, true},
+    {ControlRole::kSavePageLink, false},     {ControlRole::kStyleList, true},
+    {ControlRole::kReadingFontChoice, true}, {ControlRole::kHelpBox, true},
+    {ControlRole::kAboutGlyph, false},
 };
 
 enum class FrontEnd { kWindow, kPage };
 
-// The names of the front end's stops in Tab order.
-inline std::vector<const char*> TabOrder(FrontEnd frontEnd) {
-  std::vector<const char*> order;
+// The front end's stops in Tab order.
+inline std::vector<ControlRole> TabOrder(FrontEnd frontEnd) {
+  std::vector<ControlRole> order;
   for (const TabStop& stop : kTabStops) {
-    if (stop.inWindows || frontEnd == FrontEnd::kPage) order.push_back(stop.controlName);
+    if (stop.inWindows || frontEnd == FrontEnd::kPage) order.push_back(stop.role);
   }
   return order;
 }

@@ -14,20 +14,21 @@ std::string ResultText() {
 
 std::array<HoverText, 12> MakeHoverTexts() {
   return {{
-      {"Edit1",
+      {ControlRole::kWordBox,
        "Введите ваше слово. Можно использовать ТОЛЬКО русские буквы и цифры! Любые другие символы "
        "будут удалены."},
-      {"ListView1", "Здесь можно выбрать тип надписи. Пока только в количестве двух вариантов."},
-      {"Image5", "О программе."},
-      {"Image4", "Свернуть программу."},
-      {"Image3", "Закрыть программу."},
-      {"Panel1", ResultText()},
-      {"Panel2", ResultText()},
-      {"Panel3", ResultText()},
-      {"Panel4", ResultText()},
-      {"glGraphicButton2", "Копирует в буфер обмена результат программы."},
-      {"glGraphicButton1", "Запуск программы с выбранными настройками."},
-      {"ComboBox1",
+      {ControlRole::kStyleList,
+       "Здесь можно выбрать тип надписи. Пока только в количестве двух вариантов."},
+      {ControlRole::kAboutGlyph, "О программе."},
+      {ControlRole::kMinimiseGlyph, "Свернуть программу."},
+      {ControlRole::kCloseGlyph, "Закрыть программу."},
+      {ControlRole::kFrameTop, ResultText()},
+      {ControlRole::kFrameRight, ResultText()},
+      {ControlRole::kFrameBottom, ResultText()},
+      {ControlRole::kFrameLeft, ResultText()},
+      {ControlRole::kCopyButton, "Копирует в буфер обмена результат программы."},
+      {ControlRole::kRunButton, "Запуск программы с выбранными настройками."},
+      {ControlRole::kReadingFontChoice,
        "Шрифт, которым надпись прочтут в записи. Выберите его, и «Запуск» и «Копировать» подберут "
        "знаки клеток так, чтобы надпись не расползалась в этом шрифте."},
   }};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalog/style_folder.h"
+#include "window_model/main_window_layout.h"
 
 namespace inscriber {
 
@@ -41,7 +42,7 @@ std::vector<std::string> OpeningHelpLines(std::span<const inscriber::StyleFilePr
 std::string MissingStyleLine(const std::string& problem);
 
 struct HoverText {
-  const char* controlName;  // the control's object name
+  ControlRole role;
   std::string text;
 };
 

@@ -18,7 +18,7 @@ namespace {
 
 QPlainTextEdit* MakeWalletBox(QWidget* parent) {
   auto* box = new QPlainTextEdit(parent);
-  box->setObjectName(QString::fromLatin1(kAboutTextBox.name));
+  box->setObjectName(QString::fromLatin1(ControlKey(kAboutTextBox.role)));
   box->setGeometry(ToQRect(kAboutTextBox.geometry));
   box->setReadOnly(true);
   // Read-only, yet the lines can be selected and copied.
@@ -38,14 +38,14 @@ QPlainTextEdit* MakeWalletBox(QWidget* parent) {
 }  // namespace
 
 AboutWindow::AboutWindow(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
-  setObjectName(QStringLiteral("Form2"));
+  setObjectName(QStringLiteral("about-window"));
   setModal(true);
   setFont(WindowFont());
   setFixedSize(ToQSize(kAboutWindowSize));
 
   auto picture = [this](const ControlPlace& row) {
     auto* control = new PictureControl(PictureResource(row.picture), row.fit, this);
-    control->setObjectName(QString::fromLatin1(row.name));
+    control->setObjectName(QString::fromLatin1(ControlKey(row.role)));
     control->setGeometry(ToQRect(row.geometry));
     return control;
   };

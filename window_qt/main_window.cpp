@@ -37,7 +37,7 @@ namespace {
 
 template <typename Control>
 Control* Place(Control* control, const ControlPlace& row) {
-  control->setObjectName(QString::fromLatin1(row.name));
+  control->setObjectName(QString::fromLatin1(ControlKey(row.role)));
   control->setGeometry(ToQRect(row.geometry));
   if (row.pointer == Pointer::kHand) {
     control->setCursor(Qt::PointingHandCursor);
@@ -92,7 +92,7 @@ MainWindow::MainWindow(const std::filesystem::path& pageFolder, AvailableStyles 
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       errors_(errors),
       styles_(std::move(styles)) {
-  setObjectName(QStringLiteral("Form1"));
+  setObjectName(QStringLiteral("main-window"));
   setWindowTitle(QApplication::applicationName());
   setFont(WindowFont());
   setFixedSize(ToQSize(kMainWindowSize));
@@ -148,14 +148,10 @@ void MainWindow::BuildControls() {
   runButton_ = ControlOf<ThreeStatePictureButton>(ControlRole::kRunButton);
   copyButton_ = ControlOf<ThreeStatePictureButton>(ControlRole::kCopyButton);
 
-  const std::vector<const char*> tabOrder = TabOrder(FrontEnd::kWindow);
+  const std::vector<ControlRole> tabOrder = TabOrder(FrontEnd::kWindow);
   for (std::size_t stop = 1; stop < tabOrder.size(); ++stop) {
-    setTabOrder(ControlNamed(tabOrder[stop - 1]), ControlNamed(tabOrder[stop]));
+    setTabOrder(ControlOf<QWidget>(tabOrder[stop - 1]), ControlOf<QWidget>(tabOrder[stop]));
   }
-}
-
-QWidget* MainWindow::ControlNamed(const char* name) const {
-  return findChild<QWidget*>(QString::fromLatin1(name));
 }
 
 QWidget* MainWindow::MakeOwnControl(ControlRole role) {
@@ -234,7 +230,7 @@ void MainWindow::ConnectChrome() {
 void MainWindow::AttachHoverHelp() {
   hoverHelp_ = new HoverHelp(*helpBox_);
   for (const HoverText& hover : HoverTexts()) {
-    if (auto* control = findChild<QWidget*>(QString::fromLatin1(hover.controlName))) {
+    if (auto* control = ControlOf<QWidget>(hover.role)) {
       hoverHelp_->Attach(*control, ToQString(hover.text));
     }
   }
@@ -266,7 +262,7 @@ void MainWindow::Start() {
   AfterFirstPaintOf(*preview_->viewport(), [this] { ShowShape(); });
   session_->Start();
   show();
-  ControlNamed(TabOrder(FrontEnd::kWindow).front())->setFocus();
+  ControlOf<QWidget>(TabOrder(FrontEnd::kWindow).front())->setFocus();
 }
 
 void MainWindow::ReportFirstPreviewPaint() {

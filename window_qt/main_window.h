@@ -65,11 +65,10 @@ class MainWindow : public QWidget {
   void BuildControls();
   // The window's own control of that role: the preview, the style list, the word box, the help box.
   QWidget* MakeOwnControl(ControlRole role);
-  QWidget* ControlNamed(const char* name) const;
   // The control of the layout table with that role.
   template <typename Control>
   Control* ControlOf(ControlRole role) const {
-    return findChild<Control*>(QString::fromLatin1(NameOf(role)));
+    return findChild<Control*>(QString::fromLatin1(ControlKey(role)));
   }
   void ConnectChrome();
   void AttachHoverHelp();

@@ -90,14 +90,14 @@ void MainWindow::BuildPictures() {
     } else {
       continue;
     }
-    // Every graphic control is found by its name, for its hover text and its handlers.
-    graphicByName_[row.name] = &graphics_->Add(std::move(control));
+    // Every graphic control is found by its role, for its hover text and its handlers.
+    graphicByRole_[row.role] = &graphics_->Add(std::move(control));
   }
   auto pictureOf = [this](ControlRole role) {
-    return static_cast<PictureControl*>(graphicByName_.at(NameOf(role)));
+    return static_cast<PictureControl*>(graphicByRole_.at(role));
   };
   auto buttonOf = [this](ControlRole role) {
-    return static_cast<ThreeStateButton*>(graphicByName_.at(NameOf(role)));
+    return static_cast<ThreeStateButton*>(graphicByRole_.at(role));
   };
   pictureOf(ControlRole::kSkin)->onPress = [this](MouseButton pressed) {
     DragWindowBySkin(window_, pressed);
@@ -146,11 +146,12 @@ void MainWindow::BuildWindowedControls(std::span<const inscriber::Style> styles,
     } else {
       continue;
     }
-    windowByName_[row.name] = control;
+    windowByRole_[row.role] = control;
     windowedInOrder_.push_back(control);
   }
   std::vector<HWND> tabOrder;
-  for (const char* name : TabOrder(FrontEnd::kWindow)) tabOrder.push_back(windowByName_.at(name));
+  for (const ControlRole role : TabOrder(FrontEnd::kWindow))
+    tabOrder.push_back(windowByRole_.at(role));
   SetTabOrder(window_, std::move(tabOrder));
 }
 
@@ -165,8 +166,8 @@ void MainWindow::SetScale(DisplayScale scale) {
   scale_ = scale;
   graphics_->SetScale(scale);
   const HFONT font = WindowFont(scale);
-  for (const auto& [name, control] : windowByName_) {
-    const PixelRect place = scale.Scaled(PlaceOf(name.c_str()));
+  for (const auto& [role, control] : windowByRole_) {
+    const PixelRect place = scale.Scaled(PlaceOf(role));
     if (control == styleList_->Handle()) {
       styleList_->SetScale(place, font, scale);
     } else if (control == preview_->Handle()) {
@@ -187,12 +188,11 @@ void MainWindow::SetScale(DisplayScale scale) {
 void MainWindow::AttachHoverHelp(std::span<const std::string> openingLines, bool skippedFiles) {
   hoverHelp_ = std::make_unique<HoverHelp>(helpBox_, openingLines, skippedFiles);
   for (const HoverText& hover : HoverTexts()) {
-    if (const auto graphic = graphicByName_.find(hover.controlName);
-        graphic != graphicByName_.end()) {
+    if (const auto graphic = graphicByRole_.find(hover.role); graphic != graphicByRole_.end()) {
       graphic->second->onMouseMove = hoverHelp_->WriterOf(hover.text);
       graphic->second->onMouseLeave = hoverHelp_->LeaveWriter();
-    } else if (const auto windowed = windowByName_.find(hover.controlName);
-               windowed != windowByName_.end()) {
+    } else if (const auto windowed = windowByRole_.find(hover.role);
+               windowed != windowByRole_.end()) {
       WatchMouseMoves(windowed->second, hoverHelp_->WriterOf(hover.text),
                       hoverHelp_->LeaveWriter());
     }
@@ -205,7 +205,7 @@ void MainWindow::Start() {
   endsProgramOnClose_ = true;
   ShowWindow(window_, SW_SHOW);
   UpdateWindow(window_);
-  SetFocus(windowByName_.at(TabOrder(FrontEnd::kWindow).front()));
+  SetFocus(windowByRole_.at(TabOrder(FrontEnd::kWindow).front()));
 }
 
 void MainWindow::RunSelectedStyle() {

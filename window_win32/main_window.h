@@ -78,8 +78,8 @@ class MainWindow : public MessageHandler {
   Win32ClipboardSink clipboard_;
   std::vector<std::unique_ptr<EmbeddedPicture>> pictures_;
   std::unique_ptr<GraphicControlHost> graphics_;
-  std::unordered_map<std::string, GraphicControl*> graphicByName_;
-  std::unordered_map<std::string, HWND> windowByName_;
+  std::unordered_map<ControlRole, GraphicControl*> graphicByRole_;
+  std::unordered_map<ControlRole, HWND> windowByRole_;
   std::vector<HWND> windowedInOrder_;
   std::unique_ptr<PreviewView> preview_;
   std::unique_ptr<StyleList> styleList_;

@@ -1,5 +1,5 @@
-// The windows' text controls: the word box (Edit1), whose Enter runs, and the read-only boxes (the
-// help box Memo2 and the About window's text), whose lines wrap at their width.
+// The windows' text controls: the word box, whose Enter runs, and the read-only boxes (the
+// help box and the About window's text), whose lines wrap at their width.
 #pragma once
 
 #include <windows.h>

@@ -72,7 +72,7 @@ async function trace(browser, letters, style) {
   await new Promise((resolve) => setTimeout(resolve, 500));
   await page.tracing.start({ categories: CATEGORIES });
   await clickRun(page);
-  await page.waitForSelector('#Form1:not([aria-busy])', { timeout: 600000 });
+  await page.waitForSelector('#main-window:not([aria-busy])', { timeout: 600000 });
   await new Promise((resolve) => setTimeout(resolve, 1500));
   const { traceEvents: events } = JSON.parse(new TextDecoder().decode(await page.tracing.stop()));
   await page.close();

@@ -16,8 +16,8 @@ export async function openWithLongWord(browser, letters, style, { browserClipboa
   }
   await page.goto(pageUrl);
   await page.waitForSelector('html[data-ready="true"]');
-  await page.click(`#ListView1 [data-style="${style}"]`);
-  await page.$eval('#Edit1', (box, text) => (box.value = text), wordOf(letters));
+  await page.click(`#style-list [data-style="${style}"]`);
+  await page.$eval('#word-box', (box, text) => (box.value = text), wordOf(letters));
   return page;
 }
 
@@ -25,12 +25,12 @@ export async function openWithLongWord(browser, letters, style, { browserClipboa
 // answers the time of the click on the page's clock.
 export async function clickRun(page) {
   await page.evaluate(() => {
-    document.getElementById('glGraphicButton1').addEventListener(
+    document.getElementById('run-button').addEventListener(
       'click',
       () => (window.runClickedAt = performance.now()),
       { capture: true, once: true },
     );
   });
-  await page.click('#glGraphicButton1');
+  await page.click('#run-button');
   return page.evaluate(() => window.runClickedAt);
 }

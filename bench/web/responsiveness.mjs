@@ -58,11 +58,11 @@ async function measure(browser, letters, style) {
       last = now;
     }, 10);
     window.frameLoaded = new Promise((resolve) =>
-      document.getElementById('CppWebBrowser1').addEventListener('load', () => resolve(performance.now()), { once: true }),
+      document.getElementById('preview').addEventListener('load', () => resolve(performance.now()), { once: true }),
     );
   });
   const clicked = await clickRun(page);
-  await page.waitForSelector('#Form1:not([aria-busy])', { timeout: 600000 });
+  await page.waitForSelector('#main-window:not([aria-busy])', { timeout: 600000 });
   const handedOver = await page.evaluate(() => performance.now());
   const frameLoaded = await page.evaluate(() => window.frameLoaded);
   await new Promise((resolve) => setTimeout(resolve, 1000));

@@ -15,7 +15,7 @@ namespace inscriber::testing {
 WindowDriver::WindowDriver(const std::filesystem::path& pageFolder) : pageFolder_(pageFolder) {
   window_ = std::make_unique<inscriber::MainWindow>(pageFolder, errors_);
   window_->Start();
-  edit_ = window_->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+  edit_ = window_->findChild<QLineEdit*>(QStringLiteral("word-box"));
   QCoreApplication::processEvents();
 }
 
@@ -41,16 +41,16 @@ void WindowDriver::Type(const QString& text) {
 }
 
 void WindowDriver::SelectStyle(int index) {
-  window_->findChild<inscriber::StyleListView*>(QStringLiteral("ListView1"))->SelectStyle(index);
+  window_->findChild<inscriber::StyleListView*>(QStringLiteral("style-list"))->SelectStyle(index);
 }
 
 void WindowDriver::ClickRun() {
-  Click("glGraphicButton1");
+  Click("run-button");
   // A long word renders on a worker thread: its result is what the click leads to.
   while (window_->Rendering()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 void WindowDriver::ClickCopy() {
-  Click("glGraphicButton2");
+  Click("copy-button");
 }
 
 void WindowDriver::Click(const char* button) {

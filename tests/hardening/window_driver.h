@@ -1,5 +1,5 @@
-// Drives the main window in process as a user does: types or pastes into Edit1, picks a style in
-// ListView1 and clicks Run (glGraphicButton1) and Copy (glGraphicButton2); errors are recorded.
+// Drives the main window in process as a user does: types or pastes into word-box, picks a style in
+// style-list and clicks Run (run-button) and Copy (copy-button); errors are recorded.
 #pragma once
 
 #include <QString>

@@ -1,4 +1,4 @@
-// The window against hostile words pasted or typed into Edit1: unpaired surrogates, controls,
+// The window against hostile words pasted or typed into word-box: unpaired surrogates, controls,
 // direction marks, spaces only, refused characters only and very long words. Each Run shows the
 // cleaned word and either its page and clipboard text or "Range check error", and the window
 // stays usable.
@@ -82,7 +82,7 @@ class WindowHostileInput : public ::testing::Test {
                         const std::string& previousPage, const QString& previousClipboard) {
     const std::u32string kept = AdmitLetters(cleaned.value_or(U""), style.admits).text;
     EXPECT_TRUE(window_->Word().toStdU32String() == kept)
-        << "Edit1 holds " << window_->Word().size() << " units, not the cleaned word of "
+        << "word-box holds " << window_->Word().size() << " units, not the cleaned word of "
         << kept.size() << " characters";
     if (!cleaned) {
       EXPECT_EQ(window_->Errors().messages, QStringList{QString::fromUtf8(kRangeCheckError)});

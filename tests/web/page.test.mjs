@@ -88,26 +88,26 @@ const clipboardWrites = () => page.evaluate(() => window.clipboardWrites);
 const lastClipboardText = async () => (await clipboardWrites()).at(-1);
 
 async function typeWord(word) {
-  await page.click('#Edit1', { clickCount: 3 });
+  await page.click('#word-box', { clickCount: 3 });
   await page.keyboard.press('Backspace');
-  await page.type('#Edit1', word);
+  await page.type('#word-box', word);
 }
 
-const pickStyle = (style) => page.click(`#ListView1 [data-style="${style}"]`);
+const pickStyle = (style) => page.click(`#style-list [data-style="${style}"]`);
 // The page works in the background: a click is done once the window is no longer busy.
-const settled = () => page.waitForSelector('#Form1:not([aria-busy])', { timeout: 60000 });
-const run = () => page.click('#glGraphicButton1').then(settled);
-const copy = () => page.click('#glGraphicButton2').then(settled);
-const wordBoxText = () => page.$eval('#Edit1', (box) => box.value);
+const settled = () => page.waitForSelector('#main-window:not([aria-busy])', { timeout: 60000 });
+const run = () => page.click('#run-button').then(settled);
+const copy = () => page.click('#copy-button').then(settled);
+const wordBoxText = () => page.$eval('#word-box', (box) => box.value);
 
 async function centreOf(selector) {
   const box = await (await page.$(selector)).boundingBox();
   return [box.x + box.width / 2, box.y + box.height / 2];
 }
 
-// The bytes behind the SavePage link, which downloads them as main.html.
+// The bytes behind the save-page-link link, which downloads them as main.html.
 async function savedPage() {
-  const { name, base64 } = await page.$eval('#SavePage', async (link) => {
+  const { name, base64 } = await page.$eval('#save-page-link', async (link) => {
     const bytes = new Uint8Array(await (await fetch(link.href)).arrayBuffer());
     let binary = '';
     for (const byte of bytes) binary += String.fromCharCode(byte);
@@ -119,7 +119,7 @@ async function savedPage() {
 
 // What the browser drew in the preview frame: the document's encoding, title and row lines.
 async function previewFrame() {
-  const handle = await page.$('#CppWebBrowser1');
+  const handle = await page.$('#preview');
   const frame = await handle.contentFrame();
   await frame.waitForFunction(() => document.readyState === 'complete');
   return frame.evaluate(() => ({
@@ -180,7 +180,7 @@ test('Run in each style: cleaned word, clipboard, preview frame and saved bytes'
 test('a page of several megabytes reaches the frame and the saved file whole', async () => {
   const word = 'Широкаянадпись'.repeat(1000);
   await pickStyle('old');
-  await page.$eval('#Edit1', (box, text) => (box.value = text), word);
+  await page.$eval('#word-box', (box, text) => (box.value = text), word);
   await run();
   const saved = await savedPage();
   assert.ok(saved.length > 2 * 1024 * 1024, `${saved.length} bytes`);
@@ -192,7 +192,7 @@ test('a page of several megabytes reaches the frame and the saved file whole', a
 
 test('a page too long to lay out at once is previewed by the beginnings of its rows', async () => {
   const word = 'Пример0ёЖ'.repeat(10000);
-  await page.$eval('#Edit1', (box, text) => (box.value = text), word);
+  await page.$eval('#word-box', (box, text) => (box.value = text), word);
   await run();
   const saved = await savedPage();
   assert.ok(saved.length > 8 * 1024 * 1024, `${saved.length} bytes`);
@@ -203,7 +203,7 @@ test('a page too long to lay out at once is previewed by the beginnings of its r
   assert.equal(frame.title, word);
   const rows = lines(nativeText(word, 'standard', 'rows'));
   assert.deepEqual(frame.rows, rows.map((row) => row.slice(0, 4000)));
-  assert.match(await page.$eval('#Memo2', (box) => box.textContent), /первые 4\s000 знаков/);
+  assert.match(await page.$eval('#help-box', (box) => box.textContent), /первые 4\s000 знаков/);
   await page.screenshot({ path: path.join(screenshotFolder, 'page-long-word-1280x800.png') });
   // A page that fits is shown whole again, without the note.
   await typeWord('Да');
@@ -216,7 +216,7 @@ test('the style list shows every style in the session\'s order, each with its na
     .split('\n')
     .filter((line) => line !== '')
     .map((line) => line.trim().match(/^\S+\s+([^:]+):/)[1]);
-  const items = await page.$$eval('#ListView1 [data-style]', (elements) =>
+  const items = await page.$$eval('#style-list [data-style]', (elements) =>
     elements.map((item) => ({
       style: item.dataset.style,
       role: item.getAttribute('role'),
@@ -229,7 +229,7 @@ test('the style list shows every style in the session\'s order, each with its na
     assert.equal(item.role, 'option');
     assert.deepEqual(item.picture, [128, 128], `${item.style} has its picture`);
   }
-  const list = await page.$eval('#ListView1', (box) => ({
+  const list = await page.$eval('#style-list', (box) => ({
     role: box.getAttribute('role'),
     scrollWidth: box.scrollWidth,
     clientWidth: box.clientWidth,
@@ -240,7 +240,7 @@ test('the style list shows every style in the session\'s order, each with its na
   assert.equal(list.role, 'listbox');
   assert.ok(list.scrollHeight > list.clientHeight, 'the list scrolls down');
   assert.ok(list.scrollWidth <= list.clientWidth && list.overflowX === 'hidden', 'and never sideways');
-  await page.$eval('#ListView1', (box) => (box.scrollTop = box.scrollHeight));
+  await page.$eval('#style-list', (box) => (box.scrollTop = box.scrollHeight));
   await page.screenshot({ path: path.join(screenshotFolder, 'page-style-list-end-1280x800.png') });
 });
 
@@ -280,7 +280,7 @@ test('Copy of a style never run and a Run of spaces leave the clipboard alone', 
 test('Run and Copy ask for the clipboard during the click or the key, the text following', async () => {
   await typeWord('Ура');
   await run();
-  await page.focus('#Edit1');
+  await page.focus('#word-box');
   await page.keyboard.press('Enter');
   await settled();
   await copy();
@@ -289,18 +289,18 @@ test('Run and Copy ask for the clipboard during the click or the key, the text f
 });
 
 test('the style list answers the keyboard, down to its last item', async () => {
-  await page.focus('#ListView1 [data-style="standard"]');
+  await page.focus('#style-list [data-style="standard"]');
   await page.keyboard.press('ArrowDown');
   const selected = () =>
-    page.$$eval('#ListView1 [aria-selected="true"]', (items) => items.map((item) => item.dataset.style));
+    page.$$eval('#style-list [aria-selected="true"]', (items) => items.map((item) => item.dataset.style));
   assert.deepEqual(await selected(), ['old']);
   await page.keyboard.press('ArrowUp');
   assert.deepEqual(await selected(), ['standard']);
   for (let step = 1; step < STYLES.length + 2; step += 1) await page.keyboard.press('ArrowDown');
   assert.deepEqual(await selected(), [STYLES.at(-1)]);
   const shown = await page.evaluate(() => {
-    const list = document.getElementById('ListView1').getBoundingClientRect();
-    const item = document.querySelector('#ListView1 [aria-selected="true"]').getBoundingClientRect();
+    const list = document.getElementById('style-list').getBoundingClientRect();
+    const item = document.querySelector('#style-list [aria-selected="true"]').getBoundingClientRect();
     return item.top >= list.top - 1 && item.bottom <= list.bottom + 1;
   });
   assert.ok(shown, 'the selected item is scrolled into the list');
@@ -333,15 +333,15 @@ test('at 360 px one column, nothing cut off, a wide inscription scrolls inside t
   await typeWord('Широкаянадпись');
   await run();
   const layout = await page.evaluate(() => {
-    const ids = ['Edit1', 'ListView1', 'glGraphicButton1', 'glGraphicButton2', 'Memo2',
-      'CppWebBrowser1', 'SavePage'];
+    const ids = ['word-box', 'style-list', 'run-button', 'copy-button', 'help-box',
+      'preview', 'save-page-link'];
     return {
       pageWidth: document.documentElement.scrollWidth,
       boxes: ids.map((id) => {
         const box = document.getElementById(id).getBoundingClientRect();
         return { id, left: box.left, right: box.right, width: box.width, height: box.height };
       }),
-      items: [...document.querySelectorAll('#ListView1 [data-style]')].map((item) => {
+      items: [...document.querySelectorAll('#style-list [data-style]')].map((item) => {
         const box = item.getBoundingClientRect();
         return { left: box.left, right: box.right };
       }),
@@ -351,7 +351,7 @@ test('at 360 px one column, nothing cut off, a wide inscription scrolls inside t
   for (const box of [...layout.boxes, ...layout.items]) {
     assert.ok(box.left >= 0 && box.right <= 360, `${JSON.stringify(box)} is cut off`);
   }
-  const column = layout.boxes.filter(({ id }) => ['Edit1', 'ListView1', 'Memo2', 'CppWebBrowser1'].includes(id));
+  const column = layout.boxes.filter(({ id }) => ['word-box', 'style-list', 'help-box', 'preview'].includes(id));
   for (const box of column) assert.ok(box.width >= 300, `${box.id} is a column of the page`);
   const frame = await previewFrame();
   assert.ok(frame.scrollWidth > frame.clientWidth, 'the inscription scrolls inside the preview');
@@ -390,8 +390,8 @@ test('a clipboard the browser does not give is reported in words, not as script 
 });
 
 test('the About window is modal: the focus stays in it, the window beneath does nothing', async () => {
-  await page.click('#Image5');
-  const focusInAbout = () => page.evaluate(() => document.getElementById('Form2').contains(document.activeElement));
+  await page.click('#about-glyph');
+  const focusInAbout = () => page.evaluate(() => document.getElementById('about-window').contains(document.activeElement));
   assert.ok(await focusInAbout(), 'the About window takes the focus');
   for (const key of ['Tab', 'Tab', 'Tab']) {
     await page.keyboard.press(key);
@@ -402,20 +402,20 @@ test('the About window is modal: the focus stays in it, the window beneath does 
   await page.keyboard.up('Shift');
   assert.ok(await focusInAbout(), 'Shift+Tab keeps the focus in the About window');
   // A click on Run beneath, and Enter, reach nothing.
-  await page.mouse.click(...(await centreOf('#glGraphicButton1')));
+  await page.mouse.click(...(await centreOf('#run-button')));
   await page.keyboard.press('Enter');
   await new Promise((resolve) => setTimeout(resolve, 300));
   assert.deepEqual(await clipboardWrites(), []);
   await page.keyboard.press('Escape');
-  assert.equal(await page.$eval('#Form2', (box) => box.hidden), true);
-  assert.equal(await page.evaluate(() => document.activeElement.id), 'Image5', 'the focus is back');
+  assert.equal(await page.$eval('#about-window', (box) => box.hidden), true);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'about-glyph', 'the focus is back');
   await run();
   await page.waitForFunction(() => window.clipboardWrites.length > 0, { timeout: 10000 });
 });
 
 test('a Run while a render is running supersedes it: the last word wins', async () => {
-  const setWord = (word) => page.$eval('#Edit1', (box, text) => (box.value = text), word);
-  const press = () => page.click('#glGraphicButton1');
+  const setWord = (word) => page.$eval('#word-box', (box, text) => (box.value = text), word);
+  const press = () => page.click('#run-button');
   await setWord('Ж'.repeat(100000));
   await press();
   await setWord('Широкая'.repeat(10000));
@@ -443,7 +443,7 @@ async function galleryShowing(word) {
 }
 
 const typeIntoBox = (word) =>
-  page.$eval('#Edit1', (box, text) => {
+  page.$eval('#word-box', (box, text) => {
     box.value = text;
     box.dispatchEvent(new Event('input'));
   }, word);

@@ -34,7 +34,7 @@ class ChromeTest : public MainWindowTest {
 };
 
 TEST_F(ChromeTest, PictureButtonShowsItsFacesAndClicksOnlyWithoutLeaving) {
-  auto* button = Find<ThreeStatePictureButton>("glGraphicButton2");
+  auto* button = Find<ThreeStatePictureButton>("copy-button");
   int clicks = 0;
   QObject::connect(button, &ThreeStatePictureButton::clicked, [&clicks] { ++clicks; });
   EXPECT_EQ(button->CurrentFace(), Face::kPassive);
@@ -61,7 +61,7 @@ TEST_F(ChromeTest, PictureButtonShowsItsFacesAndClicksOnlyWithoutLeaving) {
 }
 
 TEST_F(ChromeTest, SkinDragsTheWindowWithAnyButton) {
-  QWidget* skin = Find("Image2");
+  QWidget* skin = Find("skin");
   for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
     const QPoint before = window_->pos();
     Send(skin, QEvent::MouseButtonPress, {300, 90}, button, button);
@@ -72,7 +72,7 @@ TEST_F(ChromeTest, SkinDragsTheWindowWithAnyButton) {
 }
 
 TEST_F(ChromeTest, EachDragEndsWhenItsButtonIsReleased) {
-  QWidget* skin = Find("Image2");
+  QWidget* skin = Find("skin");
   const QPoint start = window_->pos();
   Send(skin, QEvent::MouseButtonPress, {300, 90}, Qt::RightButton, Qt::RightButton);
   Send(skin, QEvent::MouseButtonPress, {300, 90}, Qt::LeftButton, Qt::RightButton | Qt::LeftButton);
@@ -93,7 +93,7 @@ TEST_F(ChromeTest, TheFocusedControlIsMarked) {
   auto* marker = window_->findChild<FocusMarker*>();
   ASSERT_NE(marker, nullptr);
   QApplication::setActiveWindow(window_.get());
-  for (const char* name : {"Edit1", "CppWebBrowser1", "ListView1", "Memo2"}) {
+  for (const char* name : {"word-box", "preview", "style-list", "help-box"}) {
     SCOPED_TRACE(name);
     QWidget* control = Find(name);
     control->setFocus(Qt::TabFocusReason);
@@ -114,11 +114,12 @@ TEST_F(ChromeTest, TheFocusedControlIsMarked) {
 
 TEST_F(ChromeTest, GlyphsAndBannerOpenAboutMinimiseAndClose) {
   AboutWindow& about = window_->About();
-  for (const char* opener : {"Image5", "Image6"}) {
+  for (const char* opener : {"about-glyph", "banner"}) {
     bool shownModal = false;
     QTimer::singleShot(0, [&] {
       shownModal = about.isVisible() && QApplication::activeModalWidget() == &about;
-      QTest::mouseClick(about.findChild<PictureControl*>(QStringLiteral("Image1")), Qt::LeftButton);
+      QTest::mouseClick(about.findChild<PictureControl*>(QStringLiteral("about-picture")),
+                        Qt::LeftButton);
     });
     QTest::mouseClick(Find(opener), Qt::LeftButton);
     EXPECT_TRUE(shownModal) << opener;
@@ -126,11 +127,11 @@ TEST_F(ChromeTest, GlyphsAndBannerOpenAboutMinimiseAndClose) {
   }
   EXPECT_TRUE(window_->isVisible());
 
-  QTest::mouseClick(Find("Image4"), Qt::LeftButton);
+  QTest::mouseClick(Find("minimise-glyph"), Qt::LeftButton);
   EXPECT_TRUE(window_->isMinimized());
   window_->showNormal();
 
-  QTest::mouseClick(Find("Image3"), Qt::LeftButton);
+  QTest::mouseClick(Find("close-glyph"), Qt::LeftButton);
   EXPECT_FALSE(window_->isVisible());
   EXPECT_TRUE(std::filesystem::exists(PagePath())) << "main.html stays";
 }
@@ -141,14 +142,14 @@ TEST_F(ChromeTest, AboutWindowHoldsItsPictureAndTheWalletLines) {
   EXPECT_TRUE(about.isModal());
   EXPECT_EQ(about.size(), QSize(483, 312));
 
-  auto* picture = about.findChild<PictureControl*>(QStringLiteral("Image1"));
+  auto* picture = about.findChild<PictureControl*>(QStringLiteral("about-picture"));
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->geometry(), QRect(0, 0, 480, 306));
-  auto* background = about.findChild<PictureControl*>(QStringLiteral("Image2"));
+  auto* background = about.findChild<PictureControl*>(QStringLiteral("about-background"));
   ASSERT_NE(background, nullptr);
   EXPECT_EQ(background->geometry(), QRect(0, 0, 651, 500));
 
-  auto* wallets = about.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+  auto* wallets = about.findChild<QPlainTextEdit*>(QStringLiteral("about-text-box"));
   ASSERT_NE(wallets, nullptr);
   EXPECT_EQ(wallets->geometry(), QRect(25, 247, 417, 45));
   EXPECT_TRUE(wallets->isReadOnly());

@@ -43,10 +43,10 @@ TEST_F(MainWindowTest, TheWindowAndItsTextFollowTheDisplayScale) {
 
   // "Пример" in the 11-pixel window font stands 11 pixels from the top of П to the foot of р at
   // 100 %; a font kept at its 100 % glyphs would stand half as tall at 200 %.
-  const QImage word = Find<QLineEdit>("Edit1")->grab().toImage();
+  const QImage word = Find<QLineEdit>("word-box")->grab().toImage();
   EXPECT_NEAR(InkHeight(word) / scale, 10.5, 1.0) << "device rows " << InkHeight(word);
 
-  auto* list = Find<QListWidget>("ListView1");
+  auto* list = Find<QListWidget>("style-list");
   EXPECT_EQ(list->visualItemRect(list->item(0)).width() <= list->viewport()->width(), true)
       << "the style list needs no horizontal scrolling";
 }

@@ -19,7 +19,7 @@ class HoverHelpTest : public MainWindowTest {
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(target, &move);
   }
-  QString HelpText() { return Find<QPlainTextEdit>("Memo2")->toPlainText(); }
+  QString HelpText() { return Find<QPlainTextEdit>("help-box")->toPlainText(); }
 };
 
 TEST_F(HoverHelpTest, EachControlShowsItsTextAlone) {
@@ -29,22 +29,23 @@ TEST_F(HoverHelpTest, EachControlShowsItsTextAlone) {
     const char* control;
     QString text;
   } cases[] = {
-      {"Edit1", QStringLiteral("Введите ваше слово. Можно использовать ТОЛЬКО русские буквы и "
-                               "цифры! Любые другие символы будут удалены.")},
-      {"ListView1",
+      {"word-box", QStringLiteral("Введите ваше слово. Можно использовать ТОЛЬКО русские буквы и "
+                                  "цифры! Любые другие символы будут удалены.")},
+      {"style-list",
        QStringLiteral("Здесь можно выбрать тип надписи. Пока только в количестве двух вариантов.")},
-      {"Image5", QStringLiteral("О программе.")},
-      {"Image4", QStringLiteral("Свернуть программу.")},
-      {"Image3", QStringLiteral("Закрыть программу.")},
-      {"Panel1", result},
-      {"Panel2", result},
-      {"Panel3", result},
-      {"Panel4", result},
-      {"glGraphicButton2", QStringLiteral("Копирует в буфер обмена результат программы.")},
-      {"glGraphicButton1", QStringLiteral("Запуск программы с выбранными настройками.")},
-      {"ComboBox1", QStringLiteral("Шрифт, которым надпись прочтут в записи. Выберите его, и "
-                                   "«Запуск» и «Копировать» подберут знаки клеток так, чтобы "
-                                   "надпись не расползалась в этом шрифте.")},
+      {"about-glyph", QStringLiteral("О программе.")},
+      {"minimise-glyph", QStringLiteral("Свернуть программу.")},
+      {"close-glyph", QStringLiteral("Закрыть программу.")},
+      {"frame-top", result},
+      {"frame-right", result},
+      {"frame-bottom", result},
+      {"frame-left", result},
+      {"copy-button", QStringLiteral("Копирует в буфер обмена результат программы.")},
+      {"run-button", QStringLiteral("Запуск программы с выбранными настройками.")},
+      {"reading-font-choice",
+       QStringLiteral("Шрифт, которым надпись прочтут в записи. Выберите его, и "
+                      "«Запуск» и «Копировать» подберут знаки клеток так, чтобы "
+                      "надпись не расползалась в этом шрифте.")},
   };
   for (const auto& testCase : cases) {
     MoveOver(testCase.control);
@@ -54,15 +55,16 @@ TEST_F(HoverHelpTest, EachControlShowsItsTextAlone) {
 
 TEST_F(HoverHelpTest, OtherControlsLeaveTheLastText) {
   EXPECT_EQ(HelpText().split(QLatin1Char('\n')).size(), 4) << "four opening lines";
-  for (const char* silent : {"Image1", "Image2", "Image6", "CppWebBrowser1", "Memo2", "Label1"}) {
+  for (const char* silent :
+       {"background", "skin", "banner", "preview", "help-box", "shape-status"}) {
     MoveOver(silent);
     EXPECT_EQ(HelpText().split(QLatin1Char('\n')).size(), 4) << silent;
   }
 
-  MoveOver("Edit1");
-  MoveOver("ListView1");
+  MoveOver("word-box");
+  MoveOver("style-list");
   const QString listText = HelpText();
-  for (const char* silent : {"Image2", "Image6", "CppWebBrowser1"}) {
+  for (const char* silent : {"skin", "banner", "preview"}) {
     MoveOver(silent);
     EXPECT_EQ(HelpText(), listText) << silent;
   }

@@ -55,25 +55,25 @@ TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThem) {
       ToQString(OpeningHelpLines().back());
   // In creation order, which is also the stacking order from the bottom.
   const ExpectedControl expected[] = {
-      {"Image1", {0, 0, 1000, 800}, {1, 800}, {}, false},
-      {"Image2", {0, 0, 705, 532}, {700, 499}, {}, false},
-      {"Image5", {654, 5, 14, 10}, {14, 14}, {}, false},
-      {"Image4", {668, 5, 14, 14}, {14, 14}, {}, false},
-      {"Image3", {682, 5, 14, 14}, {14, 14}, {}, false},
-      {"glGraphicButton1", {215, 135, 86, 31}, {}, {}, false},
-      {"glGraphicButton2", {305, 135, 106, 31}, {}, {}, false},
-      {"Image6", {0, 0, 571, 75}, {571, 75}, {}, false},
+      {"background", {0, 0, 1000, 800}, {1, 800}, {}, false},
+      {"skin", {0, 0, 705, 532}, {700, 499}, {}, false},
+      {"about-glyph", {654, 5, 14, 10}, {14, 14}, {}, false},
+      {"minimise-glyph", {668, 5, 14, 14}, {14, 14}, {}, false},
+      {"close-glyph", {682, 5, 14, 14}, {14, 14}, {}, false},
+      {"run-button", {215, 135, 86, 31}, {}, {}, false},
+      {"copy-button", {305, 135, 106, 31}, {}, {}, false},
+      {"banner", {0, 0, 571, 75}, {571, 75}, {}, false},
       // The view takes the part of the browser control's place that its frame strips leave visible.
-      {"CppWebBrowser1", {226, 209, 444, 259}, {}, {}, false},
-      {"ListView1", {18, 105, 177, 368}, {}, BuiltInStyleNames(), true},
-      {"Edit1", {226, 104, 177, 21}, {}, QStringLiteral("Пример"), true},
-      {"Panel4", {223, 204, 3, 266}, {}, {}, true},
-      {"Panel3", {223, 468, 449, 4}, {}, {}, true},
-      {"Panel2", {670, 204, 3, 266}, {}, {}, true},
-      {"Panel1", {225, 206, 449, 3}, {}, {}, true},
-      {"Memo2", {474, 103, 199, 72}, {}, helpLines, true},
-      {"ComboBox1", {290, 84, 162, 17}, {}, {}, true},
-      {"Label1", {306, 187, 260, 15}, {}, {}, false},
+      {"preview", {226, 209, 444, 259}, {}, {}, false},
+      {"style-list", {18, 105, 177, 368}, {}, BuiltInStyleNames(), true},
+      {"word-box", {226, 104, 177, 21}, {}, QStringLiteral("Пример"), true},
+      {"frame-left", {223, 204, 3, 266}, {}, {}, true},
+      {"frame-bottom", {223, 468, 449, 4}, {}, {}, true},
+      {"frame-right", {670, 204, 3, 266}, {}, {}, true},
+      {"frame-top", {225, 206, 449, 3}, {}, {}, true},
+      {"help-box", {474, 103, 199, 72}, {}, helpLines, true},
+      {"reading-font-choice", {290, 84, 162, 17}, {}, {}, true},
+      {"shape-status", {306, 187, 260, 15}, {}, {}, false},
   };
 
   qsizetype previousStackIndex = -1;
@@ -104,22 +104,22 @@ TEST_F(MainWindowTest, WindowIsBorderlessFixedAndStartsTypingInTheWord) {
   EXPECT_EQ(window_->minimumSize(), window_->maximumSize());
   EXPECT_EQ(window_->font().pixelSize(), 11);
 
-  auto* edit = Find<QLineEdit>("Edit1");
+  auto* edit = Find<QLineEdit>("word-box");
   EXPECT_FALSE(edit->hasFrame());
-  auto* help = Find<QPlainTextEdit>("Memo2");
+  auto* help = Find<QPlainTextEdit>("help-box");
   EXPECT_TRUE(help->isReadOnly());
   EXPECT_EQ(help->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   EXPECT_EQ(help->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   EXPECT_EQ(help->lineWrapMode(), QPlainTextEdit::WidgetWidth);
 
-  auto* list = Find<QListWidget>("ListView1");
+  auto* list = Find<QListWidget>("style-list");
   EXPECT_EQ(list->viewMode(), QListView::IconMode);
   EXPECT_EQ(list->iconSize(), QSize(128, 128));
   for (int row = 0; row < list->count(); ++row) {
     EXPECT_FALSE(list->item(row)->icon().isNull()) << "every style has its picture";
   }
   for (const char* handCursor :
-       {"Image5", "Image4", "Image3", "glGraphicButton1", "glGraphicButton2", "Image6"}) {
+       {"about-glyph", "minimise-glyph", "close-glyph", "run-button", "copy-button", "banner"}) {
     EXPECT_EQ(Find(handCursor)->cursor().shape(), Qt::PointingHandCursor) << handCursor;
   }
 

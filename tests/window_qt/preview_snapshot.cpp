@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
   inscriber::MainWindow window(page.parent_path() / "snapshot-window", errors);
   std::filesystem::create_directories(page.parent_path() / "snapshot-window");
   window.Start();
-  auto* view = window.findChild<inscriber::PreviewView*>(QStringLiteral("CppWebBrowser1"));
+  auto* view = window.findChild<inscriber::PreviewView*>(QStringLiteral("preview"));
   const auto lettering = std::strcmp(argv[2], "old") == 0 ? inscriber::PageLettering::kBoxDrawing
                                                           : inscriber::PageLettering::kTahomaRows;
   if (rowByRow) view->SetLongestLaidOutPage(0);

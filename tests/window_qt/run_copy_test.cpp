@@ -35,14 +35,14 @@ class RunCopyTest : public MainWindowTest {
   }
   void Click(const char* name) { QTest::mouseClick(Find(name), Qt::LeftButton); }
   void SelectStyle(int style) {
-    auto* list = Find<QListWidget>("ListView1");
+    auto* list = Find<QListWidget>("style-list");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(style)).center());
     ASSERT_EQ(list->currentRow(), style);
   }
   int SelectedStyle() {
-    const QList<QListWidgetItem*> selected = Find<QListWidget>("ListView1")->selectedItems();
-    return selected.isEmpty() ? -1 : Find<QListWidget>("ListView1")->row(selected.first());
+    const QList<QListWidgetItem*> selected = Find<QListWidget>("style-list")->selectedItems();
+    return selected.isEmpty() ? -1 : Find<QListWidget>("style-list")->row(selected.first());
   }
   std::string ExpectedPage(int style, std::u32string_view word) {
     const auto result =
@@ -51,30 +51,30 @@ class RunCopyTest : public MainWindowTest {
         QString::fromStdU32String(std::u32string(word)).toStdString(), result.inscription.pageRows);
   }
   void Type(const QString& word) {
-    auto* edit = Find<QLineEdit>("Edit1");
+    auto* edit = Find<QLineEdit>("word-box");
     edit->clear();
     // Key by key with the character's text: QTest::keyClicks knows no Cyrillic keys.
     for (const QChar character : word) {
       QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character), Qt::NoModifier);
     }
   }
-  QString Word() { return Find<QLineEdit>("Edit1")->text(); }
+  QString Word() { return Find<QLineEdit>("word-box")->text(); }
 };
 
 TEST_F(RunCopyTest, RunRightAfterStartUpGivesTheSamePageAndClipboard) {
   const std::string page = PageFile();
   const QString clipboard = Clipboard();
 
-  Click("glGraphicButton1");
+  Click("run-button");
 
   EXPECT_EQ(PageFile(), page);
   EXPECT_EQ(Clipboard(), clipboard);
-  Click("glGraphicButton2");
+  Click("copy-button");
   EXPECT_EQ(Clipboard(), clipboard) << "Copy after start-up gives the sample again";
 }
 
 TEST_F(RunCopyTest, AClickBesideTheItemsKeepsTheStyleForRun) {
-  auto* list = Find<QListWidget>("ListView1");
+  auto* list = Find<QListWidget>("style-list");
   for (const int style : {kOld, kStandard}) {
     SCOPED_TRACE(style);
     SelectStyle(style);
@@ -83,7 +83,7 @@ TEST_F(RunCopyTest, AClickBesideTheItemsKeepsTheStyleForRun) {
                       list->visualItemRect(list->item(style)).center());
     ASSERT_EQ(SelectedStyle(), style);
     Type(QStringLiteral("Дом"));
-    Click("glGraphicButton1");
+    Click("run-button");
     EXPECT_EQ(PageFile(), ExpectedPage(style, U"Дом"));
   }
 }
@@ -101,7 +101,7 @@ TEST_F(RunCopyTest, EnterInTheWordBoxRuns) {
     SCOPED_TRACE(key.name);
     const std::u32string& word = key.word;
     Type(QString::fromStdU32String(word));
-    QTest::keyClick(Find("Edit1"), key.key, key.modifiers);
+    QTest::keyClick(Find("word-box"), key.key, key.modifiers);
     EXPECT_EQ(PageFile(), ExpectedPage(kOld, word));
     EXPECT_EQ(Clipboard(), ExpectedClipboard(kOld, word));
   }
@@ -113,8 +113,8 @@ TEST_F(RunCopyTest, EmptyClipboardTextLeavesTheClipboardAsItWas) {
     int style;
     const char* button;
   } cases[] = {
-      {"Copy with the Old style before any Old-style render", kOld, "glGraphicButton2"},
-      {"a Standard render of spaces only", kStandard, "glGraphicButton1"},
+      {"Copy with the Old style before any Old-style render", kOld, "copy-button"},
+      {"a Standard render of spaces only", kStandard, "run-button"},
   };
   for (const auto& testCase : cases) {
     SCOPED_TRACE(testCase.name);
@@ -130,12 +130,12 @@ TEST_F(RunCopyTest, EmptyClipboardTextLeavesTheClipboardAsItWas) {
 
 TEST_F(RunCopyTest, WithNoStyleSelectedRunAndCopyDoNothing) {
   const std::string page = PageFile();
-  Find<QListWidget>("ListView1")->clearSelection();
+  Find<QListWidget>("style-list")->clearSelection();
   Type(QStringLiteral("Дом!"));
   QApplication::clipboard()->setText(QStringLiteral("before"));
 
-  Click("glGraphicButton1");
-  Click("glGraphicButton2");
+  Click("run-button");
+  Click("copy-button");
 
   EXPECT_EQ(PageFile(), page);
   EXPECT_EQ(Clipboard(), QStringLiteral("before"));
@@ -156,14 +156,14 @@ TEST_F(RunCopyTest, RunRendersTheSelectedStyleAndWritesTheCleanedWordBack) {
     SCOPED_TRACE(testCase.name);
     SelectStyle(testCase.style);
     Type(testCase.typed);
-    Click("glGraphicButton1");
+    Click("run-button");
 
     EXPECT_EQ(Word(), QString::fromStdU32String(testCase.cleaned));
     EXPECT_EQ(Clipboard(), ExpectedClipboard(testCase.style, testCase.cleaned));
     const auto result = inscriber::RenderWord(
         inscriber::Styles()[static_cast<std::size_t>(testCase.style)], testCase.cleaned);
     const QString shownFirstRow =
-        Find<QTextBrowser>("CppWebBrowser1")->toPlainText().section(QLatin1Char('\n'), 0, 0);
+        Find<QTextBrowser>("preview")->toPlainText().section(QLatin1Char('\n'), 0, 0);
     EXPECT_EQ(
         shownFirstRow,
         ExpectedClipboard(testCase.style, testCase.cleaned).section(QStringLiteral("\r\n"), 0, 0))
@@ -176,8 +176,8 @@ TEST_F(RunCopyTest, RunRendersTheSelectedStyleAndWritesTheCleanedWordBack) {
 
 TEST_F(RunCopyTest, ALongPageScrollsWithWholeScrollBarsInsideTheFrame) {
   Type(QStringLiteral("Длинное слово для прокрутки 1234567890"));
-  Click("glGraphicButton1");
-  auto* view = Find<QTextBrowser>("CppWebBrowser1");
+  Click("run-button");
+  auto* view = Find<QTextBrowser>("preview");
   QScrollBar* bar = view->horizontalScrollBar();
   ASSERT_TRUE(bar->isVisible());
   const QRect visible = ToQRect(PreviewVisibleArea());
@@ -189,18 +189,18 @@ TEST_F(RunCopyTest, ALongPageScrollsWithWholeScrollBarsInsideTheFrame) {
 TEST_F(RunCopyTest, CopyFollowsTheSelectionNotTheLastRender) {
   SelectStyle(kOld);
   Type(QStringLiteral("Дом"));
-  Click("glGraphicButton1");
+  Click("run-button");
   const std::string oldPage = PageFile();
 
   SelectStyle(kStandard);
-  Click("glGraphicButton2");
+  Click("copy-button");
   EXPECT_EQ(Clipboard(), ExpectedClipboard(kOld, U"Дом", false))
       << "the result rows, which hold the old rows as references";
 
   Type(QStringLiteral("Кот"));
-  Click("glGraphicButton1");
+  Click("run-button");
   SelectStyle(kOld);
-  Click("glGraphicButton2");
+  Click("copy-button");
   EXPECT_EQ(Clipboard(), ExpectedClipboard(kOld, U"Дом")) << "the last old rows";
   EXPECT_NE(PageFile(), oldPage) << "Copy leaves the standard page in place";
 }
@@ -212,7 +212,7 @@ TEST_F(RunCopyTest, ErrorsAreReportedAndTheWindowGoesOn) {
   for (const int style : {kStandard, kOld}) {
     SelectStyle(style);
     Type(QStringLiteral("abc"));
-    Click("glGraphicButton1");
+    Click("run-button");
   }
   EXPECT_EQ(errors_.messages, QStringList({"Range check error", "Range check error"}));
   EXPECT_EQ(Word(), QString()) << "the cleaned, empty word is written back";
@@ -223,14 +223,14 @@ TEST_F(RunCopyTest, ErrorsAreReportedAndTheWindowGoesOn) {
   std::filesystem::remove(PagePath());
   std::filesystem::create_directory(PagePath());
   Type(QStringLiteral("Дом"));
-  Click("glGraphicButton1");
+  Click("run-button");
   EXPECT_EQ(errors_.messages, QStringList(QStringLiteral("Cannot create file ") +
                                           QString::fromStdString(PagePath().string())));
   EXPECT_EQ(Clipboard(), clipboard) << "nothing after the failed save";
   EXPECT_TRUE(window_->isVisible());
 
   std::filesystem::remove(PagePath());
-  Click("glGraphicButton1");
+  Click("run-button");
   EXPECT_EQ(Clipboard(), ExpectedClipboard(kOld, U"Дом")) << "the next Run starts afresh";
 }
 

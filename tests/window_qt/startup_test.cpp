@@ -22,12 +22,12 @@ TEST_F(MainWindowTest, StartShowsTheSampleEverywhere) {
   EXPECT_TRUE(Clipboard().startsWith(QStringLiteral("lllllllllllllll\r\nlll```lll\r\n")));
   EXPECT_TRUE(Clipboard().endsWith(QStringLiteral("llllllllllll`lll\r\n")));
 
-  auto* list = Find<QListWidget>("ListView1");
+  auto* list = Find<QListWidget>("style-list");
   ASSERT_EQ(list->selectedItems().size(), 1);
   EXPECT_EQ(list->row(list->selectedItems().first()), 0);
-  EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), QStringLiteral("Пример"));
+  EXPECT_EQ(Find<QLineEdit>("word-box")->text(), QStringLiteral("Пример"));
 
-  auto* preview = Find<QTextBrowser>("CppWebBrowser1");
+  auto* preview = Find<QTextBrowser>("preview");
   EXPECT_EQ(preview->source(), QUrl::fromLocalFile(QString::fromStdString(PagePath().string())));
   EXPECT_EQ(preview->toPlainText().split(QLatin1Char('\n')).first(),
             QStringLiteral("lllllllllllllll"));
@@ -54,11 +54,11 @@ TEST_F(MainWindowTest, TheUserStylesAreListedAndABrokenFileIsNamedInTheHelpBox) 
   MainWindow window(folder_, errors_);
   qputenv("XDG_DATA_HOME", dataHome);
 
-  auto* list = window.findChild<QListWidget*>(QStringLiteral("ListView1"));
+  auto* list = window.findChild<QListWidget*>(QStringLiteral("style-list"));
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->item(list->count() - 1)->text(), QStringLiteral("Точки"));
   EXPECT_EQ(window.Session().StyleList().back().name, "dots");
-  const QString help = window.findChild<QPlainTextEdit*>(QStringLiteral("Memo2"))->toPlainText();
+  const QString help = window.findChild<QPlainTextEdit*>(QStringLiteral("help-box"))->toPlainText();
   EXPECT_TRUE(help.contains(QStringLiteral("Файл стиля пропущен: ")) &&
               help.contains(QStringLiteral("broken.style, line ")))
       << help.toStdString();

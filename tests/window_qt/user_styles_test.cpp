@@ -55,7 +55,7 @@ class UserStylesTest : public MainWindowTest {
   void Write(const std::string& file, const std::string& text) const {
     std::ofstream(styles_ / file, std::ios::binary) << text;
   }
-  QString HelpText() { return Find<QPlainTextEdit>("Memo2")->toPlainText(); }
+  QString HelpText() { return Find<QPlainTextEdit>("help-box")->toPlainText(); }
   QString Skipped(const std::string& file, const std::string& why) const {
     return QString::fromStdString("Файл стиля пропущен: " + (styles_ / file).string() + why);
   }
@@ -71,10 +71,10 @@ TEST_F(UserStylesTest, SkippedFilesAreNamedWholeAndComeBackAfterAHover) {
       opening.contains(Skipped("c-broken.style", ", line 2: missing header: no 'name:' line")))
       << opening.toStdString();
   EXPECT_TRUE(opening.contains(Skipped("e-mem.style", ": cannot read: Input/output error")));
-  auto* helpBox = Find<QPlainTextEdit>("Memo2");
+  auto* helpBox = Find<QPlainTextEdit>("help-box");
   EXPECT_EQ(helpBox->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
 
-  QWidget* wordBox = Find("Edit1");
+  QWidget* wordBox = Find("word-box");
   QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), wordBox->mapToGlobal(QPointF(1, 1)),
                    Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(wordBox, &move);
@@ -85,7 +85,7 @@ TEST_F(UserStylesTest, SkippedFilesAreNamedWholeAndComeBackAfterAHover) {
 }
 
 TEST_F(UserStylesTest, TheListEndsALongNameWithAnEllipsisAndMarksAStyleThatCannotDraw) {
-  auto* list = Find<QListWidget>("ListView1");
+  auto* list = Find<QListWidget>("style-list");
   const std::size_t builtIn = inscriber::BuiltInStyles().size();
   ASSERT_EQ(list->count(), static_cast<int>(builtIn + 3));
   EXPECT_EQ(list->item(static_cast<int>(builtIn))->text(), QStringLiteral("Хороший"));
@@ -116,7 +116,7 @@ TEST_F(UserStylesTest, TheListEndsALongNameWithAnEllipsisAndMarksAStyleThatCanno
 
 TEST_F(UserStylesTest, RunInAStyleThatCannotDrawSaysWhyInTheErrorBox) {
   window_->Start();
-  static_cast<StyleListView*>(Find<QListWidget>("ListView1"))
+  static_cast<StyleListView*>(Find<QListWidget>("style-list"))
       ->SelectStyle(static_cast<int>(inscriber::BuiltInStyles().size() + 1));
   window_->RunSelectedStyle();
   EXPECT_EQ(errors_.messages,

@@ -15,13 +15,13 @@ before(async () => {
 after(async () => chromium?.close());
 
 // The page's controls that take part in the scenario, by their ids.
-const CONTROLS = ['Edit1', 'glGraphicButton1', 'glGraphicButton2', 'CppWebBrowser1', 'SavePage',
-  'ListView1', 'ComboBox1', 'Memo2', 'Image5', 'Image6', 'Panel1', 'Panel2', 'Panel3', 'Panel4'];
+const CONTROLS = ['word-box', 'run-button', 'copy-button', 'preview', 'save-page-link',
+  'style-list', 'reading-font-choice', 'help-box', 'about-glyph', 'banner', 'frame-top', 'frame-right', 'frame-bottom', 'frame-left'];
 // X11 key names, as the table writes them, in the browser's names.
 const KEYS = { Down: 'ArrowDown', Up: 'ArrowUp', Return: 'Enter', KP_Enter: 'NumpadEnter', Tab: 'Tab' };
 
 const clipboardWrites = () => page.evaluate(() => window.clipboardWrites);
-const settled = () => page.waitForSelector('#Form1:not([aria-busy])', { timeout: 60000 });
+const settled = () => page.waitForSelector('#main-window:not([aria-busy])', { timeout: 60000 });
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 async function press(key) {
@@ -41,9 +41,9 @@ const focusedControl = () =>
     return document.activeElement ? `<${document.activeElement.tagName}>` : 'nothing';
   }, CONTROLS);
 
-// The bytes behind the SavePage link, which downloads them as main.html.
+// The bytes behind the save-page-link link, which downloads them as main.html.
 async function savedPage() {
-  const base64 = await page.$eval('#SavePage', async (link) => {
+  const base64 = await page.$eval('#save-page-link', async (link) => {
     const bytes = new Uint8Array(await (await fetch(link.href)).arrayBuffer());
     let binary = '';
     for (const byte of bytes) binary += String.fromCharCode(byte);
@@ -72,14 +72,14 @@ async function start() {
 async function act(step, input) {
   switch (step) {
     case 'start': return start();
-    case 'pick': return page.click(`#ListView1 [data-style="${input}"]`);
-    case 'beside-list': return page.click('#ListView1', { offset: { x: 4, y: 60 } });
-    case 'run': return page.click('#glGraphicButton1').then(settled);
-    case 'copy': return page.click('#glGraphicButton2').then(settled);
+    case 'pick': return page.click(`#style-list [data-style="${input}"]`);
+    case 'beside-list': return page.click('#style-list', { offset: { x: 4, y: 60 } });
+    case 'run': return page.click('#run-button').then(settled);
+    case 'copy': return page.click('#copy-button').then(settled);
     case 'type':
-      await page.click('#Edit1', { clickCount: 3 });
+      await page.click('#word-box', { clickCount: 3 });
       await page.keyboard.press('Backspace');
-      return page.type('#Edit1', input);
+      return page.type('#word-box', input);
     case 'enter': await press('Return'); return settled();
     case 'keypad-enter': await press('KP_Enter'); return settled();
     case 'key': return press(input);
@@ -91,12 +91,12 @@ async function act(step, input) {
       }
       return undefined;
     case 'hover': return page.hover(`#${input}`);
-    case 'click': return page.click(input === 'about-picture' ? '#Form2 img' : `#${input}`);
+    case 'click': return page.click(input === 'about-picture' ? '#about-window img' : `#${input}`);
     case 'dismiss-error': return page.click('#ErrorOk');
     case 'choose-font': {
-      const value = await page.$$eval('#ComboBox1 option',
+      const value = await page.$$eval('#reading-font-choice option',
         (options, text) => options.find((option) => option.textContent === text).value, input);
-      await page.select('#ComboBox1', value);
+      await page.select('#reading-font-choice', value);
       return settled();
     }
     default: throw new Error(`the scenario has an unknown step: ${step}`);
@@ -132,7 +132,7 @@ async function expectAfter({ kind, args }, { input, writesBefore }) {
     case 'status':
     case 'status-begins': {
       await settled();
-      const text = await page.$eval('#Label1', (line) => line.textContent);
+      const text = await page.$eval('#shape-status', (line) => line.textContent);
       return kind === 'status' ? assert.equal(text, args) : assert.ok(text.startsWith(args), text);
     }
     case 'clipboard-refs': {
@@ -140,7 +140,7 @@ async function expectAfter({ kind, args }, { input, writesBefore }) {
       const rows = inscribeText(word, style, 'refs').toString('utf8').split('\n').filter((row) => row !== '');
       return assert.equal(writes.at(-1), rows.map((row) => `${row}\r\n`).join(''));
     }
-    case 'word': return assert.equal(await page.$eval('#Edit1', (box) => box.value), args);
+    case 'word': return assert.equal(await page.$eval('#word-box', (box) => box.value), args);
     case 'focus': return assert.equal(await focusedControl(), args);
     case 'focus-order': {
       const order = args.split(' ');
@@ -152,13 +152,13 @@ async function expectAfter({ kind, args }, { input, writesBefore }) {
     }
     case 'help':
     case 'help-begins': {
-      const text = await page.$eval('#Memo2', (box) => box.textContent);
+      const text = await page.$eval('#help-box', (box) => box.textContent);
       return kind === 'help' ? assert.equal(text, args) : assert.ok(text.startsWith(args), text);
     }
     case 'error-box': return page.waitForSelector('#ErrorBox:not([hidden])', { timeout: 10000 });
     case 'error-text': return assert.equal(await page.$eval('#ErrorText', (text) => text.textContent), args);
     case 'no-error': return assert.equal(await page.$eval('#ErrorBox', (box) => box.hidden), true);
-    case 'about': return assert.equal(await page.$eval('#Form2', (box) => box.hidden), args === 'closed');
+    case 'about': return assert.equal(await page.$eval('#about-window', (box) => box.hidden), args === 'closed');
     default: throw new Error(`the scenario has an unknown expectation: ${kind}`);
   }
 }

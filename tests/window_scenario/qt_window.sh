@@ -49,17 +49,17 @@ selected_text_of() {  # <control>
   done
   [[ $text == "$mark" ]] || printf '%s' "$text"
 }
-word_box_text() { selected_text_of Edit1; }
-help_box_text() { selected_text_of Memo2; }
-status_text() { selected_text_of Label1; }
+word_box_text() { selected_text_of word-box; }
+help_box_text() { selected_text_of help-box; }
+status_text() { selected_text_of shape-status; }
 
 
 
 # The control marked by the window's dotted focus frame: the one whose top and bottom edge rows are
 # at least a quarter dark.
 declare -A marked_place=(
-  [Edit1]="226 104 177 21" [CppWebBrowser1]="226 209 444 259" [ListView1]="18 105 177 368"
-  [Memo2]="474 103 199 72" [ComboBox1]="290 84 162 17"
+  [word-box]="226 104 177 21" [preview]="226 209 444 259" [style-list]="18 105 177 368"
+  [help-box]="474 103 199 72" [reading-font-choice]="290 84 162 17"
 )
 dark_pixels() {  # <screen shot> <x> <y> <width>: the dark pixels of one row
   convert "$1" -crop "$4x1+$2+$3" +repage -colorspace gray -threshold 35% \

@@ -31,7 +31,7 @@ start_window() {
 }
 
 control_text_at() { wine "$bin/control_text.exe" InscriberMain "$1" "$2" 2>/dev/null </dev/null | tr -d '\r'; }
-word_box_text() { control_text_at ${centre[Edit1]}; }
+word_box_text() { control_text_at ${centre[word-box]}; }
 help_box_text() { control_text_at 480 110; }
 status_text() { control_text_at 320 194; }
 error_box_text() {
@@ -42,7 +42,7 @@ focused_control() {
   local x y w h name cx cy
   read -r x y w h < <(wine "$bin/focused_control.exe" InscriberMain 2>/dev/null </dev/null | tr -d "\r")
   [[ -n ${h:-} ]] || { echo "nothing"; return; }
-  for name in Edit1 Memo2 glGraphicButton1 glGraphicButton2 ListView1 CppWebBrowser1 ComboBox1; do
+  for name in word-box help-box run-button copy-button style-list preview reading-font-choice; do
     read -r cx cy <<<"${centre[$name]}"
     ((cx >= x && cx < x + w && cy >= y && cy < y + h)) && { echo "$name"; return; }
   done

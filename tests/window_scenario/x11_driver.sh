@@ -14,10 +14,10 @@ golden_dir="$scenario_dir/../golden"
 
 # The centre of each control of the layout, in window coordinates.
 declare -A centre=(
-  [Edit1]="300 114" [ListView1]="106 289" [Memo2]="573 139" [CppWebBrowser1]="447 338"
-  [glGraphicButton1]="258 150" [glGraphicButton2]="358 150" [Image5]="661 10" [Image4]="675 12"
-  [Image3]="689 12" [Image6]="300 40" [Panel1]="449 207" [Panel2]="671 337" [Panel3]="447 470"
-  [Panel4]="224 337" [ComboBox1]="371 92" [Label1]="436 194"
+  [word-box]="300 114" [style-list]="106 289" [help-box]="573 139" [preview]="447 338"
+  [run-button]="258 150" [copy-button]="358 150" [about-glyph]="661 10" [minimise-glyph]="675 12"
+  [close-glyph]="689 12" [banner]="300 40" [frame-top]="449 207" [frame-right]="671 337" [frame-bottom]="447 470"
+  [frame-left]="224 337" [reading-font-choice]="371 92" [shape-status]="436 194"
 )
 
 # Where the window stands now: sets left and top.
@@ -62,7 +62,7 @@ unquoted() { local text=$1; [[ $text == \"*\" ]] && text=${text:1:-1}; printf '%
 # typing tool's fault, not the program's: the text is typed again until the box holds it.
 type_word() {  # <text>
   for _ in 1 2 3; do
-    click ${centre[Edit1]}
+    click ${centre[word-box]}
     xdotool key Home shift+End BackSpace
     [[ -z $1 ]] || xdotool type --delay 60 "$1"
     sleep 0.2
@@ -77,7 +77,7 @@ paste_word() {  # <text>
   printf '%s' "$1" | xclip -i -selection clipboard
   eventually clipboard_holds "$1"
   for _ in 1 2 3; do
-    click ${centre[Edit1]}
+    click ${centre[word-box]}
     xdotool key ctrl+a ctrl+v
     sleep 0.3
     [[ $(word_box_text) == "$1" ]] && return 0
@@ -94,8 +94,8 @@ act() {
       sleep 0.5 ;;
     pick) pick_style "$2" ;;
     beside-list) click $(beside_list_point) ;;
-    run) click ${centre[glGraphicButton1]} ;;
-    copy) click ${centre[glGraphicButton2]}; sleep 0.3 ;;
+    run) click ${centre[run-button]} ;;
+    copy) click ${centre[copy-button]}; sleep 0.3 ;;
     type) type_word "$2" ;;
     paste) paste_word "$2" ;;
     enter) xdotool key Return; sleep 0.3 ;;
@@ -119,7 +119,7 @@ act() {
         xdotool mousemove $((X + 100)) $((Y + 100)) click 1; sleep 0.4
       else
         # Minimising needs a window manager to take the window away.
-        [[ $2 != Image4 ]] || start_window_manager
+        [[ $2 != minimise-glyph ]] || start_window_manager
         click ${centre[$2]}
       fi ;;
     dismiss-error)
@@ -176,7 +176,7 @@ font_item() {  # <text>
 choose_font() {  # <text>
   local target key
   target=$(font_item "$1")
-  click ${centre[ComboBox1]}
+  click ${centre[reading-font-choice]}
   sleep 0.3
   key=Down
   ((target < font_item_now)) && key=Up

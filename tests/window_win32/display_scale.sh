@@ -50,7 +50,7 @@ other_window() { xdotool search --onlyvisible --name '^inscriber$' 2>/dev/null |
 no_other_window() { ! other_window "$1" >/dev/null; }
 help_text() { wine "$bin/control_text.exe" InscriberMain "$(scaled 480)" "$(scaled 110)" 2>/dev/null </dev/null; }
 
-# What is measured, in layout pixels: the word box (Edit1) and the preview's visible page.
+# What is measured, in layout pixels: the word box (word-box) and the preview's visible page.
 declare -A reference
 measured_places=("word box:226 104 177 21" "preview:226 209 444 259")
 

@@ -86,9 +86,9 @@ int wmain(int argc, wchar_t** argv) {
   inscriber::MainWindow window(folder, errors);
   window.Start();
   HWND main = FindWindowW(L"InscriberMain", nullptr);
-  HWND wordBox = ControlOf(main, "Edit1");
-  HWND list = ControlOf(main, "ListView1");
-  HWND preview = ControlOf(main, "CppWebBrowser1");
+  HWND wordBox = ControlOf(main, "word-box");
+  HWND list = ControlOf(main, "style-list");
+  HWND preview = ControlOf(main, "preview");
   ListView_SetItemState(list, old ? 1 : 0, LVIS_SELECTED, LVIS_SELECTED);
   if (!old) ListView_SetItemState(list, 1, 0, LVIS_SELECTED);
   SetWindowTextW(wordBox, word.c_str());

@@ -46,7 +46,7 @@ const inlinePictures = (text) => text.replace(/@picture:([\w.]+)/g, (_, name) =>
 const px = (length) => `${length}px`;
 const controls = () => facts.controls;
 const controlsOf = (kind) => controls().filter((control) => control.kind === kind);
-const selectorOf = (names) => `:where(${names.map((name) => `#${name}`).join(', ')})`;
+const selectorOf = (keys) => `:where(${keys.map((key) => `#${key}`).join(', ')})`;
 
 // Where each control stands in the window, for the wide layout only.
 function layoutCss() {
@@ -55,9 +55,9 @@ function layoutCss() {
     `.window { width: ${px(width)}; height: ${px(height)}; }`,
     `:root { --window-width: ${px(width)}; }`,
   ];
-  for (const { name, place: [left, top, controlWidth, controlHeight] } of controls()) {
+  for (const { key, place: [left, top, controlWidth, controlHeight] } of controls()) {
     rules.push(
-      `#${name} { left: ${px(left)}; top: ${px(top)}; width: ${px(controlWidth)}; ` +
+      `#${key} { left: ${px(left)}; top: ${px(top)}; width: ${px(controlWidth)}; ` +
         `height: ${px(controlHeight)}; }`,
     );
   }
@@ -69,7 +69,7 @@ const families = (faces) =>
   [...new Set(faces.map(({ family }) => family))]
     .map((family) => (/\s/.test(family) ? `"${family}"` : family))
     .join(', ');
-const namesOf = (list) => list.map(({ name }) => name);
+const keysOf = (list) => list.map(({ key }) => key);
 
 // The page's grey and the window's faces, as variables for the page's own parts too; the text
 // controls and labels in the window's face, before the page's own fallback faces (--fallback-faces);
@@ -82,9 +82,9 @@ function greyAndFacesCss() {
   return [
     `:root { --page-grey: ${facts.pageGrey}; --window-font-size: ${px(face.pixelHeight)}; ` +
       `--window-faces: ${faces}; }`,
-    `${selectorOf(namesOf([...controlsOf('text'), ...controlsOf('label')]))} { ` +
+    `${selectorOf(keysOf([...controlsOf('text'), ...controlsOf('label')]))} { ` +
       `font: ${px(face.pixelHeight)} ${faces}, var(--fallback-faces, sans-serif); }`,
-    `${selectorOf(namesOf(onGrey))} { background-color: var(--page-grey); }`,
+    `${selectorOf(keysOf(onGrey))} { background-color: var(--page-grey); }`,
     `:where(body) { background-image: url(@picture:${strip.picture}); ` +
       `background-size: 100% ${px(strip.place[3])}; }`,
   ];
@@ -94,8 +94,8 @@ function greyAndFacesCss() {
 // hand over what the window shows it over.
 function controlsCss() {
   const rules = [];
-  for (const { name, place, buttonPictures: faces } of controlsOf('pictureButton')) {
-    const button = selectorOf([name]);
+  for (const { key, place, buttonPictures: faces } of controlsOf('pictureButton')) {
+    const button = selectorOf([key]);
     rules.push(
       `${button} { width: ${px(place[2])}; height: ${px(place[3])}; ` +
         `background-image: url(@picture:${faces.passive}); }`,
@@ -103,11 +103,11 @@ function controlsCss() {
       `${button}:active { background-image: url(@picture:${faces.pushed}); }`,
     );
   }
-  for (const { name, place } of controlsOf('preview')) {
-    rules.push(`${selectorOf([name])} { height: ${px(place[3])}; }`);
+  for (const { key, place } of controlsOf('preview')) {
+    rules.push(`${selectorOf([key])} { height: ${px(place[3])}; }`);
   }
   const hands = controls().filter(({ pointer }) => pointer === 'hand');
-  rules.push(`${selectorOf(namesOf(hands))} { cursor: pointer; }`);
+  rules.push(`${selectorOf(keysOf(hands))} { cursor: pointer; }`);
   return rules;
 }
 
@@ -118,13 +118,13 @@ function aboutCss() {
   const [left, top, width, height] = textBox.place;
   const bold = facts.faces.bold;
   return [
-    `:where(#Form2) { width: ${px(size[0])}; height: ${px(size[1])}; ` +
+    `:where(#about-window) { width: ${px(size[0])}; height: ${px(size[1])}; ` +
       `background-image: url(@picture:${background.picture}); ` +
       `background-size: 100% ${px(background.place[3])}; }`,
-    `:where(#Form2 .about-picture) { width: ${px(picture.place[2])}; ` +
+    `:where(#about-window .about-picture) { width: ${px(picture.place[2])}; ` +
       `aspect-ratio: auto ${picture.place[2]} / ${picture.place[3]}; ` +
       `cursor: ${picture.pointer === 'hand' ? 'pointer' : 'default'}; }`,
-    `:where(#${textBox.name}) { left: ${px(left)}; top: ${px(top)}; width: ${px(width)}; ` +
+    `:where(#${textBox.key}) { left: ${px(left)}; top: ${px(top)}; width: ${px(width)}; ` +
       `height: ${px(height)}; background-color: var(--page-grey); ` +
       `font: bold ${px(bold.pixelHeight)} ${families([bold, ...facts.faces.window])}, sans-serif; }`,
   ];
@@ -140,13 +140,25 @@ function withControlPictures(html) {
   const pictures = new Map(
     controls()
       .filter(({ picture }) => picture)
-      .map(({ name, picture }) => [name, picture]),
+      .map(({ key, picture }) => [key, picture]),
   );
-  const withPicture = (tag, name) =>
-    pictures.has(name) ? `${tag} src="@picture:${pictures.get(name)}"` : tag;
+  const withPicture = (tag, key) =>
+    pictures.has(key) ? `${tag} src="@picture:${pictures.get(key)}"` : tag;
   return html
-    .replace(/<img id="(\w+)"/g, withPicture)
+    .replace(/<img id="([\w-]+)"/g, withPicture)
     .replace('@about-picture@', `@picture:${facts.about.picture.picture}`);
+}
+
+// Every control of the window's table and the About window's that the page has, and every Tab
+// stop, stands in the template as the element whose id is its key; the build fails on one missing.
+function withEveryControl(html) {
+  const { background, picture, textBox } = facts.about;
+  const ids = new Set([...html.matchAll(/ id="([\w-]+)"/g)].map(([, key]) => key));
+  const onPage = [...controls(), background, picture, textBox].filter((control) => control.onPage);
+  const keys = [...keysOf(onPage), ...facts.tabOrder];
+  const missing = keys.filter((key) => !ids.has(key));
+  if (missing.length > 0) throw new Error(`the page has no element for ${missing.join(', ')}`);
+  return html;
 }
 
 // The Tab order: the window's stops in the order the template writes them, the first focused when
@@ -154,18 +166,18 @@ function withControlPictures(html) {
 // build fails when the template's order differs from the window's.
 function withTabStops(html) {
   const order = facts.tabOrder;
-  const written = [...html.matchAll(/<(\w+) id="(\w+)"/g)]
-    .map(([, , name]) => name)
-    .filter((name) => order.includes(name));
+  const written = [...html.matchAll(/<(\w+) id="([\w-]+)"/g)]
+    .map(([, , key]) => key)
+    .filter((key) => order.includes(key));
   if (written.join() !== order.join()) {
     throw new Error(`the page's Tab stops stand as ${written.join(', ')}, not ${order.join(', ')}`);
   }
   // A list is a stop through its selected item (see styleItems).
-  return html.replace(/<(\w+) id="(\w+)"([^>]*)>/g, (tag, element, name, attributes) => {
-    if (!order.includes(name)) return tag;
-    const focus = name === order[0] ? ' autofocus' : '';
+  return html.replace(/<(\w+) id="([\w-]+)"([^>]*)>/g, (tag, element, key, attributes) => {
+    if (!order.includes(key)) return tag;
+    const focus = key === order[0] ? ' autofocus' : '';
     const takesFocus = ['img', 'div'].includes(element) && !attributes.includes('role="listbox"');
-    return `<${element} id="${name}"${takesFocus ? ' tabindex="0"' : ''}${focus}${attributes}>`;
+    return `<${element} id="${key}"${takesFocus ? ' tabindex="0"' : ''}${focus}${attributes}>`;
   });
 }
 
@@ -281,7 +293,7 @@ function pageScript() {
 const startPageUrl = () => `data:text/html;base64,${Buffer.from(facts.startPage).toString('base64')}`;
 
 const page = inlinePictures(
-  withTabStops(withControlPictures(source('page/inscriber.html')))
+  withTabStops(withControlPictures(withEveryControl(source('page/inscriber.html'))))
     .replace('/*@page-css@*/', () => `${windowCss()}\n${source('page/page.css')}\n${galleryFontCss()}`)
     .replace('/*@layout-css@*/', layoutCss)
     .replace('<!--@style-items@-->', styleItems)

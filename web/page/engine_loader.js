@@ -6,7 +6,7 @@
 // The frame's own load handler marks its first page, which may come before this script runs.
 const firstPreviewShown = new Promise((resolve) => {
   if (performance.getEntriesByName('inscriber-first-preview').length > 0) resolve();
-  else document.getElementById('CppWebBrowser1').addEventListener('load', resolve, { once: true });
+  else document.getElementById('preview').addEventListener('load', resolve, { once: true });
 });
 
 // The bytes packed into the element with that id (gzip, written as base64), as a response of

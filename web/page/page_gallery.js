@@ -12,8 +12,8 @@ const GALLERY_TEXTS = {
 
 const galleryBox = document.getElementById('Gallery');
 const galleryNote = document.getElementById('GalleryNote');
-const galleryWordBox = document.getElementById('Edit1');
-const galleryFontChoice = document.getElementById('ComboBox1');
+const galleryWordBox = document.getElementById('word-box');
+const galleryFontChoice = document.getElementById('reading-font-choice');
 let galleryEngine = null;
 let galleryTicket = 0;
 let galleryTimer = null;

@@ -3,7 +3,7 @@
 
 function showStylePictures() {
   const addresses = JSON.parse(document.getElementById('StylePictures').text);
-  const pictures = [...document.querySelectorAll('#ListView1 [data-style] img')];
+  const pictures = [...document.querySelectorAll('#style-list [data-style] img')];
   pictures.forEach((picture, index) => (picture.src = addresses[index]));
   // A picture that does not decode keeps its empty slot; the list works without it.
   return Promise.all(pictures.map((picture) => picture.decode().catch(() => {})));

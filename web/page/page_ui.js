@@ -4,15 +4,15 @@
 // it, a click beside the items keeps the style), because the worker may be busy with a render.
 
 const byId = (id) => document.getElementById(id);
-const wordBox = byId('Edit1');
-const styleList = byId('ListView1');
-const helpBox = byId('Memo2');
-const previewFrame = byId('CppWebBrowser1');
-const saveLink = byId('SavePage');
+const wordBox = byId('word-box');
+const styleList = byId('style-list');
+const helpBox = byId('help-box');
+const previewFrame = byId('preview');
+const saveLink = byId('save-page-link');
 const errorBox = byId('ErrorBox');
-const aboutBox = byId('Form2');
-const fontChoice = byId('ComboBox1');
-const shapeStatus = byId('Label1');
+const aboutBox = byId('about-window');
+const fontChoice = byId('reading-font-choice');
+const shapeStatus = byId('shape-status');
 
 // What the page says, in the window's language, about a failure the browser reports; the session's
 // own failures come with the text of the window's error box.
@@ -197,7 +197,7 @@ function setBusy(busy) {
 let queue = Promise.resolve();
 let latestRun = 0;
 let pending = 0;
-const windowBox = byId('Form1');
+const windowBox = byId('main-window');
 
 function enqueue(step) {
   pending += 1;
@@ -260,8 +260,8 @@ function wire(engineReady) {
     askStatus();
     refreshGallery();
   });
-  byId('glGraphicButton1').addEventListener('click', run);
-  byId('glGraphicButton2').addEventListener('click', copy);
+  byId('run-button').addEventListener('click', run);
+  byId('copy-button').addEventListener('click', copy);
   wordBox.addEventListener('keydown', (event) => {
     if (event.key === 'Enter') {
       event.preventDefault();
@@ -293,7 +293,7 @@ function wire(engineReady) {
   });
   byId('ErrorOk').addEventListener('click', hideError);
   // The About glyph and the banner open the About window; a click on its picture closes it.
-  for (const opener of [byId('Image5'), byId('Image6')]) {
+  for (const opener of [byId('about-glyph'), byId('banner')]) {
     opener.addEventListener('click', showAbout);
     opener.addEventListener('keydown', (event) => {
       if (event.key === 'Enter' || event.key === ' ') showAbout();
@@ -305,8 +305,8 @@ function wire(engineReady) {
     hideError();
     hideAbout();
   });
-  for (const [controlName, text] of Object.entries(WINDOW_TEXTS.hoverTexts)) {
-    const control = byId(controlName);
+  for (const [key, text] of Object.entries(WINDOW_TEXTS.hoverTexts)) {
+    const control = byId(key);
     if (!control) continue;
     const showHelp = () => {
       if (helpBox.textContent !== text) helpBox.textContent = text;

@@ -81,10 +81,12 @@ const char* KindName(inscriber::ControlKind kind) {
   return "";
 }
 
-// A control's row: name, place, kind, mouse pointer and pictures.
+// A control's row: its key (the page's element id), place, kind, mouse pointer and pictures.
 std::string ControlJson(const inscriber::ControlPlace& control) {
   std::string json =
-      "{\"name\":" + JsonString(control.name) + ",\"place\":" + RectJson(control.geometry) +
+      "{\"key\":" + JsonString(inscriber::ControlKey(control.role)) +
+      ",\"onPage\":" + (inscriber::PageHasElementFor(control.role) ? "true" : "false") +
+      ",\"place\":" + RectJson(control.geometry) +
       ",\"kind\":" + JsonString(KindName(control.kind)) +
       ",\"pointer\":" + JsonString(control.pointer == inscriber::Pointer::kHand ? "hand" : "own");
   if (control.picture != nullptr) {
@@ -139,7 +141,7 @@ std::string HoverTextsJson() {
   return JsonJoined(
       '{', inscriber::HoverTexts(),
       [](const inscriber::HoverText& hover) {
-        return JsonString(hover.controlName) + ":" + JsonString(hover.text);
+        return JsonString(inscriber::ControlKey(hover.role)) + ":" + JsonString(hover.text);
       },
       '}');
 }
@@ -228,7 +230,10 @@ int main() {
   const std::string json =
       "{\"window\":" + SizeJson(window) + ",\"controls\":" + ControlsJson() +
       ",\"pageGrey\":" + PageGreyJson() + ",\"faces\":" + FacesJson() + ",\"tabOrder\":" +
-      JsonJoined('[', inscriber::TabOrder(inscriber::FrontEnd::kPage), JsonString, ']') +
+      JsonJoined(
+          '[', inscriber::TabOrder(inscriber::FrontEnd::kPage),
+          [](inscriber::ControlRole role) { return JsonString(inscriber::ControlKey(role)); },
+          ']') +
       ",\"about\":" + AboutJson() +
       ",\"stylePictureSize\":" + std::to_string(inscriber::kStylePictureSize) +
       ",\"openingLines\":" + LinesJson(inscriber::OpeningHelpLines()) +
