@@ -30,8 +30,8 @@ long long MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
 }
 
-HWND ControlOf(HWND window, const char* name) {
-  const inscriber::PixelRect place = inscriber::PlaceOf(name);
+HWND ControlOf(HWND window, inscriber::ControlRole role) {
+  const inscriber::PixelRect place = inscriber::PlaceOf(role);
   return ChildWindowFromPointEx(
       window, {place.left + place.width / 2, place.top + place.height / 2}, CWP_SKIPINVISIBLE);
 }
@@ -86,9 +86,9 @@ int wmain(int argc, wchar_t** argv) {
   inscriber::MainWindow window(folder, errors);
   window.Start();
   HWND main = FindWindowW(L"InscriberMain", nullptr);
-  HWND wordBox = ControlOf(main, "word-box");
-  HWND list = ControlOf(main, "style-list");
-  HWND preview = ControlOf(main, "preview");
+  HWND wordBox = ControlOf(main, inscriber::ControlRole::kWordBox);
+  HWND list = ControlOf(main, inscriber::ControlRole::kStyleList);
+  HWND preview = ControlOf(main, inscriber::ControlRole::kPreview);
   ListView_SetItemState(list, old ? 1 : 0, LVIS_SELECTED, LVIS_SELECTED);
   if (!old) ListView_SetItemState(list, 1, 0, LVIS_SELECTED);
   SetWindowTextW(wordBox, word.c_str());

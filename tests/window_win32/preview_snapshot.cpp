@@ -52,7 +52,7 @@ int wmain(int argc, wchar_t** argv) {
     return 2;
   }
   inscriber::RegisterBundledFonts();
-  const inscriber::PixelRect place = inscriber::PlaceOf("preview");
+  const inscriber::PixelRect place = inscriber::PlaceOf(inscriber::ControlRole::kPreview);
   Holder holder;
   HWND parent = inscriber::CreateHandledWindow(
       holder, {L"PreviewSnapshotHolder", WS_POPUP, 0, nullptr, {0, 0, place.width, place.height}});
