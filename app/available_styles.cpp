@@ -7,6 +7,7 @@
 #include "figlet_fonts/font_folder.h"
 
 namespace inscriber {
+inline namespace app {
 namespace {
 
 void Append(FolderStyles own, std::vector<Style>& styles, std::vector<StyleFileProblem>& problems) {
@@ -48,4 +49,5 @@ FoundStyle FindUserStyle(std::string_view id) {
   return found;
 }
 
+}  // namespace app
 }  // namespace inscriber

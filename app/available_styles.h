@@ -11,6 +11,7 @@
 #include "catalog/styles.h"
 
 namespace inscriber {
+inline namespace app {
 
 struct AvailableStyles {
   std::vector<Style> styles;
@@ -29,4 +30,5 @@ AvailableStyles LoadAvailableStylesFrom(const std::optional<std::filesystem::pat
 // the style files first, then the fonts of the folder.
 FoundStyle FindUserStyle(std::string_view id);
 
+}  // namespace app
 }  // namespace inscriber

@@ -2,6 +2,7 @@
 #include "app/error_box_text.h"
 
 namespace inscriber {
+inline namespace app {
 
 std::string ErrorBoxText(std::string_view message) {
   std::string text(message);
@@ -11,4 +12,5 @@ std::string ErrorBoxText(std::string_view message) {
   return text;
 }
 
+}  // namespace app
 }  // namespace inscriber

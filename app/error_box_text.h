@@ -5,8 +5,10 @@
 #include <string_view>
 
 namespace inscriber {
+inline namespace app {
 
 // Adds "." unless the message is empty or already ends in "." or a character that sorts before it.
 std::string ErrorBoxText(std::string_view message);
 
+}  // namespace app
 }  // namespace inscriber

@@ -9,6 +9,7 @@
 #include "engine/inscription.h"
 
 namespace inscriber {
+inline namespace app {
 
 Failure FailureOf(const std::exception_ptr& error) {
   try {
@@ -28,4 +29,5 @@ Failure FailureOf(const std::exception_ptr& error) {
   }
 }
 
+}  // namespace app
 }  // namespace inscriber

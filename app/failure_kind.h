@@ -8,6 +8,7 @@
 #include <string>
 
 namespace inscriber {
+inline namespace app {
 
 enum class FailureKind {
   kUsers,        // the word or the page: the message says what to change
@@ -23,4 +24,5 @@ struct Failure {
 // What the exception stands for.
 Failure FailureOf(const std::exception_ptr& error);
 
+}  // namespace app
 }  // namespace inscriber

@@ -3,8 +3,10 @@
 #pragma once
 
 namespace inscriber {
+inline namespace app {
 
 // Ignores the file-size-limit signal where the system has one; call once at start-up.
 void IgnoreFileSizeSignal();
 
+}  // namespace app
 }  // namespace inscriber

@@ -4,9 +4,11 @@
 #include "app/file_size_signal.h"
 
 namespace inscriber {
+inline namespace app {
 
 void IgnoreFileSizeSignal() {
   std::signal(SIGXFSZ, SIG_IGN);
 }
 
+}  // namespace app
 }  // namespace inscriber

@@ -2,7 +2,9 @@
 #include "app/file_size_signal.h"
 
 namespace inscriber {
+inline namespace app {
 
 void IgnoreFileSizeSignal() {}
 
+}  // namespace app
 }  // namespace inscriber

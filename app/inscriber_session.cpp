@@ -12,6 +12,7 @@
 #include "engine/unicode_text.h"
 
 namespace inscriber {
+inline namespace app {
 namespace {
 
 const std::array<std::string, 7> kSampleRows = {
@@ -124,4 +125,5 @@ void InscriberSession::Copy(int styleIndex) {
   handover_.CopyLines(styles_[index].seed == SeedStyle::kStandard ? resultRows_ : lastRows_[index]);
 }
 
+}  // namespace app
 }  // namespace inscriber

@@ -12,6 +12,7 @@
 #include "catalog/styles.h"
 
 namespace inscriber {
+inline namespace app {
 
 // The part of a Run that needs neither the window nor the session: the word cleaned in the style,
 // its rows and the bytes of its page, or the failure of the render. Made on any thread.
@@ -89,4 +90,5 @@ class InscriberSession {
   std::vector<std::vector<std::string>> lastRows_;
 };
 
+}  // namespace app
 }  // namespace inscriber

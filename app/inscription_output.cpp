@@ -5,6 +5,7 @@
 #include "engine/unicode_text.h"
 
 namespace inscriber {
+inline namespace app {
 namespace {
 
 const OutputFormatEntry kFormats[] = {
@@ -73,4 +74,5 @@ std::string InscriptionPageBytes(const Style& style, const AdmittedWord& word,
   return PreviewPageBytes(EncodeUtf8(word.text), Render(style, word, options).pageRows);
 }
 
+}  // namespace app
 }  // namespace inscriber

@@ -10,6 +10,7 @@
 #include "catalog/styles.h"
 
 namespace inscriber {
+inline namespace app {
 
 enum class OutputFormat { kRows, kRefs, kPage, kClipboard };
 
@@ -54,4 +55,5 @@ std::string InscriptionOutput(const Style& style, const AdmittedWord& word, Outp
 std::string InscriptionPageBytes(const Style& style, const AdmittedWord& word,
                                  const RenderOptions& options = {});
 
+}  // namespace app
 }  // namespace inscriber

@@ -10,6 +10,7 @@
 #include "app/utf8_path.h"
 
 namespace inscriber {
+inline namespace app {
 
 namespace page_file {
 
@@ -41,4 +42,5 @@ void SavePreviewPage(const std::filesystem::path& folder, std::string_view bytes
   }
 }
 
+}  // namespace app
 }  // namespace inscriber

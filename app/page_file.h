@@ -7,6 +7,7 @@
 #include <string_view>
 
 namespace inscriber {
+inline namespace app {
 
 // A page that could not be saved; what() is the message the user is shown.
 class SaveError : public std::runtime_error {
@@ -28,4 +29,5 @@ std::filesystem::path PreviewPagePath(const std::filesystem::path& folder);
 // written.
 void SavePreviewPage(const std::filesystem::path& folder, std::string_view bytes);
 
+}  // namespace app
 }  // namespace inscriber

@@ -12,7 +12,7 @@
 
 #include "app/page_file_system.h"
 
-namespace inscriber::page_file {
+namespace inscriber::inline app::page_file {
 namespace {
 
 namespace fs = std::filesystem;
@@ -145,4 +145,4 @@ SaveOutcome ReplacePageFile(const fs::path& page, std::string_view bytes) {
   return SaveOutcome::kSaved;
 }
 
-}  // namespace inscriber::page_file
+}  // namespace inscriber::inline app::page_file

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string_view>
 
-namespace inscriber::page_file {
+namespace inscriber::inline app::page_file {
 
 enum class SaveOutcome {
   kSaved,
@@ -23,4 +23,4 @@ SaveOutcome ReplacePageFile(const std::filesystem::path& page, std::string_view 
 // write the same temporary file.
 std::filesystem::path TemporaryPathBeside(const std::filesystem::path& file);
 
-}  // namespace inscriber::page_file
+}  // namespace inscriber::inline app::page_file

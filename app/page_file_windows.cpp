@@ -9,7 +9,7 @@
 
 #include "app/page_file_system.h"
 
-namespace inscriber::page_file {
+namespace inscriber::inline app::page_file {
 namespace {
 
 namespace fs = std::filesystem;
@@ -97,4 +97,4 @@ SaveOutcome ReplacePageFile(const fs::path& page, std::string_view bytes) {
   return SaveOutcome::kSaved;
 }
 
-}  // namespace inscriber::page_file
+}  // namespace inscriber::inline app::page_file

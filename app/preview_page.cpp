@@ -7,6 +7,7 @@
 #include "engine/unicode_text.h"
 
 namespace inscriber {
+inline namespace app {
 namespace {
 
 constexpr std::string_view kHtmlStart = "<HTML lang=en id=vkontakte xml:lang=\"en\" ";
@@ -129,4 +130,5 @@ std::string ClipboardText(std::span<const std::string> lines) {
   return text;
 }
 
+}  // namespace app
 }  // namespace inscriber

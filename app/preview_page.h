@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace inscriber {
+inline namespace app {
 
 // The lines of the page, in template order: five head lines, one line per row ending in "<br>",
 // three closing lines. The title (UTF-8) has '<', '>', '&' and '"' written as references; the
@@ -33,4 +34,5 @@ std::vector<std::string> ShownRowPrefixes(std::span<const std::string> rows, std
 // Every line followed by CR LF, the last one too; UTF-8.
 std::string ClipboardText(std::span<const std::string> lines);
 
+}  // namespace app
 }  // namespace inscriber

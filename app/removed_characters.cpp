@@ -9,6 +9,7 @@
 #include "engine/unicode_text.h"
 
 namespace inscriber {
+inline namespace app {
 namespace {
 
 struct CodeRange {
@@ -79,4 +80,5 @@ std::string RemovedCharactersNotice(std::u32string_view word, std::u32string_vie
   return notice;
 }
 
+}  // namespace app
 }  // namespace inscriber

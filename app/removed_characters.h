@@ -6,6 +6,7 @@
 #include <string_view>
 
 namespace inscriber {
+inline namespace app {
 
 // The notice for a word and the word as the style cleaned it (its admitted characters, in order),
 // or an empty string when nothing was removed. A final line break of the word (LF or CR LF) is the
@@ -18,4 +19,5 @@ std::string RemovedCharactersNotice(std::u32string_view word, std::u32string_vie
 // non-characters.
 bool IsShownAsCodePoint(char32_t character);
 
+}  // namespace app
 }  // namespace inscriber

@@ -7,6 +7,7 @@
 #include "app/preview_page.h"
 
 namespace inscriber {
+inline namespace app {
 
 ResultHandover::ResultHandover(std::filesystem::path folder, PageView& view,
                                ClipboardSink& clipboard)
@@ -47,4 +48,5 @@ std::filesystem::path ResultHandover::PagePath() const {
   return PreviewPagePath(folder_);
 }
 
+}  // namespace app
 }  // namespace inscriber

@@ -8,6 +8,7 @@
 #include <string_view>
 
 namespace inscriber {
+inline namespace app {
 
 // How the page's rows are lettered, so that the view can choose the font settings that draw them
 // as the site does.
@@ -61,4 +62,5 @@ class ResultHandover {
   ClipboardSink& clipboard_;
 };
 
+}  // namespace app
 }  // namespace inscriber

@@ -6,8 +6,10 @@
 #include <optional>
 
 namespace inscriber {
+inline namespace app {
 
 // The folder, or nothing when the system gives no place for it.
 std::optional<std::filesystem::path> UserStyleFolder();
 
+}  // namespace app
 }  // namespace inscriber

@@ -4,6 +4,7 @@
 #include "app/user_style_folder.h"
 
 namespace inscriber {
+inline namespace app {
 
 std::optional<std::filesystem::path> UserStyleFolder() {
   const char* dataHome = std::getenv("XDG_DATA_HOME");
@@ -15,4 +16,5 @@ std::optional<std::filesystem::path> UserStyleFolder() {
   return std::filesystem::path(home) / ".local" / "share" / "inscriber" / "styles";
 }
 
+}  // namespace app
 }  // namespace inscriber

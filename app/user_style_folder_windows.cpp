@@ -6,6 +6,7 @@
 #include "app/user_style_folder.h"
 
 namespace inscriber {
+inline namespace app {
 
 std::optional<std::filesystem::path> UserStyleFolder() {
   std::wstring path(MAX_PATH, L'\0');
@@ -21,4 +22,5 @@ std::optional<std::filesystem::path> UserStyleFolder() {
   return std::filesystem::path(path).parent_path() / L"styles";
 }
 
+}  // namespace app
 }  // namespace inscriber

@@ -2,6 +2,7 @@
 #include "app/utf8_path.h"
 
 namespace inscriber {
+inline namespace app {
 
 std::filesystem::path PathFromUtf8(std::string_view text) {
   return std::filesystem::path(std::u8string(text.begin(), text.end()));
@@ -12,4 +13,5 @@ std::string PathToUtf8(const std::filesystem::path& path) {
   return std::string(units.begin(), units.end());
 }
 
+}  // namespace app
 }  // namespace inscriber

@@ -7,10 +7,12 @@
 #include <string_view>
 
 namespace inscriber {
+inline namespace app {
 
 std::filesystem::path PathFromUtf8(std::string_view text);
 
 // The path in the system's own form (backslashes on Windows), as UTF-8.
 std::string PathToUtf8(const std::filesystem::path& path);
 
+}  // namespace app
 }  // namespace inscriber

@@ -6,6 +6,7 @@
 #include "catalog/style_file_bytes.h"
 
 namespace inscriber {
+inline namespace catalog {
 
 FileStyleDrawing::FileStyleDrawing(std::filesystem::path path, const StyleFile& header)
     : path_(std::move(path)), id_(header.id), draw_(header.draw) {}
@@ -43,4 +44,5 @@ void FileStyleDrawing::Load() const {
   problem_ = std::move(problem);
 }
 
+}  // namespace catalog
 }  // namespace inscriber

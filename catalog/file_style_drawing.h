@@ -13,6 +13,7 @@
 #include "engine/style_file.h"
 
 namespace inscriber {
+inline namespace catalog {
 
 class FileStyleDrawing final : public StyleDrawing {
  public:
@@ -50,4 +51,5 @@ class FileStyleDrawing final : public StyleDrawing {
   mutable std::optional<StyleFileProblem> problem_;
 };
 
+}  // namespace catalog
 }  // namespace inscriber

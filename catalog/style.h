@@ -9,6 +9,7 @@
 #include "engine/style_drawing.h"
 
 namespace inscriber {
+inline namespace catalog {
 
 // The two styles the window has always offered, which keep their own pictures in the style list,
 // their own row counts and their own Copy rules; every other style is kNone.
@@ -23,4 +24,5 @@ struct Style {
   SeedStyle seed = SeedStyle::kNone;
 };
 
+}  // namespace catalog
 }  // namespace inscriber

@@ -11,6 +11,7 @@
 #include "engine/outline_drawing.h"
 
 namespace inscriber {
+inline namespace catalog {
 namespace {
 
 constexpr std::string_view kDefaultInk = "lll";
@@ -85,7 +86,8 @@ Style BuildCompiledStyle(const CompiledStyle& compiled) {
 }
 
 std::string DrawnRepertoire(const Style& style) {
-  return DrawnRepertoire(style.admits);
+  return engine::DrawnRepertoire(style.admits);
 }
 
+}  // namespace catalog
 }  // namespace inscriber

@@ -13,6 +13,7 @@
 #include "engine/style_file.h"
 
 namespace inscriber {
+inline namespace catalog {
 
 struct StyleBuilding {
   std::optional<Style> style;
@@ -35,4 +36,5 @@ Style BuildCompiledStyle(const CompiledStyle& compiled);
 // draws at all, and the letters it lacks (see alphabets.h).
 std::string DrawnRepertoire(const Style& style);
 
+}  // namespace catalog
 }  // namespace inscriber

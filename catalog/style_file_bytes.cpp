@@ -10,6 +10,7 @@
 #include "engine/style_file.h"
 
 namespace inscriber {
+inline namespace catalog {
 namespace {
 
 // A header fits in the first piece; a whole file takes pieces twice as large each time.
@@ -87,4 +88,5 @@ FileBytes ReadLimitedFileBytes(const std::filesystem::path& path, FilePart part,
   }
 }
 
+}  // namespace catalog
 }  // namespace inscriber

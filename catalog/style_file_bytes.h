@@ -8,6 +8,7 @@
 #include <string_view>
 
 namespace inscriber {
+inline namespace catalog {
 
 // What to read of a file: all of it, or its header (up to its first 'glyph' line).
 enum class FilePart { kWhole, kHeader };
@@ -30,4 +31,5 @@ FileBytes ReadStyleFileBytes(const std::filesystem::path& path, FilePart part) n
 FileBytes ReadLimitedFileBytes(const std::filesystem::path& path, FilePart part,
                                ByteLimit limit) noexcept;
 
+}  // namespace catalog
 }  // namespace inscriber

@@ -8,6 +8,7 @@
 #include "engine/style_file.h"
 
 namespace inscriber {
+inline namespace catalog {
 namespace {
 
 std::optional<Style> BuildFileStyle(const std::filesystem::path& path, const StyleFileKind& kind,
@@ -58,4 +59,5 @@ std::optional<Style> LoadStyleFile(const std::filesystem::path& path,
   return std::nullopt;
 }
 
+}  // namespace catalog
 }  // namespace inscriber

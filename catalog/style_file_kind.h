@@ -13,6 +13,7 @@
 #include "catalog/styles.h"
 
 namespace inscriber {
+inline namespace catalog {
 
 // A kind of file that becomes a style: its extension, the largest such file that is read, and how
 // its bytes (and its path, for a style named after its file) become the style.
@@ -36,4 +37,5 @@ const StyleFileKind* KindOf(const std::filesystem::path& path,
 std::optional<Style> LoadStyleFile(const std::filesystem::path& path,
                                    std::span<const StyleFileKind> kinds, StyleFileProblem& problem);
 
+}  // namespace catalog
 }  // namespace inscriber

@@ -6,6 +6,7 @@
 #include "engine/safe_text.h"
 
 namespace inscriber {
+inline namespace catalog {
 
 std::string Utf8Path(const std::filesystem::path& path) {
   const std::u8string text = path.u8string();
@@ -30,4 +31,5 @@ std::string ReadFailureMessage(const std::exception_ptr& failure) {
   }
 }
 
+}  // namespace catalog
 }  // namespace inscriber

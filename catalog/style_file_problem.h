@@ -9,6 +9,7 @@
 #include <string>
 
 namespace inscriber {
+inline namespace catalog {
 
 struct StyleFileProblem {
   std::string file;  // the path (or the folder's), UTF-8 as the system gives it
@@ -36,4 +37,5 @@ class StyleFileUnusable : public std::runtime_error {
       : std::runtime_error(DescribeProblem(problem)) {}
 };
 
+}  // namespace catalog
 }  // namespace inscriber

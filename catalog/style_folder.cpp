@@ -11,6 +11,7 @@
 #include "catalog/style_file_bytes.h"
 
 namespace inscriber {
+inline namespace catalog {
 namespace {
 
 // The ids and list names already given, each with who gave it, for the message of a later file.
@@ -135,4 +136,5 @@ FoundStyle FindFolderStyle(const std::filesystem::path& folder, std::string_view
   return found;
 }
 
+}  // namespace catalog
 }  // namespace inscriber

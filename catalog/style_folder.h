@@ -15,6 +15,7 @@
 #include "catalog/styles.h"
 
 namespace inscriber {
+inline namespace catalog {
 
 struct FolderStyles {
   std::vector<Style> styles;
@@ -41,4 +42,5 @@ struct FoundStyle {
 FoundStyle FindFolderStyle(const std::filesystem::path& folder, std::string_view id,
                            std::span<const Style> taken);
 
+}  // namespace catalog
 }  // namespace inscriber

@@ -6,6 +6,7 @@
 #include <system_error>
 
 namespace inscriber {
+inline namespace catalog {
 namespace {
 
 std::string FolderFailure(const std::error_code& error) {
@@ -66,4 +67,5 @@ StyleFolderListing ListStyleFolder(const std::filesystem::path& folder,
   return listing;
 }
 
+}  // namespace catalog
 }  // namespace inscriber

@@ -12,6 +12,7 @@
 #include "engine/style_file.h"
 
 namespace inscriber {
+inline namespace catalog {
 
 inline constexpr std::size_t kMaxStyleFiles = 1000;
 inline constexpr std::uintmax_t kMaxStyleFolderBytes = std::uintmax_t{64} << 20;
@@ -32,4 +33,5 @@ StyleFolderListing ListStyleFolder(
     std::span<const std::string_view> extensions = kStyleFileExtensions,
     std::uintmax_t maxFileBytes = kMaxStyleFileBytes);
 
+}  // namespace catalog
 }  // namespace inscriber

@@ -13,6 +13,7 @@
 #include "engine/old_style_drawing.h"
 
 namespace inscriber {
+inline namespace catalog {
 namespace {
 
 Style OldStyle() {
@@ -144,4 +145,5 @@ RenderedWord RenderWord(const Style& style, std::u32string_view word,
   return rendered;
 }
 
+}  // namespace catalog
 }  // namespace inscriber

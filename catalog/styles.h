@@ -13,6 +13,7 @@
 #include "engine/style_drawing.h"
 
 namespace inscriber {
+inline namespace catalog {
 
 // The two styles every window lists, in list order: index 0 is the Standard style, index 1 the
 // Old style.
@@ -53,4 +54,5 @@ struct RenderedWord {
 RenderedWord RenderWord(const Style& style, std::u32string_view word,
                         const RenderOptions& options = {});
 
+}  // namespace catalog
 }  // namespace inscriber

@@ -6,6 +6,7 @@
 #include <utility>
 
 namespace inscriber {
+inline namespace desktop {
 
 BackgroundRuns::BackgroundRuns(inscriber::InscriberSession& session, ErrorReporter& errors,
                                WindowThreads& threads, WindowSide window)
@@ -52,4 +53,5 @@ void BackgroundRuns::RunAway(int styleIndex, inscriber::RenderOptions options,
   });
 }
 
+}  // namespace desktop
 }  // namespace inscriber

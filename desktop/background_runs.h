@@ -12,6 +12,7 @@
 #include "window_model/window_actions.h"
 
 namespace inscriber {
+inline namespace desktop {
 
 // How a window runs work away from its thread and back on it.
 class WindowThreads {
@@ -55,4 +56,5 @@ class BackgroundRuns {
   unsigned long runsFinished_ = 0;
 };
 
+}  // namespace desktop
 }  // namespace inscriber

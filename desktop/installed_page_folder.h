@@ -7,6 +7,7 @@
 #include <functional>
 
 namespace inscriber {
+inline namespace desktop {
 
 struct InstallPlace {
   std::filesystem::path binDir;           // the configured folder for programs, absolute
@@ -34,4 +35,5 @@ std::filesystem::path PageFolderFor(const std::filesystem::path& programFolder,
                                     const InstallPlace& place,
                                     const std::filesystem::path& userDataHome);
 
+}  // namespace desktop
 }  // namespace inscriber

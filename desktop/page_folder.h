@@ -7,9 +7,11 @@
 #include <filesystem>
 
 namespace inscriber {
+inline namespace desktop {
 
 // The page folder of this program started from the given folder, created when it is missing. A
 // folder that cannot be created is left to the save, whose message names the page's path.
 std::filesystem::path PreparePageFolder(const std::filesystem::path& programFolder);
 
+}  // namespace desktop
 }  // namespace inscriber

@@ -8,6 +8,7 @@
 #include "window_model/build_settings.h"
 
 namespace inscriber {
+inline namespace desktop {
 namespace {
 
 namespace fs = std::filesystem;
@@ -70,4 +71,5 @@ fs::path PreparePageFolder(const fs::path& programFolder) {
   return folder;
 }
 
+}  // namespace desktop
 }  // namespace inscriber

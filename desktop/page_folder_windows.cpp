@@ -10,6 +10,7 @@
 #include "window_model/build_settings.h"
 
 namespace inscriber {
+inline namespace desktop {
 namespace {
 
 namespace fs = std::filesystem;
@@ -57,4 +58,5 @@ fs::path PreparePageFolder(const fs::path& programFolder) {
   return folder;
 }
 
+}  // namespace desktop
 }  // namespace inscriber

@@ -2,6 +2,7 @@
 #include "engine/admission.h"
 
 namespace inscriber {
+inline namespace engine {
 
 AdmittedWord AdmitLetters(std::u32string_view word, AdmissionTest admits) {
   AdmittedWord admitted;
@@ -30,4 +31,5 @@ AdmittedWord AdmitLetters(std::u32string_view word, const CharacterTest& admits)
   return admitted;
 }
 
+}  // namespace engine
 }  // namespace inscriber

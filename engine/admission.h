@@ -9,6 +9,7 @@
 #include "engine/letter_codes.h"
 
 namespace inscriber {
+inline namespace engine {
 
 using AdmissionTest = bool (*)(LetterCode);
 // A style's test on whole characters, for styles that draw beyond Windows-1251.
@@ -25,4 +26,5 @@ AdmittedWord AdmitLetters(std::u32string_view word, AdmissionTest admits);
 // The same for a test on characters: a character outside Windows-1251 may be admitted.
 AdmittedWord AdmitLetters(std::u32string_view word, const CharacterTest& admits);
 
+}  // namespace engine
 }  // namespace inscriber

@@ -7,6 +7,7 @@
 #include "engine/unicode_text.h"
 
 namespace inscriber {
+inline namespace engine {
 namespace {
 
 constexpr std::array<Alphabet, 8> kAlphabets = {{
@@ -105,4 +106,5 @@ std::string DrawnRepertoire(const CharacterTest& admits) {
   return text + lacks;
 }
 
+}  // namespace engine
 }  // namespace inscriber

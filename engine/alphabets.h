@@ -9,6 +9,7 @@
 #include "engine/admission.h"
 
 namespace inscriber {
+inline namespace engine {
 
 struct Alphabet {
   std::string_view name;      // "Russian"
@@ -26,4 +27,5 @@ std::u32string LettersOf(const Alphabet& alphabet);
 // of which the style draws at least half.
 std::string DrawnRepertoire(const CharacterTest& admits);
 
+}  // namespace engine
 }  // namespace inscriber

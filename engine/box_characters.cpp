@@ -7,6 +7,7 @@
 #include "engine/unicode_text.h"
 
 namespace inscriber {
+inline namespace engine {
 
 void AppendCharacterReference(std::string& out, char32_t character) {
   out += "&#";
@@ -60,4 +61,5 @@ std::string DecodeRowText(std::string_view rowText) {
   return characters;
 }
 
+}  // namespace engine
 }  // namespace inscriber

@@ -10,6 +10,7 @@
 #include "engine/style_file.h"
 
 namespace inscriber {
+inline namespace engine {
 
 // One box-drawing character: its line kind, the arms it draws from the middle of its cell, and,
 // for the characters the Old style writes, its key.
@@ -118,4 +119,5 @@ void AppendCharacterReference(std::string& out, char32_t character);
 // and characters after the last whole group are ignored.
 std::string DecodeRowText(std::string_view rowText);
 
+}  // namespace engine
 }  // namespace inscriber

@@ -6,6 +6,7 @@
 #include <string>
 
 namespace inscriber {
+inline namespace engine {
 namespace {
 
 constexpr std::size_t kBandRows = 4;
@@ -126,4 +127,5 @@ RowsMeasure BrailleDrawing::MeasureRows(std::u32string_view cleanedWord,
   return measure;
 }
 
+}  // namespace engine
 }  // namespace inscriber

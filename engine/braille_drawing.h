@@ -16,6 +16,7 @@
 #include "engine/style_drawing.h"
 
 namespace inscriber {
+inline namespace engine {
 
 class BrailleDrawing final : public StyleDrawing {
  public:
@@ -53,4 +54,5 @@ class BrailleDrawing final : public StyleDrawing {
   mutable std::vector<BandPart> parts_;
 };
 
+}  // namespace engine
 }  // namespace inscriber

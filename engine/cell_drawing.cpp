@@ -12,6 +12,7 @@
 #include "engine/row_pieces.h"
 
 namespace inscriber {
+inline namespace engine {
 
 CellDrawing::CellDrawing(std::shared_ptr<const GlyphBitmaps> glyphs, std::string ink,
                          std::string blank)
@@ -111,4 +112,5 @@ RowsMeasure CellDrawing::MeasureRows(std::u32string_view cleanedWord,
   return measure;
 }
 
+}  // namespace engine
 }  // namespace inscriber

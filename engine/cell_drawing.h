@@ -12,6 +12,7 @@
 #include "engine/style_drawing.h"
 
 namespace inscriber {
+inline namespace engine {
 
 class CellDrawing final : public StyleDrawing {
  public:
@@ -43,4 +44,5 @@ class CellDrawing final : public StyleDrawing {
   mutable PieceBlock defaultBlock_;
 };
 
+}  // namespace engine
 }  // namespace inscriber

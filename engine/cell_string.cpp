@@ -8,6 +8,7 @@
 #include "engine/unicode_text.h"
 
 namespace inscriber {
+inline namespace engine {
 
 bool IsCellString(std::string_view utf8) {
   if (utf8.empty() || utf8.size() > kMaxCellStringBytes) return false;
@@ -16,4 +17,5 @@ bool IsCellString(std::string_view utf8) {
          std::none_of(decoded.text.begin(), decoded.text.end(), IsUnsafeCharacter);
 }
 
+}  // namespace engine
 }  // namespace inscriber

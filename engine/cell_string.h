@@ -5,7 +5,9 @@
 #include <string_view>
 
 namespace inscriber {
+inline namespace engine {
 
 bool IsCellString(std::string_view utf8);
 
+}  // namespace engine
 }  // namespace inscriber

@@ -8,6 +8,7 @@
 #include "engine/unicode_text.h"
 
 namespace inscriber {
+inline namespace engine {
 namespace {
 
 // A style drawn in cells: every glyph's rows of '#' and '.', with the characters it draws.
@@ -82,4 +83,5 @@ const StyleFile& ReadEmbeddedStyleFile(std::string_view fileName) {
   NotBuiltIn(fileName);
 }
 
+}  // namespace engine
 }  // namespace inscriber

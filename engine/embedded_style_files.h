@@ -7,6 +7,7 @@
 #include "engine/style_file.h"
 
 namespace inscriber {
+inline namespace engine {
 
 // A built-in file's text up to its first glyph: the magic line, the comments and the header. The
 // file must be built in.
@@ -17,4 +18,5 @@ std::string_view EmbeddedStyleFileText(std::string_view fileName);
 // that is not built in.
 const StyleFile& ReadEmbeddedStyleFile(std::string_view fileName);
 
+}  // namespace engine
 }  // namespace inscriber

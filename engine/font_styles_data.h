@@ -10,6 +10,7 @@
 #include "engine/style_file.h"
 
 namespace inscriber {
+inline namespace engine {
 
 struct CompiledStyle {
   std::string_view id;
@@ -55,4 +56,5 @@ const CompiledTextStyle& CompiledOldFinalStyle();
 // The headers of standard.style, old.style and old-final.style.
 std::span<const CompiledStyleHeader> CompiledStyleHeaders();
 
+}  // namespace engine
 }  // namespace inscriber

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 namespace inscriber {
+inline namespace engine {
 
 GlyphBitmaps::GlyphBitmaps(const StyleFile& file) : height_(file.height) {
   for (const StyleGlyph& glyph : file.glyphs) {
@@ -49,4 +50,5 @@ std::optional<std::size_t> GlyphBitmaps::FindRare(char32_t character) const {
   return found->second;
 }
 
+}  // namespace engine
 }  // namespace inscriber

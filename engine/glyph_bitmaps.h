@@ -11,6 +11,7 @@
 #include "engine/style_file.h"
 
 namespace inscriber {
+inline namespace engine {
 
 class GlyphBitmaps {
  public:
@@ -52,4 +53,5 @@ class GlyphBitmaps {
   std::vector<std::uint32_t> common_;
 };
 
+}  // namespace engine
 }  // namespace inscriber

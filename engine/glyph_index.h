@@ -8,6 +8,7 @@
 #include "engine/unicode_text.h"
 
 namespace inscriber {
+inline namespace engine {
 
 // Glyph must have a `letters` member: the UTF-8 letters the glyph serves. Later entries never
 // replace earlier ones, so a table that names a letter twice keeps its first glyph.
@@ -23,4 +24,5 @@ std::array<const Glyph*, 256> IndexGlyphsByLetterCode(std::span<const Glyph> gly
   return index;
 }
 
+}  // namespace engine
 }  // namespace inscriber

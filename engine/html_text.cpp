@@ -2,6 +2,7 @@
 #include "engine/html_text.h"
 
 namespace inscriber {
+inline namespace engine {
 namespace {
 
 // The reference a markup character (or, in a row, the space) is written as.
@@ -68,4 +69,5 @@ std::string RowEscaped(std::string_view row) {
   return out;
 }
 
+}  // namespace engine
 }  // namespace inscriber

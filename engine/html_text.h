@@ -5,6 +5,7 @@
 #include <string_view>
 
 namespace inscriber {
+inline namespace engine {
 
 // True when the text holds '<', '>', '&' or '"'.
 bool NeedsHtmlEscaping(std::string_view text);
@@ -20,4 +21,5 @@ bool NeedsRowEscaping(std::string_view row);
 void AppendRowEscaped(std::string& out, std::string_view row);
 std::string RowEscaped(std::string_view row);
 
+}  // namespace engine
 }  // namespace inscriber

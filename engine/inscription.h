@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace inscriber {
+inline namespace engine {
 
 struct Inscription {
   // Rows as they go onto the page, top row first, UTF-8.
@@ -43,4 +44,5 @@ class RenderError : public std::runtime_error {
 // The message of a word that is empty once its refused characters are removed.
 inline constexpr const char* kRangeCheckError = "Range check error";
 
+}  // namespace engine
 }  // namespace inscriber

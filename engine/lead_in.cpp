@@ -6,6 +6,7 @@
 #include "engine/unicode_text.h"
 
 namespace inscriber {
+inline namespace engine {
 namespace {
 
 struct LeadInRule {
@@ -45,4 +46,5 @@ const LeadIn& LeadInFor(LetterCode firstLetter) {
   return *index[firstLetter];
 }
 
+}  // namespace engine
 }  // namespace inscriber

@@ -4,6 +4,7 @@
 #include <array>
 
 namespace inscriber {
+inline namespace engine {
 namespace {
 
 // Characters of codes 0x80 to 0xFF; 0 marks 0x98, which the code page leaves unassigned.
@@ -50,4 +51,5 @@ char32_t FromLetterCode(LetterCode code) {
   return character == 0 ? char32_t{0xFFFD} : char32_t{character};
 }
 
+}  // namespace engine
 }  // namespace inscriber

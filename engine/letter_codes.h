@@ -6,6 +6,7 @@
 #include <optional>
 
 namespace inscriber {
+inline namespace engine {
 
 using LetterCode = std::uint8_t;
 
@@ -17,4 +18,5 @@ std::optional<LetterCode> ToLetterCode(char32_t character);
 // unset.
 char32_t FromLetterCode(LetterCode code);
 
+}  // namespace engine
 }  // namespace inscriber

@@ -8,6 +8,7 @@
 #include "engine/old_style_renderer.h"
 
 namespace inscriber {
+inline namespace engine {
 namespace {
 
 std::vector<LetterCode> LetterCodes(std::u32string_view cleanedWord) {
@@ -36,4 +37,5 @@ RowsMeasure OldStyleDrawing::MeasureRows(std::u32string_view cleanedWord,
   return MeasureOldStyleRows(LetterCodes(cleanedWord));
 }
 
+}  // namespace engine
 }  // namespace inscriber

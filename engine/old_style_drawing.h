@@ -4,6 +4,7 @@
 #include "engine/style_drawing.h"
 
 namespace inscriber {
+inline namespace engine {
 
 // The Old style takes no ink or blank: its band is drawn from its own glyph tables.
 class OldStyleDrawing final : public StyleDrawing {
@@ -16,4 +17,5 @@ class OldStyleDrawing final : public StyleDrawing {
   bool DrawsLines() const override { return true; }
 };
 
+}  // namespace engine
 }  // namespace inscriber

@@ -4,6 +4,7 @@
 #include "engine/glyph_index.h"
 
 namespace inscriber {
+inline namespace engine {
 
 const OldStyleGlyph* FindOldStyleInnerGlyph(LetterCode code) {
   static const auto index = IndexGlyphsByLetterCode(OldStyleInnerGlyphs());
@@ -19,4 +20,5 @@ bool IsOldStyleChar(LetterCode code) {
   return (code >= 48 && code <= 57) || code == 168 || code == 184 || code >= 192;
 }
 
+}  // namespace engine
 }  // namespace inscriber

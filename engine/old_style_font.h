@@ -8,6 +8,7 @@
 #include "engine/letter_codes.h"
 
 namespace inscriber {
+inline namespace engine {
 
 inline constexpr std::size_t kOldStyleRowCount = 6;
 
@@ -27,4 +28,5 @@ const OldStyleGlyph* FindOldStyleFinalGlyph(LetterCode code);
 // True for exactly the 76 codes the Old style admits: the digits, Ё, ё and А to я (no space).
 bool IsOldStyleChar(LetterCode code);
 
+}  // namespace engine
 }  // namespace inscriber

@@ -3,6 +3,7 @@
 #include "engine/old_style_font.h"
 
 namespace inscriber {
+inline namespace engine {
 
 std::span<const OldStyleGlyph> OldStyleInnerGlyphs() {
   return CompiledOldInnerStyle().glyphs;
@@ -12,4 +13,5 @@ std::span<const OldStyleGlyph> OldStyleFinalGlyphs() {
   return CompiledOldFinalStyle().glyphs;
 }
 
+}  // namespace engine
 }  // namespace inscriber

@@ -10,6 +10,7 @@
 #include "engine/unicode_text.h"
 
 namespace inscriber {
+inline namespace engine {
 namespace {
 
 // A glyph's rows written as references, and the same rows decoded back into characters, made
@@ -145,4 +146,5 @@ Inscription RenderOldStyle(std::span<const LetterCode> cleanedWord) {
   return result;
 }
 
+}  // namespace engine
 }  // namespace inscriber

@@ -7,6 +7,7 @@
 #include "engine/letter_codes.h"
 
 namespace inscriber {
+inline namespace engine {
 
 // Renders a cleaned word (codes the Old style admits). The page rows are row texts of
 // seven-character references, the character rows the same rows as box-drawing characters.
@@ -23,4 +24,5 @@ void RenderOldStyleRows(std::span<const LetterCode> cleanedWord, const RowSink& 
 // memory of its own. Throws as RenderOldStyleRows does.
 RowsMeasure MeasureOldStyleRows(std::span<const LetterCode> cleanedWord);
 
+}  // namespace engine
 }  // namespace inscriber

@@ -16,6 +16,7 @@
 #include "engine/unicode_text.h"
 
 namespace inscriber {
+inline namespace engine {
 namespace {
 
 // Lines that meet at a corner, as bits of an index into a line kind's characters.
@@ -256,4 +257,5 @@ RowsMeasure OutlineDrawing::MeasureRows(std::u32string_view cleanedWord,
   return measure;
 }
 
+}  // namespace engine
 }  // namespace inscriber

@@ -13,6 +13,7 @@
 #include "engine/style_file.h"
 
 namespace inscriber {
+inline namespace engine {
 
 class OutlineDrawing final : public StyleDrawing {
  public:
@@ -40,4 +41,5 @@ class OutlineDrawing final : public StyleDrawing {
 std::string_view OutlineCorner(LineKind lineKind, bool upperLeft, bool upperRight, bool lowerLeft,
                                bool lowerRight);
 
+}  // namespace engine
 }  // namespace inscriber

@@ -5,6 +5,7 @@
 #include "engine/unicode_text.h"
 
 namespace inscriber {
+inline namespace engine {
 
 PieceUnits UnitsOf(std::string_view piece) {
   return {Utf16Length(RowEscaped(piece)), Utf16Length(piece)};
@@ -20,4 +21,5 @@ void MeasuredRow::AddTo(RowsMeasure& measure, PieceUnits ink, PieceUnits blank) 
   measure.clipboardUnits += inked_ * ink.clipboard + blanks * blank.clipboard;
 }
 
+}  // namespace engine
 }  // namespace inscriber

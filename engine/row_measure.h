@@ -8,6 +8,7 @@
 #include "engine/inscription.h"
 
 namespace inscriber {
+inline namespace engine {
 
 // The UTF-16 length of a piece as it goes onto the page (with its spaces and markup characters as
 // references, as PieceRow writes it when the style's strings may hold them) and onto the
@@ -40,4 +41,5 @@ class MeasuredRow {
   std::size_t inked_ = 0;
 };
 
+}  // namespace engine
 }  // namespace inscriber

@@ -6,6 +6,7 @@
 #include "engine/html_text.h"
 
 namespace inscriber {
+inline namespace engine {
 
 PieceBlock::PieceBlock(const std::vector<std::vector<RowPiece>>& pieces, std::size_t height)
     : places_(pieces.size() * height), glyphCount_(pieces.size()) {
@@ -73,4 +74,5 @@ void PieceRow::HandOver(bool escapeForPage, const RowSink& sink) {
   sink(page_, row);
 }
 
+}  // namespace engine
 }  // namespace inscriber

@@ -11,6 +11,7 @@
 #include "engine/inscription.h"
 
 namespace inscriber {
+inline namespace engine {
 
 // A glyph's share of one row: its text, and where its last ink ends in it (0 for none).
 struct RowPiece {
@@ -82,4 +83,5 @@ class PieceRow {
   std::size_t inkEnd_ = 0;
 };
 
+}  // namespace engine
 }  // namespace inscriber

@@ -6,6 +6,7 @@
 #include "engine/unicode_text.h"
 
 namespace inscriber {
+inline namespace engine {
 namespace {
 
 void AppendSafely(std::string& out, char32_t character) {
@@ -38,4 +39,5 @@ std::string SafeText(std::string_view utf8) {
   return out;
 }
 
+}  // namespace engine
 }  // namespace inscriber

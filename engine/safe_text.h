@@ -7,6 +7,7 @@
 #include <string_view>
 
 namespace inscriber {
+inline namespace engine {
 
 // C0 and C1 controls, DEL, the bidi marks, embeddings, overrides and isolates, and the line and
 // paragraph separators. The one rule for what a style's texts, ink and blank may not hold.
@@ -16,4 +17,5 @@ bool IsUnsafeCharacter(char32_t character);
 // replacement character.
 std::string SafeText(std::string_view utf8);
 
+}  // namespace engine
 }  // namespace inscriber

@@ -4,6 +4,7 @@
 #include "engine/glyph_index.h"
 
 namespace inscriber {
+inline namespace engine {
 
 const StandardGlyph* FindStandardGlyph(LetterCode code) {
   static const auto index = IndexGlyphsByLetterCode(StandardFontGlyphs());
@@ -14,4 +15,5 @@ bool IsStandardChar(LetterCode code) {
   return code == 32 || (code >= 48 && code <= 57) || code == 168 || code == 184 || code >= 192;
 }
 
+}  // namespace engine
 }  // namespace inscriber

@@ -8,6 +8,7 @@
 #include "engine/letter_codes.h"
 
 namespace inscriber {
+inline namespace engine {
 
 inline constexpr std::size_t kStandardRowCount = 7;
 inline constexpr char kInkCell = 'S';
@@ -27,4 +28,5 @@ const StandardGlyph* FindStandardGlyph(LetterCode code);
 // True for exactly the codes the Standard style admits: the space, the digits, Ё, ё and А to я.
 bool IsStandardChar(LetterCode code);
 
+}  // namespace engine
 }  // namespace inscriber

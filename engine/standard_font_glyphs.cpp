@@ -8,6 +8,7 @@
 #include "engine/unicode_text.h"
 
 namespace inscriber {
+inline namespace engine {
 namespace {
 
 struct StandardTable {
@@ -37,4 +38,5 @@ std::span<const StandardGlyph> StandardFontGlyphs() {
   return table.glyphs;
 }
 
+}  // namespace engine
 }  // namespace inscriber

@@ -9,6 +9,7 @@
 #include "engine/inscription.h"
 
 namespace inscriber {
+inline namespace engine {
 
 // The user's choice of what an ink cell and a blank cell become (1 to 32 bytes of text each);
 // unset keeps the style's own.
@@ -50,4 +51,5 @@ class StyleDrawing {
   virtual std::string_view OwnBlank() const { return {}; }
 };
 
+}  // namespace engine
 }  // namespace inscriber

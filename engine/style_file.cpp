@@ -12,6 +12,7 @@
 #include "engine/unicode_text.h"
 
 namespace inscriber {
+inline namespace engine {
 namespace {
 
 constexpr std::string_view kGlyphKeyword = "glyph";
@@ -390,4 +391,5 @@ std::optional<std::size_t> HeaderEnd(std::string_view bytes) {
   return std::nullopt;
 }
 
+}  // namespace engine
 }  // namespace inscriber

@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace inscriber {
+inline namespace engine {
 
 // How a style turns a glyph into text.
 enum class DrawMode {
@@ -77,4 +78,5 @@ StyleFileReading ReadStyleFileHeader(std::string_view bytes);
 // those bytes hold none.
 std::optional<std::size_t> HeaderEnd(std::string_view bytes);
 
+}  // namespace engine
 }  // namespace inscriber

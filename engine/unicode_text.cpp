@@ -2,6 +2,7 @@
 #include "engine/unicode_text.h"
 
 namespace inscriber {
+inline namespace engine {
 namespace {
 
 bool IsContinuation(unsigned char byte) {
@@ -158,4 +159,5 @@ std::size_t Utf16Length(std::string_view utf8) {
   return units;
 }
 
+}  // namespace engine
 }  // namespace inscriber

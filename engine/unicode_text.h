@@ -7,6 +7,7 @@
 #include <string_view>
 
 namespace inscriber {
+inline namespace engine {
 
 struct Utf8Decoding {
   std::u32string text;                     // the decoded characters, when the input is valid
@@ -29,4 +30,5 @@ void AppendUtf16Le(std::string& out, std::string_view utf8);
 // The number of UTF-16 code units of valid UTF-8 text: a JavaScript string's length.
 std::size_t Utf16Length(std::string_view utf8);
 
+}  // namespace engine
 }  // namespace inscriber

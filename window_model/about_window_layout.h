@@ -6,6 +6,7 @@
 #include "window_model/main_window_layout.h"
 
 namespace inscriber {
+inline namespace window_model {
 
 inline constexpr PixelSize kAboutWindowSize{483, 312};
 
@@ -20,4 +21,5 @@ inline constexpr ControlPlace kAboutPicture =
 inline constexpr ControlPlace kAboutTextBox =
     ControlRow(ControlRole::kAboutWindowTextBox, "Memo1", {25, 247, 417, 45}, ControlKind::kText);
 
+}  // namespace window_model
 }  // namespace inscriber

@@ -4,6 +4,7 @@
 #include <array>
 
 namespace inscriber {
+inline namespace window_model {
 namespace {
 
 using enum ControlRole;
@@ -122,4 +123,5 @@ PixelRect PreviewVisibleArea() {
   return {visibleLeft, visibleTop, right.left - visibleLeft, bottom.top - visibleTop};
 }
 
+}  // namespace window_model
 }  // namespace inscriber

@@ -7,6 +7,7 @@
 #include <span>
 
 namespace inscriber {
+inline namespace window_model {
 
 struct PixelSize {
   int width = 0;
@@ -158,4 +159,5 @@ inline constexpr unsigned kPageGrey = 0xEDEDED;
 inline constexpr unsigned kTitleBarText = 0x45688E;
 inline constexpr unsigned kTitleBarBlue = 0xE6EBF1;
 
+}  // namespace window_model
 }  // namespace inscriber

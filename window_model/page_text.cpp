@@ -7,6 +7,7 @@
 #include "engine/unicode_text.h"
 
 namespace inscriber {
+inline namespace window_model {
 namespace {
 
 std::u32string DecodePageFile(std::string_view bytes) {
@@ -140,4 +141,5 @@ std::vector<std::u32string> ShownPageLines(std::string_view fileBytes) {
       std::u32string_view(text).substr(contentStart + 1, contentEnd - contentStart - 1));
 }
 
+}  // namespace window_model
 }  // namespace inscriber

@@ -9,6 +9,7 @@
 #include "reading_fonts/style_shape.h"
 
 namespace inscriber {
+inline namespace window_model {
 namespace {
 
 namespace reading = inscriber::reading;
@@ -132,4 +133,5 @@ std::string ReadingFontChoice::Status(std::span<const inscriber::Style> styles,
   }
 }
 
+}  // namespace window_model
 }  // namespace inscriber

@@ -13,6 +13,7 @@
 #include "reading_fonts/reading_font_list.h"
 
 namespace inscriber {
+inline namespace window_model {
 
 // The item that fits nothing: every style in its own ink and blank.
 inline constexpr int kAnyReadingFont = 0;
@@ -57,4 +58,5 @@ class ReadingFontChoice {
   std::u32string judgedWord_;
 };
 
+}  // namespace window_model
 }  // namespace inscriber

@@ -3,6 +3,7 @@
 #pragma once
 
 namespace inscriber {
+inline namespace window_model {
 
 // The item under a press beside the items.
 inline constexpr int kNoItem = -1;
@@ -11,4 +12,5 @@ constexpr int StyleAfterPress(int chosenStyle, int pressedItem) {
   return pressedItem == kNoItem ? chosenStyle : pressedItem;
 }
 
+}  // namespace window_model
 }  // namespace inscriber

@@ -15,6 +15,7 @@
 #include "window_model/main_window_layout.h"
 
 namespace inscriber {
+inline namespace window_model {
 namespace {
 
 // The card of the drawn pictures: the list's grey around a white card with a pale title bar.
@@ -365,4 +366,5 @@ std::vector<StyleListItem> StyleListItems(std::span<const inscriber::Style> styl
   return items;
 }
 
+}  // namespace window_model
 }  // namespace inscriber

@@ -12,6 +12,7 @@
 #include "catalog/styles.h"
 
 namespace inscriber {
+inline namespace window_model {
 
 // An image of 0xRRGGBB pixels, rows top first.
 struct PixelImage {
@@ -72,4 +73,5 @@ StyleCard MakeStyleCard(const inscriber::Style& style);
 std::vector<StyleListItem> StyleListItems(std::span<const inscriber::Style> styles,
                                           PictureMaking making = PictureMaking::kNow);
 
+}  // namespace window_model
 }  // namespace inscriber

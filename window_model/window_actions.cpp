@@ -6,6 +6,7 @@
 #include "app/failure_kind.h"
 
 namespace inscriber {
+inline namespace window_model {
 
 std::string MessageOf(const std::exception_ptr& error) {
   inscriber::Failure failure = inscriber::FailureOf(error);
@@ -58,4 +59,5 @@ void CopyStyle(inscriber::InscriberSession& session, ErrorReporter& reporter, in
   ReportFailures(reporter, [&] { session.Copy(styleIndex); });
 }
 
+}  // namespace window_model
 }  // namespace inscriber

@@ -10,6 +10,7 @@
 #include "app/inscriber_session.h"
 
 namespace inscriber {
+inline namespace window_model {
 
 // Where a window's errors go: the application's error box in the program, a record in the tests.
 class ErrorReporter {
@@ -50,4 +51,5 @@ void FinishRun(inscriber::InscriberSession& session, ErrorReporter& reporter,
 // Copy: the rows of the style of the index on the clipboard again; failures are reported.
 void CopyStyle(inscriber::InscriberSession& session, ErrorReporter& reporter, int styleIndex);
 
+}  // namespace window_model
 }  // namespace inscriber

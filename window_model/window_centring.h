@@ -5,6 +5,7 @@
 #include "window_model/main_window_layout.h"
 
 namespace inscriber {
+inline namespace window_model {
 
 struct PixelPoint {
   int x = 0;
@@ -14,4 +15,5 @@ struct PixelPoint {
 
 PixelPoint CentredOrigin(PixelSize screen, PixelSize window);
 
+}  // namespace window_model
 }  // namespace inscriber

@@ -6,6 +6,7 @@
 #pragma once
 
 namespace inscriber {
+inline namespace window_model {
 
 struct FontFace {
   const char* family;
@@ -25,4 +26,5 @@ constexpr FontFace WindowBoldFace() {
   return {"Tahoma", kWindowTextPixels, true};
 }
 
+}  // namespace window_model
 }  // namespace inscriber

@@ -9,6 +9,7 @@
 #include "window_model/main_window_layout.h"
 
 namespace inscriber {
+inline namespace window_model {
 
 struct TabStop {
   ControlRole role;
@@ -34,4 +35,5 @@ inline std::vector<ControlRole> TabOrder(FrontEnd frontEnd) {
   return order;
 }
 
+}  // namespace window_model
 }  // namespace inscriber

@@ -6,6 +6,7 @@
 #include "window_model/build_settings.h"
 
 namespace inscriber {
+inline namespace window_model {
 namespace {
 
 std::string ResultText() {
@@ -95,4 +96,5 @@ std::vector<std::string> AboutLines() {
   return AboutLines(BuiltProgramFacts());
 }
 
+}  // namespace window_model
 }  // namespace inscriber

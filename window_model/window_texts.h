@@ -12,6 +12,7 @@
 #include "window_model/main_window_layout.h"
 
 namespace inscriber {
+inline namespace window_model {
 
 // The site the inscriptions are made for.
 inline constexpr const char* kSiteDomain = "vk.com";
@@ -54,4 +55,5 @@ std::span<const HoverText> HoverTexts();
 std::vector<std::string> AboutLines(const ProgramFacts& facts);
 std::vector<std::string> AboutLines();
 
+}  // namespace window_model
 }  // namespace inscriber

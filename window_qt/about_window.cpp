@@ -14,6 +14,7 @@
 #include "window_qt/qt_window_centring.h"
 
 namespace inscriber {
+inline namespace qt {
 namespace {
 
 QPlainTextEdit* MakeWalletBox(QWidget* parent) {
@@ -63,4 +64,5 @@ void AboutWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
 }
 
+}  // namespace qt
 }  // namespace inscriber

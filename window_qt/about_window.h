@@ -5,6 +5,7 @@
 #include <QDialog>
 
 namespace inscriber {
+inline namespace qt {
 
 class AboutWindow : public QDialog {
   Q_OBJECT
@@ -16,4 +17,5 @@ class AboutWindow : public QDialog {
   void showEvent(QShowEvent* event) override;
 };
 
+}  // namespace qt
 }  // namespace inscriber

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 namespace inscriber {
+inline namespace qt {
 namespace {
 
 class FirstPaintWatch : public QObject {
@@ -37,4 +38,5 @@ void AfterFirstPaintOf(QWidget& widget, std::function<void()> work) {
   new FirstPaintWatch(widget, std::move(work));
 }
 
+}  // namespace qt
 }  // namespace inscriber

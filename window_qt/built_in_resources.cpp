@@ -10,6 +10,7 @@ static void LoadResourceFiles() {
 }
 
 namespace inscriber {
+inline namespace qt {
 
 void LoadBuiltInResources() {
   LoadResourceFiles();
@@ -19,4 +20,5 @@ QString PictureResource(const char* file) {
   return QStringLiteral(":/pictures/") + QString::fromLatin1(file);
 }
 
+}  // namespace qt
 }  // namespace inscriber

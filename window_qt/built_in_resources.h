@@ -4,6 +4,7 @@
 #include <QString>
 
 namespace inscriber {
+inline namespace qt {
 
 // Makes the ":/pictures" and ":/fonts" resources available; call once before building a window.
 void LoadBuiltInResources();
@@ -11,4 +12,5 @@ void LoadBuiltInResources();
 // The resource of a picture of window_model/assets, named by its file.
 QString PictureResource(const char* file);
 
+}  // namespace qt
 }  // namespace inscriber

@@ -9,6 +9,7 @@
 #include "window_qt/built_in_resources.h"
 
 namespace inscriber {
+inline namespace qt {
 
 void RegisterBundledFonts() {
   LoadBuiltInResources();
@@ -38,4 +39,5 @@ QFont WindowBoldFont() {
   return FontOf(WindowBoldFace());
 }
 
+}  // namespace qt
 }  // namespace inscriber

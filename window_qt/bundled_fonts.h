@@ -4,6 +4,7 @@
 #include <QFont>
 
 namespace inscriber {
+inline namespace qt {
 
 // Loads the built-in resources, registers the built-in fonts and maps the page's "arial" to
 // Liberation Sans, as fontconfig does for a browser. Call once after the application object exists.
@@ -17,4 +18,5 @@ QFont WindowFont();  // at the primary screen's ratio
 // The bold of the window font, Tahoma Bold.
 QFont WindowBoldFont();
 
+}  // namespace qt
 }  // namespace inscriber

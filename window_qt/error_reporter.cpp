@@ -7,6 +7,7 @@
 #include "app/error_box_text.h"
 
 namespace inscriber {
+inline namespace qt {
 
 void MessageBoxErrorReporter::Report(std::string_view message) {
   QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(),
@@ -17,4 +18,5 @@ QString ErrorBoxMessage(std::string_view message) {
   return QString::fromStdString(inscriber::ErrorBoxText(message));
 }
 
+}  // namespace qt
 }  // namespace inscriber

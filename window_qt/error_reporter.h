@@ -7,6 +7,7 @@
 #include "window_model/window_actions.h"
 
 namespace inscriber {
+inline namespace qt {
 
 // QMessageBox::critical under the application's name, with the full-stop rule applied.
 class MessageBoxErrorReporter : public ErrorReporter {
@@ -17,4 +18,5 @@ class MessageBoxErrorReporter : public ErrorReporter {
 // The box's text for a message: the message with the full stop the box adds.
 QString ErrorBoxMessage(std::string_view message);
 
+}  // namespace qt
 }  // namespace inscriber

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 namespace inscriber {
+inline namespace qt {
 namespace {
 
 class FirstPaintReporter : public QObject {
@@ -48,4 +49,5 @@ void ReportFirstPaintOf(QWidget& widget) {
   widget.installEventFilter(new FirstPaintReporter(&widget));
 }
 
+}  // namespace qt
 }  // namespace inscriber

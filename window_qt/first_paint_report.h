@@ -5,6 +5,7 @@
 class QWidget;
 
 namespace inscriber {
+inline namespace qt {
 
 // True when INSCRIBER_REPORT_FIRST_PAINT is set to anything but "" or "0".
 bool FirstPaintReportWanted();
@@ -13,4 +14,5 @@ bool FirstPaintReportWanted();
 // the Unix epoch>" to standard error and quits the application.
 void ReportFirstPaintOf(QWidget& widget);
 
+}  // namespace qt
 }  // namespace inscriber

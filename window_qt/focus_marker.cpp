@@ -5,6 +5,7 @@
 #include <QPainter>
 
 namespace inscriber {
+inline namespace qt {
 
 FocusMarker::FocusMarker(QWidget& window) : QWidget(&window) {
   setObjectName(QStringLiteral("FocusMarker"));
@@ -47,4 +48,5 @@ void FocusMarker::paintEvent(QPaintEvent*) {
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
+}  // namespace qt
 }  // namespace inscriber

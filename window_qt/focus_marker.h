@@ -7,6 +7,7 @@
 #include <QWidget>
 
 namespace inscriber {
+inline namespace qt {
 
 class FocusMarker : public QWidget {
   Q_OBJECT
@@ -30,4 +31,5 @@ class FocusMarker : public QWidget {
   QPointer<QWidget> marked_;
 };
 
+}  // namespace qt
 }  // namespace inscriber

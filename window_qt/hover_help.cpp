@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 
 namespace inscriber {
+inline namespace qt {
 
 HoverHelp::HoverHelp(QPlainTextEdit& helpBox) : QObject(&helpBox), helpBox_(helpBox) {}
 
@@ -34,4 +35,5 @@ bool HoverHelp::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
+}  // namespace qt
 }  // namespace inscriber

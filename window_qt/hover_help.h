@@ -11,6 +11,7 @@ class QPlainTextEdit;
 class QWidget;
 
 namespace inscriber {
+inline namespace qt {
 
 class HoverHelp : public QObject {
   Q_OBJECT
@@ -34,4 +35,5 @@ class HoverHelp : public QObject {
   QString restingText_;
 };
 
+}  // namespace qt
 }  // namespace inscriber

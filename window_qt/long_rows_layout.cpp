@@ -8,6 +8,7 @@
 #include <string_view>
 
 namespace inscriber {
+inline namespace qt {
 namespace {
 
 constexpr qsizetype kCheckpointStep = 64;
@@ -70,4 +71,5 @@ qsizetype LongRowsLayout::ColumnAt(std::size_t row, double x) const {
   return column;
 }
 
+}  // namespace qt
 }  // namespace inscriber

@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace inscriber {
+inline namespace qt {
 
 class LongRowsLayout {
  public:
@@ -54,4 +55,5 @@ class LongRowsLayout {
   int contentWidth_ = 0;
 };
 
+}  // namespace qt
 }  // namespace inscriber

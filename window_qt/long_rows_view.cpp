@@ -9,6 +9,7 @@
 #include "window_model/main_window_layout.h"
 
 namespace inscriber {
+inline namespace qt {
 namespace {
 
 constexpr int kScrollStep = 16;
@@ -76,4 +77,5 @@ void LongRowsView::paintEvent(QPaintEvent* event) {
   }
 }
 
+}  // namespace qt
 }  // namespace inscriber

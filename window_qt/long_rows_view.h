@@ -8,6 +8,7 @@
 #include "window_qt/long_rows_layout.h"
 
 namespace inscriber {
+inline namespace qt {
 
 class LongRowsView : public QAbstractScrollArea {
   Q_OBJECT
@@ -29,4 +30,5 @@ class LongRowsView : public QAbstractScrollArea {
   LongRowsLayout layout_;
 };
 
+}  // namespace qt
 }  // namespace inscriber

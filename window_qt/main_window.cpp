@@ -33,6 +33,7 @@
 #include "window_qt/window_dragger.h"
 
 namespace inscriber {
+inline namespace qt {
 namespace {
 
 template <typename Control>
@@ -297,4 +298,5 @@ void MainWindow::ShowWord() {
   ShowShape();
 }
 
+}  // namespace qt
 }  // namespace inscriber

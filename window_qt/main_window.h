@@ -12,6 +12,7 @@
 #include "desktop/background_runs.h"
 #include "window_model/main_window_layout.h"
 #include "window_model/reading_font_choice.h"
+#include "window_model/window_actions.h"
 #include "window_qt/qt_clipboard_sink.h"
 #include "window_qt/qt_window_threads.h"
 
@@ -21,9 +22,9 @@ class QLineEdit;
 class QPlainTextEdit;
 
 namespace inscriber {
+inline namespace qt {
 
 class AboutWindow;
-class ErrorReporter;
 class HoverHelp;
 class PictureControl;
 class PreviewView;
@@ -110,4 +111,5 @@ class MainWindow : public QWidget {
   QtWindowThreads threads_{*this};
 };
 
+}  // namespace qt
 }  // namespace inscriber

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 namespace inscriber {
+inline namespace qt {
 
 PictureControl::PictureControl(QString resource, Fit fit, QWidget* parent)
     : QWidget(parent), resource_(std::move(resource)), fit_(fit) {}
@@ -35,4 +36,5 @@ void PictureControl::mouseReleaseEvent(QMouseEvent* event) {
   if (rect().contains(event->position().toPoint())) emit clicked();
 }
 
+}  // namespace qt
 }  // namespace inscriber

@@ -9,6 +9,7 @@
 #include "window_model/main_window_layout.h"
 
 namespace inscriber {
+inline namespace qt {
 
 class PictureControl : public QWidget {
   Q_OBJECT
@@ -38,4 +39,5 @@ class PictureControl : public QWidget {
   bool leftHeld_ = false;
 };
 
+}  // namespace qt
 }  // namespace inscriber

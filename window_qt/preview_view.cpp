@@ -14,6 +14,7 @@
 #include "window_qt/long_rows_view.h"
 
 namespace inscriber {
+inline namespace qt {
 namespace {
 
 // Qt lays out Liberation Sans on 13-pixel lines where a browser uses 12; a line distance of -1
@@ -136,4 +137,5 @@ void PreviewView::ApplyFontProfile(inscriber::PageLettering lettering) {
   document()->setDefaultFont(font);
 }
 
+}  // namespace qt
 }  // namespace inscriber

@@ -10,6 +10,7 @@
 #include "app/result_handover.h"
 
 namespace inscriber {
+inline namespace qt {
 
 class LongRowsView;
 
@@ -43,4 +44,5 @@ class PreviewView : public QTextBrowser, public inscriber::PageView {
   std::uintmax_t longestLaidOutPage_ = kLongestLaidOutPage;
 };
 
+}  // namespace qt
 }  // namespace inscriber

@@ -9,6 +9,7 @@
 #include "window_qt/bundled_fonts.h"
 
 namespace inscriber {
+inline namespace qt {
 
 void SetUpProcess() {
   inscriber::IgnoreFileSizeSignal();
@@ -20,4 +21,5 @@ void SetUpProgram() {
   RegisterBundledFonts();
 }
 
+}  // namespace qt
 }  // namespace inscriber

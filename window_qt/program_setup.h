@@ -5,6 +5,7 @@
 #pragma once
 
 namespace inscriber {
+inline namespace qt {
 
 // Before the application object.
 void SetUpProcess();
@@ -12,4 +13,5 @@ void SetUpProcess();
 // Once the application object exists.
 void SetUpProgram();
 
+}  // namespace qt
 }  // namespace inscriber

@@ -6,6 +6,7 @@
 #include <utility>
 
 namespace inscriber {
+inline namespace qt {
 
 void QtClipboardSink::PrepareText(std::string_view text) {
   QString converted = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -29,4 +30,5 @@ void QtClipboardSink::PutText(std::string_view text) {
   QGuiApplication::clipboard()->setText(Converted(text));
 }
 
+}  // namespace qt
 }  // namespace inscriber

@@ -8,6 +8,7 @@
 #include "app/result_handover.h"
 
 namespace inscriber {
+inline namespace qt {
 
 class QtClipboardSink : public inscriber::ClipboardSink {
  public:
@@ -25,4 +26,5 @@ class QtClipboardSink : public inscriber::ClipboardSink {
   QString prepared_;
 };
 
+}  // namespace qt
 }  // namespace inscriber

@@ -13,6 +13,7 @@
 #include "window_model/window_centring.h"
 
 namespace inscriber {
+inline namespace qt {
 
 inline QRect ToQRect(PixelRect rect) {
   return {rect.left, rect.top, rect.width, rect.height};
@@ -35,4 +36,5 @@ inline QString JoinLines(const std::vector<std::string>& lines) {
   return joined.join(QLatin1Char('\n'));
 }
 
+}  // namespace qt
 }  // namespace inscriber

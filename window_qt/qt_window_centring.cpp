@@ -8,6 +8,7 @@
 #include "window_qt/qt_conversions.h"
 
 namespace inscriber {
+inline namespace qt {
 
 void CentreOnPrimaryScreen(QWidget& window) {
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -16,4 +17,5 @@ void CentreOnPrimaryScreen(QWidget& window) {
       ToQPoint(CentredOrigin(ToPixelSize(screen->geometry().size()), ToPixelSize(window.size()))));
 }
 
+}  // namespace qt
 }  // namespace inscriber

@@ -4,6 +4,7 @@
 #include <utility>
 
 namespace inscriber {
+inline namespace qt {
 
 QtWindowThreads::QtWindowThreads(QObject& window) : window_(window) {
   worker_.setMaxThreadCount(1);
@@ -21,4 +22,5 @@ void QtWindowThreads::OnWindowThread(std::function<void()> work) {
   QMetaObject::invokeMethod(&window_, std::move(work), Qt::QueuedConnection);
 }
 
+}  // namespace qt
 }  // namespace inscriber

@@ -7,6 +7,7 @@
 #include "desktop/background_runs.h"
 
 namespace inscriber {
+inline namespace qt {
 
 class QtWindowThreads : public WindowThreads {
  public:
@@ -23,4 +24,5 @@ class QtWindowThreads : public WindowThreads {
   QThreadPool worker_;
 };
 
+}  // namespace qt
 }  // namespace inscriber

@@ -14,6 +14,7 @@
 #include "window_qt/qt_conversions.h"
 
 namespace inscriber {
+inline namespace qt {
 namespace {
 
 QImage ToQImage(const PixelImage& picture) {
@@ -134,4 +135,5 @@ QItemSelectionModel::SelectionFlags StyleListView::selectionCommand(const QModel
                                                            : QItemSelectionModel::NoUpdate;
 }
 
+}  // namespace qt
 }  // namespace inscriber

@@ -11,6 +11,7 @@
 #include "window_model/style_list_items.h"
 
 namespace inscriber {
+inline namespace qt {
 
 class StyleListView : public QListWidget {
   Q_OBJECT
@@ -46,4 +47,5 @@ class StyleListView : public QListWidget {
   std::vector<bool> pictureWanted_;  // by row: a made picture not yet asked for
 };
 
+}  // namespace qt
 }  // namespace inscriber

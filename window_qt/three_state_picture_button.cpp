@@ -6,6 +6,7 @@
 #include <utility>
 
 namespace inscriber {
+inline namespace qt {
 
 ThreeStatePictureButton::ThreeStatePictureButton(QPixmap passive, QPixmap active, QPixmap pushed,
                                                  QWidget* parent)
@@ -74,4 +75,5 @@ void ThreeStatePictureButton::mouseReleaseEvent(QMouseEvent* event) {
   if (clicks) emit clicked();
 }
 
+}  // namespace qt
 }  // namespace inscriber

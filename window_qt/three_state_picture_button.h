@@ -7,6 +7,7 @@
 #include <QWidget>
 
 namespace inscriber {
+inline namespace qt {
 
 class ThreeStatePictureButton : public QWidget {
   Q_OBJECT
@@ -37,4 +38,5 @@ class ThreeStatePictureButton : public QWidget {
   bool leftWhileHeld_ = false;
 };
 
+}  // namespace qt
 }  // namespace inscriber

@@ -7,6 +7,7 @@
 #include <QWindow>
 
 namespace inscriber {
+inline namespace qt {
 
 WindowDragger::WindowDragger(QWidget& window, QWidget& handle) : QObject(&handle), window_(window) {
   handle.installEventFilter(this);
@@ -50,4 +51,5 @@ bool WindowDragger::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
+}  // namespace qt
 }  // namespace inscriber

@@ -10,6 +10,7 @@
 class QWidget;
 
 namespace inscriber {
+inline namespace qt {
 
 class WindowDragger : public QObject {
   Q_OBJECT
@@ -30,4 +31,5 @@ class WindowDragger : public QObject {
   QPoint grabOffset_;
 };
 
+}  // namespace qt
 }  // namespace inscriber

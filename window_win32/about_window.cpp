@@ -14,6 +14,7 @@
 #include "window_win32/window_placement.h"
 
 namespace inscriber {
+inline namespace win32 {
 
 AboutWindow::AboutWindow(HWND owner) : owner_(owner) {
   grey_ = CreateSolidBrush(kPageGreyColour);
@@ -113,4 +114,5 @@ LRESULT AboutWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPA
   }
 }
 
+}  // namespace win32
 }  // namespace inscriber

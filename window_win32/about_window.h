@@ -14,6 +14,7 @@
 #include "window_win32/window_class.h"
 
 namespace inscriber {
+inline namespace win32 {
 
 class AboutWindow : public MessageHandler {
  public:
@@ -43,4 +44,5 @@ class AboutWindow : public MessageHandler {
   bool shown_ = false;
 };
 
+}  // namespace win32
 }  // namespace inscriber

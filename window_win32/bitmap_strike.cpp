@@ -2,6 +2,7 @@
 #include "window_win32/bitmap_strike.h"
 
 namespace inscriber {
+inline namespace win32 {
 namespace {
 
 class Bytes {
@@ -112,4 +113,5 @@ std::optional<BitmapStrike> ReadBitmapStrike(std::span<const std::uint8_t> locat
   return std::nullopt;
 }
 
+}  // namespace win32
 }  // namespace inscriber

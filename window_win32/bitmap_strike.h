@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 namespace inscriber {
+inline namespace win32 {
 
 struct BitmapStrike {
   int ascent = 0;                                   // pixels above the baseline
@@ -19,4 +20,5 @@ struct BitmapStrike {
 std::optional<BitmapStrike> ReadBitmapStrike(std::span<const std::uint8_t> locations,
                                              std::span<const std::uint8_t> data, int pixels);
 
+}  // namespace win32
 }  // namespace inscriber

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 namespace inscriber {
+inline namespace win32 {
 
 void RegisterBundledFonts() {
   const HMODULE module = GetModuleHandleW(nullptr);
@@ -19,4 +20,5 @@ void RegisterBundledFonts() {
   }
 }
 
+}  // namespace win32
 }  // namespace inscriber

@@ -3,8 +3,10 @@
 #pragma once
 
 namespace inscriber {
+inline namespace win32 {
 
 // Call once before any window is built.
 void RegisterBundledFonts();
 
+}  // namespace win32
 }  // namespace inscriber

@@ -6,6 +6,7 @@
 #include "window_win32/wide_text.h"
 
 namespace inscriber {
+inline namespace win32 {
 namespace {
 
 // Another program may hold the clipboard for a moment: try again a few times before giving up.
@@ -37,4 +38,5 @@ void Win32ClipboardSink::PutText(std::string_view text) {
   CloseClipboard();
 }
 
+}  // namespace win32
 }  // namespace inscriber

@@ -6,6 +6,7 @@
 #include "app/result_handover.h"
 
 namespace inscriber {
+inline namespace win32 {
 
 class Win32ClipboardSink : public inscriber::ClipboardSink {
  public:
@@ -19,4 +20,5 @@ class Win32ClipboardSink : public inscriber::ClipboardSink {
   HWND owner_ = nullptr;
 };
 
+}  // namespace win32
 }  // namespace inscriber

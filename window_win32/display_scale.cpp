@@ -3,6 +3,7 @@
 #include "window_win32/display_scale.h"
 
 namespace inscriber {
+inline namespace win32 {
 namespace {
 
 using DpiForWindowFunction = UINT(WINAPI*)(HWND);
@@ -61,4 +62,5 @@ void AnswerScaledSize(WPARAM wParam, LPARAM lParam, PixelSize layoutSize) {
   *reinterpret_cast<SIZE*>(lParam) = {scaled.width, scaled.height};
 }
 
+}  // namespace win32
 }  // namespace inscriber

@@ -7,6 +7,7 @@
 #include "window_model/main_window_layout.h"
 
 namespace inscriber {
+inline namespace win32 {
 
 class DisplayScale {
  public:
@@ -46,4 +47,5 @@ void TakeSuggestedPlace(HWND window, LPARAM lParam);
 // exactly, so that the suggested place has the layout's size and no pixel more or less.
 void AnswerScaledSize(WPARAM wParam, LPARAM lParam, PixelSize layoutSize);
 
+}  // namespace win32
 }  // namespace inscriber

@@ -15,6 +15,7 @@
 #include "window_win32/picture_scaling.h"
 
 namespace inscriber {
+inline namespace win32 {
 namespace {
 
 struct ResourceBytes {
@@ -120,4 +121,5 @@ void EmbeddedPicture::DrawStretched(HDC target, const PixelRect& control,
              pictureSize.width, pictureSize.height, SRCCOPY);
 }
 
+}  // namespace win32
 }  // namespace inscriber

@@ -11,6 +11,7 @@
 #include "window_win32/display_scale.h"
 
 namespace inscriber {
+inline namespace win32 {
 
 class EmbeddedPicture {
  public:
@@ -41,4 +42,5 @@ class EmbeddedPicture {
   mutable DisplayScale scaledFor_;
 };
 
+}  // namespace win32
 }  // namespace inscriber

@@ -6,6 +6,7 @@
 #include "window_win32/wide_text.h"
 
 namespace inscriber {
+inline namespace win32 {
 
 const wchar_t* ApplicationTitle() {
   static const std::wstring title = WideFromUtf8(BuiltProgramFacts().name);
@@ -17,4 +18,5 @@ void MessageBoxErrorReporter::Report(std::string_view message) {
   MessageBoxW(owner_, text.c_str(), ApplicationTitle(), MB_ICONERROR | MB_OK);
 }
 
+}  // namespace win32
 }  // namespace inscriber

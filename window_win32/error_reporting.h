@@ -9,6 +9,7 @@
 #include "window_model/window_actions.h"
 
 namespace inscriber {
+inline namespace win32 {
 
 // The program's name, the title of its windows and boxes.
 const wchar_t* ApplicationTitle();
@@ -23,4 +24,5 @@ class MessageBoxErrorReporter : public ErrorReporter {
   HWND owner_ = nullptr;
 };
 
+}  // namespace win32
 }  // namespace inscriber

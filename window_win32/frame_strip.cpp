@@ -4,6 +4,7 @@
 #include "window_win32/page_grey.h"
 
 namespace inscriber {
+inline namespace win32 {
 
 FrameStrip::FrameStrip(HWND parent, PixelRect place) {
   strip_ = CreateHandledWindow(
@@ -22,4 +23,5 @@ LRESULT FrameStrip::HandleMessage(HWND window, UINT message, WPARAM wParam, LPAR
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
+}  // namespace win32
 }  // namespace inscriber

@@ -7,6 +7,7 @@
 #include "window_win32/window_class.h"
 
 namespace inscriber {
+inline namespace win32 {
 
 class FrameStrip : public MessageHandler {
  public:
@@ -18,4 +19,5 @@ class FrameStrip : public MessageHandler {
   HWND strip_ = nullptr;
 };
 
+}  // namespace win32
 }  // namespace inscriber

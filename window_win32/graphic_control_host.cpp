@@ -4,6 +4,7 @@
 #include <windowsx.h>
 
 namespace inscriber {
+inline namespace win32 {
 namespace {
 
 RECT ToRect(const PixelRect& place) {
@@ -150,4 +151,5 @@ void GraphicControlHost::Release(MouseButton button, POINT point) {
   SetHovered(TopmostAt(point));
 }
 
+}  // namespace win32
 }  // namespace inscriber

@@ -13,6 +13,7 @@
 #include "window_win32/display_scale.h"
 
 namespace inscriber {
+inline namespace win32 {
 
 enum class MouseButton { kLeft, kRight, kMiddle, kExtra };
 
@@ -83,4 +84,5 @@ class GraphicControlHost {
   bool trackingLeave_ = false;
 };
 
+}  // namespace win32
 }  // namespace inscriber

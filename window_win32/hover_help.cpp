@@ -5,6 +5,7 @@
 #include "window_win32/wide_text.h"
 
 namespace inscriber {
+inline namespace win32 {
 
 HoverHelp::HoverHelp(HWND helpBox, std::span<const std::string> openingLines, bool restOnThem)
     : helpBox_(helpBox),
@@ -41,4 +42,5 @@ std::function<void()> HoverHelp::WideWriterOf(std::wstring text) const {
   };
 }
 
+}  // namespace win32
 }  // namespace inscriber

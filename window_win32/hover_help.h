@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace inscriber {
+inline namespace win32 {
 
 class HoverHelp {
  public:
@@ -39,4 +40,5 @@ class HoverHelp {
   bool restOnOpening_;
 };
 
+}  // namespace win32
 }  // namespace inscriber

@@ -22,6 +22,7 @@
 #include "window_win32/window_placement.h"
 
 namespace inscriber {
+inline namespace win32 {
 
 MainWindow::MainWindow(const std::filesystem::path& pageFolder, MessageBoxErrorReporter& errors)
     : errors_(errors) {
@@ -337,4 +338,5 @@ LRESULT MainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPAR
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
+}  // namespace win32
 }  // namespace inscriber

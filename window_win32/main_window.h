@@ -30,6 +30,7 @@
 #include "window_win32/window_class.h"
 
 namespace inscriber {
+inline namespace win32 {
 
 class HoverHelp;
 
@@ -99,4 +100,5 @@ class MainWindow : public MessageHandler {
   bool busy_ = false;  // a long word is rendering: the window shows the working cursor
 };
 
+}  // namespace win32
 }  // namespace inscriber

@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 namespace inscriber {
+inline namespace win32 {
 namespace {
 
 constexpr UINT_PTR kWatchId = 0x4D4D;  // one watch per control
@@ -38,4 +39,5 @@ void WatchMouseMoves(HWND control, std::function<void()> action, std::function<v
   SetWindowSubclass(control, SeeMouseMove, kWatchId, reinterpret_cast<DWORD_PTR>(kept));
 }
 
+}  // namespace win32
 }  // namespace inscriber

@@ -7,9 +7,11 @@
 #include <functional>
 
 namespace inscriber {
+inline namespace win32 {
 
 // Calls the action on every mouse move over the control, and `leave` (when given) when the mouse
 // leaves it, for as long as the control exists.
 void WatchMouseMoves(HWND control, std::function<void()> action, std::function<void()> leave = {});
 
+}  // namespace win32
 }  // namespace inscriber

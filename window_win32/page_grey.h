@@ -6,6 +6,7 @@
 #include "window_model/main_window_layout.h"
 
 namespace inscriber {
+inline namespace win32 {
 
 // A 0xRRGGBB colour of the layout as a Windows colour.
 constexpr COLORREF ColourOf(unsigned rgb) {
@@ -14,4 +15,5 @@ constexpr COLORREF ColourOf(unsigned rgb) {
 
 inline constexpr COLORREF kPageGreyColour = ColourOf(kPageGrey);
 
+}  // namespace win32
 }  // namespace inscriber

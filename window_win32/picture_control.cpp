@@ -2,6 +2,7 @@
 #include "window_win32/picture_control.h"
 
 namespace inscriber {
+inline namespace win32 {
 
 PictureControl::PictureControl(PixelRect place, const EmbeddedPicture& picture, Fit fit,
                                bool handCursor)
@@ -23,4 +24,5 @@ void PictureControl::OnButtonUp(MouseButton button, bool overControl) {
   if (button == MouseButton::kLeft && overControl && onClick) onClick();
 }
 
+}  // namespace win32
 }  // namespace inscriber

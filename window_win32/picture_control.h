@@ -9,6 +9,7 @@
 #include "window_win32/graphic_control_host.h"
 
 namespace inscriber {
+inline namespace win32 {
 
 class PictureControl : public GraphicControl {
  public:
@@ -30,4 +31,5 @@ class PictureControl : public GraphicControl {
   bool handCursor_;
 };
 
+}  // namespace win32
 }  // namespace inscriber

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 namespace inscriber {
+inline namespace win32 {
 
 void StartGdiplusOnce() {
   static const bool started = [] {
@@ -49,4 +50,5 @@ HBITMAP ResampledBitmap(HBITMAP source, PixelSize size) {
   return result;
 }
 
+}  // namespace win32
 }  // namespace inscriber

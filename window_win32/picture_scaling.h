@@ -6,6 +6,7 @@
 #include "window_model/main_window_layout.h"
 
 namespace inscriber {
+inline namespace win32 {
 
 // GDI+ is started once, the first time a picture needs it, and left running until the end; throws
 // std::runtime_error when it does not start.
@@ -15,4 +16,5 @@ void StartGdiplusOnce();
 // picture's edge pixels are repeated outwards while resampling, so its border stays opaque.
 HBITMAP ResampledBitmap(HBITMAP source, PixelSize size);
 
+}  // namespace win32
 }  // namespace inscriber

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 namespace inscriber {
+inline namespace win32 {
 
 HBITMAP BitmapOfPixelImage(const PixelImage& image) {
   BITMAPINFO info{};
@@ -30,4 +31,5 @@ HBITMAP BitmapOfPixelImage(const PixelImage& image) {
   return bitmap;
 }
 
+}  // namespace win32
 }  // namespace inscriber

@@ -9,6 +9,7 @@
 #include "window_win32/bitmap_strike.h"
 
 namespace inscriber {
+inline namespace win32 {
 namespace {
 
 // The page's list: "tahoma, tahoma, verdana, arial, sans-serif". "arial" is Arial, or Liberation
@@ -175,4 +176,5 @@ PreviewFont& PreviewFonts::For(HDC dc, wchar_t character) {
   return Primary();
 }
 
+}  // namespace win32
 }  // namespace inscriber

@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace inscriber {
+inline namespace win32 {
 
 // The page's font size.
 inline constexpr int kPageFontPixels = 11;
@@ -70,4 +71,5 @@ class PreviewFonts {
   std::vector<std::unique_ptr<PreviewFont>> fonts_;
 };
 
+}  // namespace win32
 }  // namespace inscriber

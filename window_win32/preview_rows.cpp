@@ -5,6 +5,7 @@
 #include <cmath>
 
 namespace inscriber {
+inline namespace win32 {
 namespace {
 
 constexpr std::size_t kKeptEvery = 256;
@@ -112,4 +113,5 @@ void DrawRowPart(HDC target, const PreviewRow& row, PreviewGlyphs& glyphs, int l
   DrawRun(target, run, left, baseline);
 }
 
+}  // namespace win32
 }  // namespace inscriber

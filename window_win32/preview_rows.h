@@ -12,6 +12,7 @@
 #include "window_win32/preview_fonts.h"
 
 namespace inscriber {
+inline namespace win32 {
 
 // The font and advance of each UTF-16 unit the page shows, found once per unit.
 class PreviewGlyphs {
@@ -50,4 +51,5 @@ PreviewRow LayOutRow(std::u32string text, int top, PreviewGlyphs& glyphs);
 void DrawRowPart(HDC target, const PreviewRow& row, PreviewGlyphs& glyphs, int left, int width,
                  int baseline, double scale = 1.0);
 
+}  // namespace win32
 }  // namespace inscriber

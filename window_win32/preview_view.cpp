@@ -8,6 +8,7 @@
 #include "window_win32/page_grey.h"
 
 namespace inscriber {
+inline namespace win32 {
 namespace {
 
 constexpr int kScrollStep = 16;
@@ -215,4 +216,5 @@ LRESULT PreviewView::HandleMessage(HWND window, UINT message, WPARAM wParam, LPA
   }
 }
 
+}  // namespace win32
 }  // namespace inscriber

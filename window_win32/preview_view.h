@@ -20,6 +20,7 @@
 #include "window_win32/window_class.h"
 
 namespace inscriber {
+inline namespace win32 {
 
 class PreviewView : public inscriber::PageView, public MessageHandler {
  public:
@@ -65,4 +66,5 @@ class PreviewView : public inscriber::PageView, public MessageHandler {
   POINT scrolled_{0, 0};
 };
 
+}  // namespace win32
 }  // namespace inscriber

@@ -6,6 +6,7 @@
 #include <string>
 
 namespace inscriber {
+inline namespace win32 {
 
 std::filesystem::path ProgramFolder() {
   // The path may be longer than MAX_PATH: grow the buffer until it fits.
@@ -21,4 +22,5 @@ std::filesystem::path ProgramFolder() {
   return path.substr(0, path.find_last_of(L'\\'));
 }
 
+}  // namespace win32
 }  // namespace inscriber

@@ -4,8 +4,10 @@
 #include <filesystem>
 
 namespace inscriber {
+inline namespace win32 {
 
 // The program's own full path up to, not including, its last backslash.
 std::filesystem::path ProgramFolder();
 
+}  // namespace win32
 }  // namespace inscriber

@@ -9,6 +9,7 @@
 #include "window_win32/wide_text.h"
 
 namespace inscriber {
+inline namespace win32 {
 namespace {
 
 // The borders a closed drop-down draws around its selection field.
@@ -58,4 +59,5 @@ HWND CreateShapeStatus(HWND parent, PixelRect place, HFONT font) {
   return CreateChild(L"STATIC", SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS, parent, place, font);
 }
 
+}  // namespace win32
 }  // namespace inscriber

@@ -8,6 +8,7 @@
 #include "window_model/main_window_layout.h"
 
 namespace inscriber {
+inline namespace win32 {
 
 // A drop-down list of the choice's items with the first one selected; its closed box is the
 // place's height, its dropped list shows every item.
@@ -22,4 +23,5 @@ int ChosenItem(HWND choice);
 // A one-line label that ends in an ellipsis when its text is longer than it.
 HWND CreateShapeStatus(HWND parent, PixelRect place, HFONT font);
 
+}  // namespace win32
 }  // namespace inscriber

@@ -17,6 +17,7 @@
 #include "window_win32/wide_text.h"
 
 namespace inscriber {
+inline namespace win32 {
 namespace {
 
 // An image list's index for a picture added at its end.
@@ -253,4 +254,5 @@ LRESULT CALLBACK StyleList::KeepSelection(HWND list, UINT message, WPARAM wParam
   return DefSubclassProc(list, message, wParam, lParam);
 }
 
+}  // namespace win32
 }  // namespace inscriber

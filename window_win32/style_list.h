@@ -17,6 +17,7 @@
 #include "window_win32/display_scale.h"
 
 namespace inscriber {
+inline namespace win32 {
 
 class StyleList {
  public:
@@ -64,4 +65,5 @@ class StyleList {
   MissingStyle missing_;
 };
 
+}  // namespace win32
 }  // namespace inscriber

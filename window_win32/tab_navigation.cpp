@@ -5,6 +5,7 @@
 #include <map>
 
 namespace inscriber {
+inline namespace win32 {
 namespace {
 
 std::map<HWND, std::vector<HWND>>& TabOrders() {
@@ -54,4 +55,5 @@ bool MoveFocusOnTab(const MSG& message) {
   return true;
 }
 
+}  // namespace win32
 }  // namespace inscriber

@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace inscriber {
+inline namespace win32 {
 
 // The controls Tab visits in the window, in order; Tab after the last goes back to the first.
 void SetTabOrder(HWND window, std::vector<HWND> controls);
@@ -17,4 +18,5 @@ void ForgetTabOrder(HWND window);
 // Returns whether the message was such a key press and was handled.
 bool MoveFocusOnTab(const MSG& message);
 
+}  // namespace win32
 }  // namespace inscriber

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 namespace inscriber {
+inline namespace win32 {
 namespace {
 
 constexpr UINT_PTR kWordBoxKeysId = 0x454E;
@@ -78,4 +79,5 @@ std::wstring TextOf(HWND control) {
   return text;
 }
 
+}  // namespace win32
 }  // namespace inscriber

@@ -10,6 +10,7 @@
 #include "window_model/main_window_layout.h"
 
 namespace inscriber {
+inline namespace win32 {
 
 // A borderless single-line edit; Enter in it calls onEnter, Ctrl+A selects the whole word.
 HWND CreateWordBox(HWND parent, PixelRect place, HFONT font, std::function<void()> onEnter);
@@ -23,4 +24,5 @@ void GiveHelpBoxItsBar(HWND helpBox);
 
 std::wstring TextOf(HWND control);
 
+}  // namespace win32
 }  // namespace inscriber

@@ -2,6 +2,7 @@
 #include "window_win32/three_state_button.h"
 
 namespace inscriber {
+inline namespace win32 {
 
 ThreeStateButton::ThreeStateButton(PixelRect place, Faces faces, const GraphicControlHost& host,
                                    bool handCursor)
@@ -46,4 +47,5 @@ void ThreeStateButton::OnButtonUp(MouseButton button, bool overControl) {
   if (overControl && !leftWhileHeld_ && onClick) onClick();
 }
 
+}  // namespace win32
 }  // namespace inscriber

@@ -9,6 +9,7 @@
 #include "window_win32/graphic_control_host.h"
 
 namespace inscriber {
+inline namespace win32 {
 
 class ThreeStateButton : public GraphicControl {
  public:
@@ -41,4 +42,5 @@ class ThreeStateButton : public GraphicControl {
   bool leftWhileHeld_ = false;
 };
 
+}  // namespace win32
 }  // namespace inscriber

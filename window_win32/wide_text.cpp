@@ -6,6 +6,7 @@
 #include "engine/unicode_text.h"
 
 namespace inscriber {
+inline namespace win32 {
 
 std::wstring WideFromUtf8(std::string_view text) {
   if (text.empty()) return {};
@@ -43,4 +44,5 @@ std::wstring WideLines(std::span<const std::string> lines) {
   return joined;
 }
 
+}  // namespace win32
 }  // namespace inscriber

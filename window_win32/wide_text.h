@@ -6,6 +6,7 @@
 #include <string_view>
 
 namespace inscriber {
+inline namespace win32 {
 
 std::wstring WideFromUtf8(std::string_view text);
 std::string Utf8FromWide(std::wstring_view text);
@@ -17,4 +18,5 @@ std::wstring WideFromUtf32(std::u32string_view text);
 // UTF-8 lines joined with CR LF, as the multi-line boxes of Windows show them.
 std::wstring WideLines(std::span<const std::string> lines);
 
+}  // namespace win32
 }  // namespace inscriber

@@ -5,6 +5,7 @@
 #include <utility>
 
 namespace inscriber {
+inline namespace win32 {
 
 Win32WindowThreads::Win32WindowThreads(HWND window)
     : window_(window), worker_([this] { Serve(); }) {}
@@ -55,4 +56,5 @@ void Win32WindowThreads::Serve() {
   }
 }
 
+}  // namespace win32
 }  // namespace inscriber

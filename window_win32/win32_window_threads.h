@@ -13,6 +13,7 @@
 #include "desktop/background_runs.h"
 
 namespace inscriber {
+inline namespace win32 {
 
 class Win32WindowThreads : public WindowThreads {
  public:
@@ -43,4 +44,5 @@ class Win32WindowThreads : public WindowThreads {
   std::thread worker_;
 };
 
+}  // namespace win32
 }  // namespace inscriber

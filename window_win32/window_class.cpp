@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 namespace inscriber {
+inline namespace win32 {
 namespace {
 
 LRESULT CALLBACK RouteMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -46,4 +47,5 @@ HWND CreateHandledWindow(MessageHandler& handler, const WindowSpec& spec) {
   return window;
 }
 
+}  // namespace win32
 }  // namespace inscriber

@@ -6,6 +6,7 @@
 #include "window_model/main_window_layout.h"
 
 namespace inscriber {
+inline namespace win32 {
 
 class MessageHandler {
  public:
@@ -26,4 +27,5 @@ struct WindowSpec {
 // WM_NCCREATE on. Throws std::runtime_error when the window cannot be created.
 HWND CreateHandledWindow(MessageHandler& handler, const WindowSpec& spec);
 
+}  // namespace win32
 }  // namespace inscriber

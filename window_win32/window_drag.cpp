@@ -2,6 +2,7 @@
 #include "window_win32/window_drag.h"
 
 namespace inscriber {
+inline namespace win32 {
 namespace {
 
 constexpr WPARAM kMoveByCaption = SC_MOVE | HTCAPTION;  // 0xF012
@@ -47,4 +48,5 @@ void DragWindowBySkin(HWND window, MouseButton button) {
   releaseToTranslate = 0;
 }
 
+}  // namespace win32
 }  // namespace inscriber

@@ -7,6 +7,7 @@
 #include "window_win32/wide_text.h"
 
 namespace inscriber {
+inline namespace win32 {
 namespace {
 
 HFONT MakeFont(DisplayScale scale, const FontFace& face) {
@@ -34,4 +35,5 @@ HFONT WindowBoldFont(DisplayScale scale) {
   return FontAt(made, scale, WindowBoldFace());
 }
 
+}  // namespace win32
 }  // namespace inscriber

@@ -6,9 +6,11 @@
 #include "window_win32/display_scale.h"
 
 namespace inscriber {
+inline namespace win32 {
 
 // Created on first use at each scale and kept for the whole run.
 HFONT WindowFont(DisplayScale scale = {});
 HFONT WindowBoldFont(DisplayScale scale = {});
 
+}  // namespace win32
 }  // namespace inscriber

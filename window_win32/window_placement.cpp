@@ -4,6 +4,7 @@
 #include "window_model/window_centring.h"
 
 namespace inscriber {
+inline namespace win32 {
 
 PixelRect CentredPlace(PixelSize window) {
   const PixelSize display{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
@@ -17,4 +18,5 @@ void CentreOnPrimaryDisplay(HWND window, PixelSize size) {
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+}  // namespace win32
 }  // namespace inscriber

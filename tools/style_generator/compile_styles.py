@@ -129,7 +129,7 @@ def generate(styles):
         '// edit the style files, not this file.',
         '#include "engine/font_styles_data.h"',
         '',
-        'namespace inscriber {',
+        'namespace inscriber::inline engine {',
         'namespace {',
         '',
         '// clang-format off',
@@ -167,7 +167,7 @@ def generate(styles):
         '  return kHeaders;',
         '}',
         '',
-        '}  // namespace inscriber',
+        '}  // namespace inscriber::engine',
         ''])
 
 
