@@ -29,10 +29,10 @@ class FileDescriptor {
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
 
-  bool isOpen() const { return fd_ >= 0; }
+  bool IsOpen() const { return fd_ >= 0; }
   int get() const { return fd_; }
   // Closes now and says whether the system took the close without an error.
-  bool close() { return !isOpen() || ::close(std::exchange(fd_, -1)) == 0; }
+  bool close() { return !IsOpen() || ::close(std::exchange(fd_, -1)) == 0; }
 
  private:
   int fd_;
@@ -86,7 +86,7 @@ void KeepOwnerAndMode(int fd, const struct stat& old) {
 // Makes the rename itself last through a crash; a folder that cannot be flushed changes nothing.
 void FlushFolder(const fs::path& folder) {
   const FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.isOpen()) ::fsync(fd.get());
+  if (fd.IsOpen()) ::fsync(fd.get());
 }
 
 // The folder takes no new file, or (sticky) lets no other user's file be replaced.
@@ -119,12 +119,12 @@ SaveOutcome ReplacePageFile(const fs::path& page, std::string_view bytes) {
   std::optional<FileDescriptor> existing;
   if (exists) {
     existing.emplace(OpenForWriting(target, 0));
-    if (!existing->isOpen()) return SaveOutcome::kCannotCreate;
+    if (!existing->IsOpen()) return SaveOutcome::kCannotCreate;
   }
 
   const fs::path temporary = TemporaryPathBeside(target);
   FileDescriptor file(OpenForWriting(temporary, O_CREAT | O_EXCL));
-  if (!file.isOpen()) {
+  if (!file.IsOpen()) {
     if (existing && RefusedByTheFolder(errno)) return RewriteInPlace(*existing, bytes);
     return SaveOutcome::kCannotCreate;
   }

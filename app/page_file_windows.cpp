@@ -18,16 +18,16 @@ class FileHandle {
  public:
   explicit FileHandle(HANDLE handle) : handle_(handle) {}
   ~FileHandle() {
-    if (isOpen()) CloseHandle(handle_);
+    if (IsOpen()) CloseHandle(handle_);
   }
   FileHandle(const FileHandle&) = delete;
   FileHandle& operator=(const FileHandle&) = delete;
 
-  bool isOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
+  bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
   HANDLE get() const { return handle_; }
   // Closes now and says whether the system took the close without an error.
   bool close() {
-    return !isOpen() || CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE)) != 0;
+    return !IsOpen() || CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE)) != 0;
   }
 
  private:
@@ -74,13 +74,13 @@ SaveOutcome ReplacePageFile(const fs::path& page, std::string_view bytes) {
   }
   // A page the user may not write, or another program holds open, stays as it is.
   FileHandle existing(exists ? OpenForWriting(page, OPEN_EXISTING) : INVALID_HANDLE_VALUE);
-  if (exists && !existing.isOpen()) return SaveOutcome::kCannotCreate;
+  if (exists && !existing.IsOpen()) return SaveOutcome::kCannotCreate;
 
   const fs::path temporary = TemporaryPathBeside(page);
   FileHandle file(OpenForWriting(temporary, CREATE_NEW));
-  if (!file.isOpen()) {
+  if (!file.IsOpen()) {
     const bool folderRefusesNewFiles = GetLastError() == ERROR_ACCESS_DENIED;
-    if (existing.isOpen() && folderRefusesNewFiles) return RewriteInPlace(existing, bytes);
+    if (existing.IsOpen() && folderRefusesNewFiles) return RewriteInPlace(existing, bytes);
     return SaveOutcome::kCannotCreate;
   }
   existing.close();

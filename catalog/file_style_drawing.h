@@ -24,7 +24,7 @@ class FileStyleDrawing final : public StyleDrawing {
   // problem every time after).
   const StyleDrawing& Loaded() const;
 
-  bool admits(char32_t character) const override { return Loaded().admits(character); }
+  bool Admits(char32_t character) const override { return Loaded().Admits(character); }
   void RenderRows(std::u32string_view cleanedWord, const RenderOptions& options,
                   const RowSink& sink) const override {
     Loaded().RenderRows(cleanedWord, options, sink);

@@ -77,7 +77,7 @@ Style MakeStyle(const std::filesystem::path& path, const StyleFile& file, StyleR
   if (reading == StyleReading::kWhole) return std::move(*BuildStyle(file).style);
   auto drawing = std::make_shared<const FileStyleDrawing>(path, file);
   Style style{file.id, file.name, file.description, {}, drawing};
-  style.admits = [drawing = drawing.get()](char32_t c) { return drawing->admits(c); };
+  style.admits = [drawing = drawing.get()](char32_t c) { return drawing->Admits(c); };
   return style;
 }
 

@@ -24,7 +24,7 @@ Style OldStyle() {
               {},
               std::make_shared<OldStyleDrawing>(),
               SeedStyle::kOld};
-  style.admits = [drawing = style.drawing.get()](char32_t c) { return drawing->admits(c); };
+  style.admits = [drawing = style.drawing.get()](char32_t c) { return drawing->Admits(c); };
   return style;
 }
 

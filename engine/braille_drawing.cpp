@@ -33,16 +33,16 @@ std::size_t PatternsFor(std::size_t columns) {
 BrailleDrawing::BandPart BrailleDrawing::MakePart(const GlyphBitmaps& glyphs, std::size_t glyph,
                                                   std::size_t band) {
   BandPart part;
-  const std::size_t width = glyphs.width(glyph);
+  const std::size_t width = glyphs.Width(glyph);
   for (std::size_t shift = 0; shift < kPatternColumns; ++shift) {
     part.dots[shift].assign(PatternsFor(shift + width), 0);
   }
   // Rows below the glyph's last fill the last band up as blank.
-  for (std::size_t r = 0; r < kBandRows && band * kBandRows + r < glyphs.height(); ++r) {
+  for (std::size_t r = 0; r < kBandRows && band * kBandRows + r < glyphs.Height(); ++r) {
     const std::size_t y = band * kBandRows + r;
-    part.inkColumns |= glyphs.row(glyph, y);
+    part.inkColumns |= glyphs.Row(glyph, y);
     for (std::size_t x = 0; x < width; ++x) {
-      if (!glyphs.ink(glyph, x, y)) continue;
+      if (!glyphs.Ink(glyph, x, y)) continue;
       for (std::size_t shift = 0; shift < kPatternColumns; ++shift) {
         const std::size_t column = shift + x;
         part.dots[shift][column / kPatternColumns] |= kDots[column % kPatternColumns][r];
@@ -53,7 +53,7 @@ BrailleDrawing::BandPart BrailleDrawing::MakePart(const GlyphBitmaps& glyphs, st
 }
 
 BrailleDrawing::BrailleDrawing(std::shared_ptr<const GlyphBitmaps> glyphs)
-    : glyphs_(std::move(glyphs)), bandCount_((glyphs_->height() + kBandRows - 1) / kBandRows) {}
+    : glyphs_(std::move(glyphs)), bandCount_((glyphs_->Height() + kBandRows - 1) / kBandRows) {}
 
 void BrailleDrawing::MakeParts() const {
   std::call_once(partsMade_, [this] {
@@ -81,17 +81,17 @@ void BrailleDrawing::RenderRows(std::u32string_view cleanedWord, const RenderOpt
                                 const RowSink& sink) const {
   const std::vector<std::size_t> word = GlyphsOf(cleanedWord);
   std::size_t columns = 0;
-  for (const std::size_t glyph : word) columns += glyphs_->width(glyph);
+  for (const std::size_t glyph : word) columns += glyphs_->Width(glyph);
   std::vector<std::uint8_t> patterns;
   std::string row;
   for (std::size_t band = 0; band < bandCount_; ++band) {
     patterns.assign(PatternsFor(columns), 0);
     std::size_t column = 0;
     for (const std::size_t glyph : word) {
-      const std::vector<std::uint8_t>& dots = part(glyph, band).dots[column % kPatternColumns];
+      const std::vector<std::uint8_t>& dots = Part(glyph, band).dots[column % kPatternColumns];
       std::uint8_t* into = patterns.data() + column / kPatternColumns;
       for (std::size_t i = 0; i < dots.size(); ++i) into[i] |= dots[i];
-      column += glyphs_->width(glyph);
+      column += glyphs_->Width(glyph);
     }
     // The row ends with its last pattern that has a dot; a band without one is dropped.
     std::size_t end = patterns.size();
@@ -115,9 +115,9 @@ RowsMeasure BrailleDrawing::MeasureRows(std::u32string_view cleanedWord,
     std::size_t column = 0;
     std::size_t inkEnd = 0;
     for (const std::size_t glyph : word) {
-      const std::uint64_t ink = part(glyph, band).inkColumns;
+      const std::uint64_t ink = Part(glyph, band).inkColumns;
       if (ink != 0) inkEnd = column + static_cast<std::size_t>(std::bit_width(ink));
-      column += glyphs_->width(glyph);
+      column += glyphs_->Width(glyph);
     }
     if (inkEnd == 0) continue;
     ++measure.rowCount;

@@ -22,7 +22,7 @@ class BrailleDrawing final : public StyleDrawing {
  public:
   explicit BrailleDrawing(std::shared_ptr<const GlyphBitmaps> glyphs);
 
-  bool admits(char32_t character) const override { return glyphs_->find(character).has_value(); }
+  bool Admits(char32_t character) const override { return glyphs_->find(character).has_value(); }
   void RenderRows(std::u32string_view cleanedWord, const RenderOptions& options,
                   const RowSink& sink) const override;
   RowsMeasure MeasureRows(std::u32string_view cleanedWord,
@@ -38,7 +38,7 @@ class BrailleDrawing final : public StyleDrawing {
   };
 
   std::size_t BandCount() const { return bandCount_; }
-  const BandPart& part(std::size_t glyph, std::size_t band) const {
+  const BandPart& Part(std::size_t glyph, std::size_t band) const {
     return parts_[glyph * bandCount_ + band];
   }
   // Every glyph's parts, made on the first render or measure, so that a style nobody draws with

@@ -22,10 +22,10 @@ namespace {
 
 std::vector<RowPiece> GlyphRows(const GlyphBitmaps& glyphs, std::size_t glyph,
                                 const std::string& ink, const std::string& blank) {
-  std::vector<RowPiece> rows(glyphs.height());
-  for (std::size_t y = 0; y < glyphs.height(); ++y) {
-    for (std::size_t x = 0; x < glyphs.width(glyph); ++x) {
-      const bool inked = glyphs.ink(glyph, x, y);
+  std::vector<RowPiece> rows(glyphs.Height());
+  for (std::size_t y = 0; y < glyphs.Height(); ++y) {
+    for (std::size_t x = 0; x < glyphs.Width(glyph); ++x) {
+      const bool inked = glyphs.Ink(glyph, x, y);
       rows[y].text.append(inked ? ink : blank);
       if (inked) rows[y].inkEnd = rows[y].text.size();
     }
@@ -41,7 +41,7 @@ const CellDrawing::Pieces& CellDrawing::DefaultPieces() const {
     for (std::size_t glyph = 0; glyph < glyphs_->GlyphCount(); ++glyph) {
       defaultPieces_[glyph] = GlyphRows(*glyphs_, glyph, ink_, blank_);
     }
-    defaultBlock_ = PieceBlock(defaultPieces_, glyphs_->height());
+    defaultBlock_ = PieceBlock(defaultPieces_, glyphs_->Height());
   });
   return defaultPieces_;
 }
@@ -70,7 +70,7 @@ void CellDrawing::RenderRows(std::u32string_view cleanedWord, const RenderOption
   for (const char32_t character : cleanedWord) {
     const auto glyph = glyphs_->find(character);
     if (!glyph) continue;
-    widest += glyphs_->width(*glyph) * std::max(ink.size(), blank.size());
+    widest += glyphs_->Width(*glyph) * std::max(ink.size(), blank.size());
     if (ownPieces) {
       word.push_back(static_cast<std::uint32_t>(*glyph));
       continue;
@@ -80,12 +80,12 @@ void CellDrawing::RenderRows(std::u32string_view cleanedWord, const RenderOption
     if (added) chosen.push_back(GlyphRows(*glyphs_, *glyph, ink, blank));
     word.push_back(place->second);
   }
-  const PieceBlock chosenBlock = ownPieces ? PieceBlock() : PieceBlock(chosen, glyphs_->height());
+  const PieceBlock chosenBlock = ownPieces ? PieceBlock() : PieceBlock(chosen, glyphs_->Height());
   const PieceBlock& block = ownPieces ? DefaultBlock() : chosenBlock;
 
   const bool escape = NeedsRowEscaping(ink) || NeedsRowEscaping(blank);
   PieceRow row;
-  for (std::size_t y = 0; y < glyphs_->height(); ++y) {
+  for (std::size_t y = 0; y < glyphs_->Height(); ++y) {
     row.FillRow(block, word, y, widest);
     row.HandOver(escape, sink);
   }
@@ -95,13 +95,13 @@ RowsMeasure CellDrawing::MeasureRows(std::u32string_view cleanedWord,
                                      const RenderOptions& options) const {
   if (cleanedWord.empty()) throw RenderError(kRangeCheckError);
   // A cell is a piece: the ink string where its bit is set, the blank string elsewhere.
-  std::vector<MeasuredRow> rows(glyphs_->height());
+  std::vector<MeasuredRow> rows(glyphs_->Height());
   for (const char32_t character : cleanedWord) {
     const auto glyph = glyphs_->find(character);
     if (!glyph) continue;
     for (std::size_t y = 0; y < rows.size(); ++y) {
-      const std::uint64_t mask = glyphs_->row(*glyph, y);
-      rows[y].add(glyphs_->width(*glyph), static_cast<std::size_t>(std::bit_width(mask)),
+      const std::uint64_t mask = glyphs_->Row(*glyph, y);
+      rows[y].Add(glyphs_->Width(*glyph), static_cast<std::size_t>(std::bit_width(mask)),
                   static_cast<std::size_t>(std::popcount(mask)));
     }
   }

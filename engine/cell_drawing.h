@@ -18,7 +18,7 @@ class CellDrawing final : public StyleDrawing {
  public:
   CellDrawing(std::shared_ptr<const GlyphBitmaps> glyphs, std::string ink, std::string blank);
 
-  bool admits(char32_t character) const override { return glyphs_->find(character).has_value(); }
+  bool Admits(char32_t character) const override { return glyphs_->find(character).has_value(); }
   void RenderRows(std::u32string_view cleanedWord, const RenderOptions& options,
                   const RowSink& sink) const override;
   RowsMeasure MeasureRows(std::u32string_view cleanedWord,

@@ -20,13 +20,13 @@ class GlyphBitmaps {
   // The glyphs of a built-in font style.
   explicit GlyphBitmaps(const CompiledStyle& style);
 
-  std::size_t height() const { return height_; }
+  std::size_t Height() const { return height_; }
   std::size_t GlyphCount() const { return widths_.size(); }
-  std::size_t width(std::size_t glyph) const { return widths_[glyph]; }
+  std::size_t Width(std::size_t glyph) const { return widths_[glyph]; }
   // Bit x of a row is the cell in column x, set for ink.
-  std::uint64_t row(std::size_t glyph, std::size_t y) const { return rows_[glyph * height_ + y]; }
-  bool ink(std::size_t glyph, std::size_t x, std::size_t y) const {
-    return (row(glyph, y) >> x) & 1u;
+  std::uint64_t Row(std::size_t glyph, std::size_t y) const { return rows_[glyph * height_ + y]; }
+  bool Ink(std::size_t glyph, std::size_t x, std::size_t y) const {
+    return (Row(glyph, y) >> x) & 1u;
   }
 
   // The glyph of a character, or nothing for a character the style does not draw; inline for the

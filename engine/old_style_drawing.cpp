@@ -22,7 +22,7 @@ std::vector<LetterCode> LetterCodes(std::u32string_view cleanedWord) {
 
 }  // namespace
 
-bool OldStyleDrawing::admits(char32_t character) const {
+bool OldStyleDrawing::Admits(char32_t character) const {
   const auto code = ToLetterCode(character);
   return code && IsOldStyleChar(*code);
 }

@@ -9,7 +9,7 @@ inline namespace engine {
 // The Old style takes no ink or blank: its band is drawn from its own glyph tables.
 class OldStyleDrawing final : public StyleDrawing {
  public:
-  bool admits(char32_t character) const override;
+  bool Admits(char32_t character) const override;
   void RenderRows(std::u32string_view cleanedWord, const RenderOptions& options,
                   const RowSink& sink) const override;
   RowsMeasure MeasureRows(std::u32string_view cleanedWord,

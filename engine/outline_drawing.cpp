@@ -95,8 +95,8 @@ struct Column {
 // upper left 1, upper right 2, lower left 4, lower right 8.
 unsigned CellsAround(const GlyphBitmaps& glyphs, Column left, Column right, std::size_t y) {
   const auto ink = [&glyphs](Column column, std::size_t row) {
-    return column.glyph != std::string::npos && row < glyphs.height() &&
-           glyphs.ink(column.glyph, column.x, row);
+    return column.glyph != std::string::npos && row < glyphs.Height() &&
+           glyphs.Ink(column.glyph, column.x, row);
   };
   return (y > 0 && ink(left, y - 1) ? 1u : 0u) | (y > 0 && ink(right, y - 1) ? 2u : 0u) |
          (ink(left, y) ? 4u : 0u) | (ink(right, y) ? 8u : 0u);
@@ -118,11 +118,11 @@ class CornerTable {
       lines_[cells] = !corner.empty();
     }
   }
-  void appendTo(RowPiece& piece, unsigned cells) const {
+  void AppendTo(RowPiece& piece, unsigned cells) const {
     piece.text.append(texts_[cells]);
     if (lines_[cells]) piece.inkEnd = piece.text.size();
   }
-  void appendTo(PieceRow& row, unsigned cells) const {
+  void AppendTo(PieceRow& row, unsigned cells) const {
     row.append(texts_[cells], lines_[cells] ? texts_[cells].size() : 0);
   }
 
@@ -136,11 +136,11 @@ class CornerTable {
 std::vector<RowPiece> GlyphPieces(const GlyphBitmaps& glyphs, std::size_t glyph,
                                   const CornerTable& corners, std::size_t stretch,
                                   std::string_view horizontal, std::string_view blank) {
-  std::vector<RowPiece> rows(glyphs.height() + 1);
-  for (std::size_t y = 0; y <= glyphs.height(); ++y) {
+  std::vector<RowPiece> rows(glyphs.Height() + 1);
+  for (std::size_t y = 0; y <= glyphs.Height(); ++y) {
     RowPiece& piece = rows[y];
-    for (std::size_t x = 0; x < glyphs.width(glyph); ++x) {
-      if (x > 0) corners.appendTo(piece, CellsAround(glyphs, {glyph, x - 1}, {glyph, x}, y));
+    for (std::size_t x = 0; x < glyphs.Width(glyph); ++x) {
+      if (x > 0) corners.AppendTo(piece, CellsAround(glyphs, {glyph, x - 1}, {glyph, x}, y));
       // A line runs along the top of cell row y where the cell above differs from the one below.
       const unsigned cells = CellsAround(glyphs, {glyph, x}, {glyph, x}, y);
       const bool line = ((cells & 2u) != 0) != ((cells & 8u) != 0);
@@ -175,15 +175,15 @@ void OutlineDrawing::RenderRows(std::u32string_view cleanedWord, const RenderOpt
 
   const bool escape = NeedsRowEscaping(blank);
   PieceRow row;
-  for (std::size_t y = 0; y <= glyphs.height(); ++y) {
+  for (std::size_t y = 0; y <= glyphs.Height(); ++y) {
     row.clear();
     Column previous;
     for (const std::size_t glyph : word) {
-      corners.appendTo(row, CellsAround(glyphs, previous, {glyph, 0}, y));
+      corners.AppendTo(row, CellsAround(glyphs, previous, {glyph, 0}, y));
       row.append(pieces[glyph][y]);
-      previous = {glyph, glyphs.width(glyph) - 1};
+      previous = {glyph, glyphs.Width(glyph) - 1};
     }
-    corners.appendTo(row, CellsAround(glyphs, previous, {}, y));
+    corners.AppendTo(row, CellsAround(glyphs, previous, {}, y));
     row.HandOver(escape, sink);
   }
 }
@@ -198,7 +198,7 @@ struct Band {
 };
 
 Band BandAt(const GlyphBitmaps& glyphs, std::size_t glyph, std::size_t y) {
-  return {y > 0 ? glyphs.row(glyph, y - 1) : 0, y < glyphs.height() ? glyphs.row(glyph, y) : 0};
+  return {y > 0 ? glyphs.Row(glyph, y - 1) : 0, y < glyphs.Height() ? glyphs.Row(glyph, y) : 0};
 }
 
 std::uint64_t LowBits(std::size_t count) {
@@ -220,13 +220,13 @@ void AddGlyphPieces(MeasuredRow& row, Band band, std::size_t width, std::size_t 
   }
   const auto inked = static_cast<std::size_t>(std::popcount(corners)) +
                      (stretch - 1) * static_cast<std::size_t>(std::popcount(lines));
-  row.add(width * stretch - 1, inkEnd, inked);
+  row.Add(width * stretch - 1, inkEnd, inked);
 }
 
 // A corner between two glyphs, or at the word's end, as one piece.
 void AddCorner(MeasuredRow& row, LineKind lineKind, unsigned cells) {
   const bool line = !CornerOf(lineKind, cells).empty();
-  row.add(1, line ? 1 : 0, line ? 1 : 0);
+  row.Add(1, line ? 1 : 0, line ? 1 : 0);
 }
 
 }  // namespace
@@ -235,16 +235,16 @@ RowsMeasure OutlineDrawing::MeasureRows(std::u32string_view cleanedWord,
                                         const RenderOptions& options) const {
   if (cleanedWord.empty()) throw RenderError(kRangeCheckError);
   const GlyphBitmaps& glyphs = *glyphs_;
-  std::vector<MeasuredRow> rows(glyphs.height() + 1);
+  std::vector<MeasuredRow> rows(glyphs.Height() + 1);
   Column previous;
   for (const char32_t character : cleanedWord) {
     const auto glyph = glyphs.find(character);
     if (!glyph) continue;
     for (std::size_t y = 0; y < rows.size(); ++y) {
       AddCorner(rows[y], lineKind_, CellsAround(glyphs, previous, {*glyph, 0}, y));
-      AddGlyphPieces(rows[y], BandAt(glyphs, *glyph, y), glyphs.width(*glyph), stretch_);
+      AddGlyphPieces(rows[y], BandAt(glyphs, *glyph, y), glyphs.Width(*glyph), stretch_);
     }
-    previous = {*glyph, glyphs.width(*glyph) - 1};
+    previous = {*glyph, glyphs.Width(*glyph) - 1};
   }
   // Every line character of a kind is one character of the same length, never escaped.
   const PieceUnits line = UnitsOf(CharactersOf(lineKind_).horizontal);

@@ -26,7 +26,7 @@ class MeasuredRow {
  public:
   // Adds `count` pieces, `inked` of them ink, the last ink piece ending `inkEnd` pieces in (0 for
   // none).
-  void add(std::size_t count, std::size_t inkEnd, std::size_t inked) {
+  void Add(std::size_t count, std::size_t inkEnd, std::size_t inked) {
     if (inkEnd != 0) inkEnd_ = count_ + inkEnd;
     count_ += count;
     inked_ += inked;

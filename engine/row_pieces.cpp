@@ -50,7 +50,7 @@ void PieceRow::FillRow(const PieceBlock& block, std::span<const std::uint32_t> w
     room_.reset(new char[roomSize_]);
   }
   filled_ = true;
-  const PieceBlock::Place* const places = block.row(y);
+  const PieceBlock::Place* const places = block.Row(y);
   std::size_t at = block.AllShort() ? CopyPieces<true>(room_.get(), 0, block, places, word)
                                     : CopyPieces<false>(room_.get(), 0, block, places, word);
   // The ink ends in the last piece that has any, found from the row's end.

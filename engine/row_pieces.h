@@ -36,7 +36,7 @@ class PieceBlock {
   PieceBlock(const std::vector<std::vector<RowPiece>>& pieces, std::size_t height);
 
   // The places of row y's pieces, by glyph.
-  const Place* row(std::size_t y) const { return places_.data() + y * glyphCount_; }
+  const Place* Row(std::size_t y) const { return places_.data() + y * glyphCount_; }
   const char* bytes() const { return bytes_.data(); }
   // Whether every piece is short enough to be copied as one fixed-size move.
   bool AllShort() const { return allShort_; }

@@ -25,7 +25,7 @@ class StyleDrawing {
  public:
   virtual ~StyleDrawing() = default;
 
-  virtual bool admits(char32_t character) const = 0;
+  virtual bool Admits(char32_t character) const = 0;
 
   // Hands over the rows of a cleaned word (only admitted characters, at least one), top row first,
   // as they go onto the page and onto the clipboard. Throws RenderError for an empty word.

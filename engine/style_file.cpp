@@ -138,21 +138,21 @@ class Reader {
 
   explicit Reader(std::vector<std::string_view> lines) : lines_(std::move(lines)) {}
 
-  StyleFile read(Part part) {
+  StyleFile Read(Part part) {
     if (lines_.empty() || TrimEnd(lines_[0]) != kStyleFileMagic) {
       throw Failure{
           1, "missing header: the first line must be '" + std::string(kStyleFileMagic) + "'"};
     }
     next_ = 1;
-    readHeader();
+    ReadHeader();
     if (part == Part::kHeader) return std::move(style_);
-    while (skipToNextBlock()) readGlyph();
+    while (SkipToNextBlock()) ReadGlyph();
     if (style_.glyphs.empty()) throw Failure{lines_.size(), "the file has no glyph blocks"};
     return std::move(style_);
   }
 
  private:
-  void readHeader() {
+  void ReadHeader() {
     std::set<std::string, std::less<>> seen;
     std::size_t inkLine = 0;
     for (; next_ < lines_.size(); ++next_) {
@@ -171,7 +171,7 @@ class Reader {
         throw Failure{number, "header key '" + std::string(key) + "' is given twice"};
       }
       if (key == "ink" || key == "blank") inkLine = number;
-      setHeaderValue(key, value, number);
+      SetHeaderValue(key, value, number);
     }
     for (const std::string_view required : {"id", "name", "draw", "height"}) {
       if (!seen.contains(required)) {
@@ -191,7 +191,7 @@ class Reader {
     }
   }
 
-  void setHeaderValue(std::string_view key, std::string_view value, std::size_t line) {
+  void SetHeaderValue(std::string_view key, std::string_view value, std::size_t line) {
     if (key == "id") {
       if (value.empty() || value.size() > kMaxIdLength ||
           !std::all_of(value.begin(), value.end(), IsIdCharacter)) {
@@ -256,7 +256,7 @@ class Reader {
   }
 
   // Passes over empty and comment lines; true when a glyph block starts at the next line.
-  bool skipToNextBlock() {
+  bool SkipToNextBlock() {
     while (next_ < lines_.size() && IsSkipped(lines_[next_])) ++next_;
     if (next_ >= lines_.size()) return false;
     if (!IsGlyphLine(TrimEnd(lines_[next_]))) {
@@ -266,7 +266,7 @@ class Reader {
     return true;
   }
 
-  void readGlyph() {
+  void ReadGlyph() {
     StyleGlyph glyph;
     glyph.line = next_ + 1;
     if (style_.glyphs.size() == kMaxGlyphs) {
@@ -359,7 +359,7 @@ StyleFileReading Read(std::string_view bytes, Reader::Part part) {
   }
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
   try {
-    reading.style = Reader(SplitLines(bytes)).read(part);
+    reading.style = Reader(SplitLines(bytes)).Read(part);
   } catch (const Failure& failure) {
     reading.error = StyleFileError{failure.line, failure.message};
   }

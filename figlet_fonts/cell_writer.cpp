@@ -21,7 +21,7 @@ CellWriter::CellWriter(char32_t hardblank) : hardblank_(hardblank) {
 }
 
 template <class Cell>
-CellWriter::Written CellWriter::write(std::basic_string_view<Cell> cells, char* row,
+CellWriter::Written CellWriter::Write(std::basic_string_view<Cell> cells, char* row,
                                       char* page) const {
   char* rowAt = row;
   char* pageAt = page;
@@ -57,7 +57,7 @@ void CellWriter::append(std::basic_string_view<Cell> cells, std::string& row,
   std::array<char, kPieceCells * kLongestRowForm> rowPiece;
   std::array<char, kPieceCells * kLongestPageForm> pagePiece;
   for (std::size_t at = 0; at < cells.size(); at += kPieceCells) {
-    const Written written = write(cells.substr(at, kPieceCells), rowPiece.data(), pagePiece.data());
+    const Written written = Write(cells.substr(at, kPieceCells), rowPiece.data(), pagePiece.data());
     row.append(rowPiece.data(), written.rowBytes);
     page.append(pagePiece.data(), written.pageBytes);
   }

@@ -31,7 +31,7 @@ class CellWriter {
   };
   // Writes the cells as a row and as its page form into room for the longest forms.
   template <class Cell>
-  Written write(std::basic_string_view<Cell> cells, char* row, char* page) const;
+  Written Write(std::basic_string_view<Cell> cells, char* row, char* page) const;
 
   struct AsciiForm {
     char row = 0;

@@ -10,7 +10,7 @@
 #include "figlet_fonts/glyph_cells.h"
 
 namespace inscriber::figlet {
-bool FigletDrawing::admits(char32_t character) const {
+bool FigletDrawing::Admits(char32_t character) const {
   return character >= U' ' && character != 0x7F && font_->find(static_cast<long>(character));
 }
 
@@ -91,7 +91,7 @@ void FigletDrawing::RenderFullWidth(std::vector<std::size_t> glyphs, const RowSi
     std::vector<GlyphPiece>& rows = pieces[slot];
     rows.resize(font_->height);
     for (std::size_t y = 0; y < font_->height; ++y) {
-      const std::u32string_view glyphRow = cells.row(slot, y);
+      const std::u32string_view glyphRow = cells.Row(slot, y);
       GlyphPiece& piece = rows[y];
       const std::size_t inked = InkedLength(glyphRow, font_->hardblank);
       writer.append(glyphRow.substr(0, inked), piece.row, piece.page);

@@ -17,13 +17,13 @@ class FigletDrawing final : public StyleDrawing {
       : font_(std::move(font)), layout_(layout) {}
 
   // Every character the font has a glyph for, but the controls, which FIGlet never draws.
-  bool admits(char32_t character) const override;
+  bool Admits(char32_t character) const override;
   void RenderRows(std::u32string_view cleanedWord, const RenderOptions& options,
                   const RowSink& sink) const override;
   RowsMeasure MeasureRows(std::u32string_view cleanedWord,
                           const RenderOptions& options) const override;
 
-  const std::shared_ptr<const FigletFont>& font() const { return font_; }
+  const std::shared_ptr<const FigletFont>& Font() const { return font_; }
 
  private:
   // The glyphs of the word's characters, in order. Throws RenderError for an empty word.

@@ -50,7 +50,7 @@ std::optional<std::size_t> FigletFont::find(long code) const {
   return found->second;
 }
 
-std::u32string FigletFont::row(std::size_t glyph, std::size_t y) const {
+std::u32string FigletFont::Row(std::size_t glyph, std::size_t y) const {
   std::u32string cells;
   AppendRow(glyph, y, cells);
   return cells;
@@ -63,7 +63,7 @@ void FigletFont::AppendRow(std::size_t glyph, std::size_t y, std::u32string& cel
   for (const char byte : bytes) cells.push_back(static_cast<unsigned char>(byte));
 }
 
-void FigletFont::setText(std::string text, bool latin1) {
+void FigletFont::SetText(std::string text, bool latin1) {
   text_ = std::move(text);
   latin1_ = latin1;
 }
@@ -81,7 +81,7 @@ void FigletFont::ReserveRows(std::size_t lines) {
   codes_.reserve(lines / height + 1);
 }
 
-void FigletFont::finish() {
+void FigletFont::Finish() {
   // A code given twice keeps its later glyph, as FIGlet finds the last one defined first.
   const auto byCode = [](const auto& a, const auto& b) { return a.first < b.first; };
   if (!std::is_sorted(codes_.begin(), codes_.end(), byCode)) {

@@ -49,22 +49,22 @@ class FigletFont {
   // The number of glyphs stored (a glyph is an index below it).
   std::size_t GlyphCount() const { return height == 0 ? 0 : rows_.size() / height; }
   // A row's characters, decoded from the file's text.
-  std::u32string row(std::size_t glyph, std::size_t y) const;
+  std::u32string Row(std::size_t glyph, std::size_t y) const;
   // Appends a row's characters to `cells`.
   void AppendRow(std::size_t glyph, std::size_t y, std::u32string& cells) const;
   // Every code with a glyph, ascending (a code defined twice counts once: the later glyph wins).
-  const std::vector<std::pair<long, std::size_t>>& codes() const { return codes_; }
+  const std::vector<std::pair<long, std::size_t>>& Codes() const { return codes_; }
 
   // Used by the reader: the file's text, held by the font, and whether it is ISO 8859-1 (one
   // character a byte) rather than UTF-8.
-  void setText(std::string text, bool latin1);
-  std::string_view text() const { return text_; }
+  void SetText(std::string text, bool latin1);
+  std::string_view Text() const { return text_; }
   // Used by the reader: a glyph's rows, each a part of the text, added after the previous ones.
   void AddGlyph(long code, std::span<const std::string_view> rows);
   // Used by the reader: room for the rows of a font of about `lines` lines.
   void ReserveRows(std::size_t lines);
   // Used by the reader once every glyph is in.
-  void finish();
+  void Finish();
 
  private:
   struct RowSpan {

@@ -177,20 +177,20 @@ class Reader {
  public:
   // Without a scan the text is read one character a byte.
   Reader(FigletFont& font, const TextScan* scan)
-      : font_(font), text_(font.text()), scan_(scan), latin1_(scan == nullptr) {
+      : font_(font), text_(font.Text()), scan_(scan), latin1_(scan == nullptr) {
     inkEnd_ = text_.size();
     while (inkEnd_ > 0 && (IsBlankByte(text_[inkEnd_ - 1]) || text_[inkEnd_ - 1] == '\n')) {
       --inkEnd_;
     }
   }
 
-  void read() {
-    readHeader();
-    readComments();
+  void Read() {
+    ReadHeader();
+    ReadComments();
     std::size_t required = 0;
     // The German characters came later to the format, and older fonts end before them.
-    for (; required < kAsciiCount + kGermanCodes.size() && !atEnd(); ++required) {
-      readGlyph(RequiredCode(required));
+    for (; required < kAsciiCount + kGermanCodes.size() && !AtEnd(); ++required) {
+      ReadGlyph(RequiredCode(required));
     }
     if (required < kAsciiCount) {
       throw Failure{lineCount(), "the file ends before the glyph of " +
@@ -198,13 +198,13 @@ class Reader {
                                      ": a font draws at least the characters 32 to 126 (is the "
                                      "height in the header right?)"};
     }
-    while (!atEnd()) readTaggedGlyph();
-    font_.finish();
+    while (!AtEnd()) ReadTaggedGlyph();
+    font_.Finish();
   }
 
  private:
   // True when nothing but empty lines is left.
-  bool atEnd() const { return at_ >= inkEnd_; }
+  bool AtEnd() const { return at_ >= inkEnd_; }
   bool hasLine() const { return at_ < text_.size(); }
   // The number of lines of the file, the last one ending with or without a line break.
   std::size_t lineCount() const {
@@ -230,7 +230,7 @@ class Reader {
     return line;
   }
 
-  void readHeader() {
+  void ReadHeader() {
     const std::u32string header = Decoded(takeLine(), latin1_);
     const std::u32string_view line = header;
     if (!line.starts_with(U"flf2a") && !line.starts_with(U"tlf2a")) {
@@ -280,7 +280,7 @@ class Reader {
     if (scan_ != nullptr) font_.ReserveRows(scan_->lineEnds.size());
   }
 
-  void readComments() {
+  void ReadComments() {
     for (std::size_t i = 0; i < commentLines_; ++i) {
       if (!hasLine()) {
         const std::size_t lines = lineCount();
@@ -294,7 +294,7 @@ class Reader {
     }
   }
 
-  void readTaggedGlyph() {
+  void ReadTaggedGlyph() {
     const std::size_t number = next_ + 1;
     const std::string_view word = FirstWord(takeLine());
     const std::optional<long> code = word.empty() ? std::nullopt : ParseNumber(word);
@@ -310,10 +310,10 @@ class Reader {
       throw Failure{number, std::move(message)};
     }
     if (*code == -1) throw Failure{number, "the code tag -1 is out of range: no glyph may use it"};
-    readGlyph(*code);
+    ReadGlyph(*code);
   }
 
-  void readGlyph(long code) {
+  void ReadGlyph(long code) {
     rows_.clear();
     bool usable = true;
     for (std::size_t y = 0; y < font_.height; ++y) {
@@ -364,8 +364,8 @@ FigletFont ReadText(std::string text) {
   font.kind = KindOfSignature(text);
   const TextScan scan = ScanUtf8Text(text);
   if (scan.bad && font.kind == FontKind::kToilet) throw Utf8Failure(text, *scan.bad);
-  font.setText(std::move(text), scan.bad.has_value());
-  Reader(font, scan.bad ? nullptr : &scan).read();
+  font.SetText(std::move(text), scan.bad.has_value());
+  Reader(font, scan.bad ? nullptr : &scan).Read();
   return font;
 }
 

@@ -50,16 +50,16 @@ class Layouter {
   Layouter(const FigletFont& font, const GlyphCells& cells, int layout)
       : font_(font), cells_(cells), layout_(layout), rows_(font.height), inkEnds_(font.height) {}
 
-  void add(std::size_t slot) {
+  void Add(std::size_t slot) {
     slot_ = slot;
     previousWidth_ = currentWidth_;
-    currentWidth_ = cells_.row(slot, 0).size();
+    currentWidth_ = cells_.Row(slot, 0).size();
     const std::size_t overlap = overlapOfNext();
     for (std::size_t y = 0; y < rows_.size(); ++y) {
       if (font_.rightToLeft) {
-        addRightToLeft(y, overlap);
+        AddRightToLeft(y, overlap);
       } else {
-        addLeftToRight(y, overlap);
+        AddLeftToRight(y, overlap);
       }
     }
     lineLength_ = rows_[0].size();
@@ -71,7 +71,7 @@ class Layouter {
     std::vector<std::size_t> widest(cells_.SlotCount(), 0);
     for (std::size_t slot = 0; slot < widest.size(); ++slot) {
       for (std::size_t y = 0; y < rows_.size(); ++y) {
-        widest[slot] = std::max(widest[slot], cells_.row(slot, y).size());
+        widest[slot] = std::max(widest[slot], cells_.Row(slot, y).size());
       }
     }
     std::size_t length = 0;
@@ -82,30 +82,30 @@ class Layouter {
   std::vector<Row> rows() && { return std::move(rows_); }
 
  private:
-  RowView glyphRow(std::size_t y) const {
+  RowView GlyphRow(std::size_t y) const {
     if constexpr (std::is_same_v<Cell, char32_t>) {
-      return cells_.row(slot_, y);
+      return cells_.Row(slot_, y);
     } else {
       return cells_.AsciiRow(slot_, y);
     }
   }
 
-  void addLeftToRight(std::size_t y, std::size_t overlap) {
+  void AddLeftToRight(std::size_t y, std::size_t overlap) {
     Row& row = rows_[y];
-    const RowView added = glyphRow(y);
+    const RowView added = GlyphRow(y);
     const std::size_t changedFrom = lineLength_ >= overlap ? lineLength_ - overlap : 0;
     for (std::size_t k = 0; k < overlap; ++k) {
       if (lineLength_ + k < overlap) continue;
       const std::size_t x = lineLength_ - overlap + k;
-      Put(row, x, smush(At(RowView(row), x), At(added, k)));
+      Put(row, x, Smush(At(RowView(row), x), At(added, k)));
     }
     if (overlap <= added.size()) row.append(added.substr(overlap));
-    updateInkEnd(y, changedFrom);
+    UpdateInkEnd(y, changedFrom);
   }
 
   // Where the row's last ink ends, once the cells from `changedFrom` on have changed: found among
   // them, or else the same as before, unless a cut row lost it, when the row is walked.
-  void updateInkEnd(std::size_t y, std::size_t changedFrom) {
+  void UpdateInkEnd(std::size_t y, std::size_t changedFrom) {
     const RowView row = rows_[y];
     const std::size_t floor = std::min(changedFrom, row.size());
     std::size_t end = row.size();
@@ -118,13 +118,13 @@ class Layouter {
     inkEnds_[y] = end;
   }
 
-  void addRightToLeft(std::size_t y, std::size_t overlap) {
+  void AddRightToLeft(std::size_t y, std::size_t overlap) {
     Row& row = rows_[y];
-    Row joined(glyphRow(y));
+    Row joined(GlyphRow(y));
     for (std::size_t k = 0; k < overlap; ++k) {
       if (currentWidth_ + k < overlap) continue;
       const std::size_t x = currentWidth_ - overlap + k;
-      Put(joined, x, smush(At(RowView(joined), x), At(RowView(row), k)));
+      Put(joined, x, Smush(At(RowView(joined), x), At(RowView(row), k)));
     }
     if (overlap <= row.size()) joined.append(RowView(row).substr(overlap));
     row = std::move(joined);
@@ -135,7 +135,7 @@ class Layouter {
     if ((layout_ & (kSmushing | kFitting)) == 0) return 0;
     std::size_t most = currentWidth_;
     for (std::size_t y = 0; y < rows_.size(); ++y) {
-      if (font_.rightToLeft) most = std::min(most, glyphRow(y).size());
+      if (font_.rightToLeft) most = std::min(most, GlyphRow(y).size());
       most = std::min(most, overlapInRow(y, most));
     }
     return most;
@@ -145,7 +145,7 @@ class Layouter {
   // characters that meet smush; a figure no smaller than `enough` may stop counting early.
   std::size_t overlapInRow(std::size_t y, std::size_t enough) const {
     const RowView line = rows_[y];
-    const RowView glyph = glyphRow(y);
+    const RowView glyph = GlyphRow(y);
     char32_t left = 0;
     char32_t right = 0;
     long amount = 0;
@@ -165,14 +165,14 @@ class Layouter {
     }
     if (left == 0 || left == U' ') {
       ++amount;
-    } else if (right != 0 && smush(left, right) != 0) {
+    } else if (right != 0 && Smush(left, right) != 0) {
       ++amount;
     }
     return static_cast<std::size_t>(std::max(amount, 0L));
   }
 
   // One character for two that meet, or 0 where they cannot be smushed.
-  char32_t smush(char32_t left, char32_t right) const {
+  char32_t Smush(char32_t left, char32_t right) const {
     if (left == U' ') return right;
     if (right == U' ') return left;
     // A glyph one column wide, or the glyph before it, only ever touches.
@@ -188,10 +188,10 @@ class Layouter {
     if ((layout_ & kSmushHardBlank) && left == hardblank && right == hardblank) return left;
     if (left == hardblank || right == hardblank) return 0;
     if ((layout_ & kSmushEqual) && left == right) return left;
-    return smushByRules(left, right);
+    return SmushByRules(left, right);
   }
 
-  char32_t smushByRules(char32_t left, char32_t right) const {
+  char32_t SmushByRules(char32_t left, char32_t right) const {
     if (layout_ & kSmushLowLine) {
       if (left == U'_' && In(U"|/\\[]{}()<>", right)) return right;
       if (right == U'_' && In(U"|/\\[]{}()<>", left)) return left;
@@ -262,7 +262,7 @@ std::vector<std::basic_string<Cell>> LayOut(const FigletFont& font, const GlyphC
                                             std::span<const std::size_t> slots, int layout) {
   Layouter<Cell> layouter(font, cells, layout);
   layouter.reserve(slots);
-  for (const std::size_t slot : slots) layouter.add(slot);
+  for (const std::size_t slot : slots) layouter.Add(slot);
   return std::move(layouter).rows();
 }
 

@@ -46,7 +46,7 @@ class Writer {
     blank_ = Cell(style.blank);
   }
 
-  std::string write(std::string_view generator) {
+  std::string Write(std::string_view generator) {
     std::vector<const CellGlyph*> tagged;
     for (const CellGlyph& glyph : style_.glyphs) {
       if (!IsRequired(glyph.character)) tagged.push_back(&glyph);
@@ -62,14 +62,14 @@ class Writer {
     text.append(" -1 ").append(std::to_string(comments.size())).append(" 0 0 ");
     text.append(std::to_string(tagged.size())).append("\n");
     for (const std::string& comment : comments) text += comment + "\n";
-    for (char32_t c = 32; c < 127; ++c) writeGlyph(text, find(c));
-    for (const char32_t c : kGermanCharacters) writeGlyph(text, find(c));
+    for (char32_t c = 32; c < 127; ++c) WriteGlyph(text, find(c));
+    for (const char32_t c : kGermanCharacters) WriteGlyph(text, find(c));
     for (const CellGlyph* glyph : tagged) {
       char tag[32];
       std::snprintf(tag, sizeof tag, "%u  U+%04X\n", static_cast<unsigned>(glyph->character),
                     static_cast<unsigned>(glyph->character));
       text += tag;
-      writeGlyph(text, glyph);
+      WriteGlyph(text, glyph);
     }
     return text;
   }
@@ -119,7 +119,7 @@ class Writer {
 
   // A glyph's rows, each closed by the endmark and the last by two; a character the style does not
   // draw is an empty glyph, which prints nothing.
-  void writeGlyph(std::string& text, const CellGlyph* glyph) const {
+  void WriteGlyph(std::string& text, const CellGlyph* glyph) const {
     for (std::size_t y = 0; y < style_.height; ++y) {
       if (glyph != nullptr) {
         for (const char cell : glyph->rows[y]) text += cell == '#' ? ink_ : blank_;
@@ -163,7 +163,7 @@ ExportedFont ExportFont(const CellStyleSource& style, ExportFormat format,
                     " style's ink or blank is not ASCII, which a FIGlet font cannot hold; "
                     "export it with --format tlf"})};
   }
-  return {Writer(style, format).write(generator), {}};
+  return {Writer(style, format).Write(generator), {}};
 }
 
 }  // namespace inscriber::figlet

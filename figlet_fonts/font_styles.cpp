@@ -38,7 +38,7 @@ Style MakeStyle(std::string id, std::string name, std::string description,
                 std::shared_ptr<const FigletFont> font, int layout) {
   auto drawing = std::make_shared<const FigletDrawing>(std::move(font), layout);
   Style style{std::move(id), std::move(name), std::move(description), {}, drawing};
-  style.admits = [raw = drawing.get()](char32_t c) { return raw->admits(c); };
+  style.admits = [raw = drawing.get()](char32_t c) { return raw->Admits(c); };
   return style;
 }
 
@@ -92,8 +92,8 @@ bool IsFontStyle(const Style& style) {
 Style WithLayout(const Style& style, LayoutOverride layout) {
   const auto* drawing = dynamic_cast<const FigletDrawing*>(style.drawing.get());
   if (drawing == nullptr) return style;
-  return MakeStyle(style.name, style.displayName, style.description, drawing->font(),
-                   ChosenLayout(*drawing->font(), layout));
+  return MakeStyle(style.name, style.displayName, style.description, drawing->Font(),
+                   ChosenLayout(*drawing->Font(), layout));
 }
 
 }  // namespace inscriber::figlet

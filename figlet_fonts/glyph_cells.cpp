@@ -13,7 +13,7 @@ GlyphCells::GlyphCells(const FigletFont& font, std::span<const std::size_t> glyp
   slots.reserve(glyphs.size());
   for (const std::size_t glyph : glyphs) {
     if (slotOf[glyph] == 0) {
-      decode(font, glyph);
+      Decode(font, glyph);
       slotOf[glyph] = static_cast<std::uint32_t>(SlotCount());
     }
     slots.push_back(slotOf[glyph] - 1);
@@ -25,13 +25,13 @@ GlyphCells::GlyphCells(const FigletFont& font, std::span<const std::size_t> glyp
   }
 }
 
-void GlyphCells::decode(const FigletFont& font, std::size_t glyph) {
+void GlyphCells::Decode(const FigletFont& font, std::size_t glyph) {
   for (std::size_t y = 0; y < height_; ++y) {
     const std::size_t start = cells_.size();
     font.AppendRow(glyph, y, cells_);
     const std::u32string_view cells = std::u32string_view(cells_).substr(start);
     const std::size_t first = cells.find_first_not_of(U' ');
-    Row row;
+    CellSpan row;
     row.start = static_cast<std::uint32_t>(start);
     row.length = static_cast<std::uint32_t>(cells.size());
     row.leading = static_cast<std::uint32_t>(first == cells.npos ? cells.size() : first);

@@ -40,22 +40,22 @@ class BitReader {
     }
     return static_cast<std::uint32_t>(buffer_ & ((std::uint64_t{1} << count) - 1));
   }
-  void skip(unsigned count) {
+  void Skip(unsigned count) {
     buffer_ >>= count;
     held_ -= count;
     if (next_ > bytes_.size() + 4) throw Damaged{"the compressed data ends too early"};
   }
   std::uint32_t take(unsigned count) {
     const std::uint32_t bits = peek(count);
-    skip(count);
+    Skip(count);
     return bits;
   }
   // Drops the bits up to the next byte boundary and returns the position of that byte.
   std::size_t alignToByte() {
-    skip(held_ % 8);
+    Skip(held_ % 8);
     return next_ - held_ / 8;
   }
-  void jumpTo(std::size_t position) {
+  void JumpTo(std::size_t position) {
     next_ = position;
     buffer_ = 0;
     held_ = 0;
@@ -77,7 +77,7 @@ constexpr std::size_t kCopyOverrun = 8;
 // A canonical Huffman code as a table of 2^bits entries: symbol << 4 | code length.
 class HuffmanTable {
  public:
-  void build(const std::uint8_t* lengths, std::size_t count) {
+  void Build(const std::uint8_t* lengths, std::size_t count) {
     std::array<unsigned, kMaxCodeBits + 1> perLength{};
     bits_ = 1;
     for (std::size_t i = 0; i < count; ++i) {
@@ -105,10 +105,10 @@ class HuffmanTable {
     }
   }
 
-  unsigned decode(BitReader& reader) const {
+  unsigned Decode(BitReader& reader) const {
     const std::uint32_t entry = entries_[reader.peek(bits_)];
     if (entry == 0) throw Damaged{"a Huffman code is not in the table"};
-    reader.skip(entry & 15u);
+    reader.Skip(entry & 15u);
     return entry >> 4;
   }
 
@@ -151,15 +151,15 @@ class Decoder {
       last = reader_.take(1) == 1;
       switch (reader_.take(2)) {
         case 0:
-          stored();
+          Stored();
           break;
         case 1:
-          fixedTables();
-          codes();
+          FixedTables();
+          Codes();
           break;
         case 2:
-          dynamicTables();
-          codes();
+          DynamicTables();
+          Codes();
           break;
         default:
           throw Damaged{"a block has the reserved type 3"};
@@ -170,11 +170,11 @@ class Decoder {
   }
 
  private:
-  void grow(std::size_t count) {
+  void Grow(std::size_t count) {
     if (count > maxOutput_ - size_) throw Damaged{"it unpacks to more than the limit"};
   }
 
-  void stored() {
+  void Stored() {
     const std::size_t start = reader_.alignToByte();
     const std::string_view bytes = reader_.bytes();
     if (start + 4 > bytes.size()) throw Damaged{"the compressed data ends too early"};
@@ -185,24 +185,24 @@ class Decoder {
     const unsigned complement = byte(2) | byte(3) << 8;
     if ((length ^ 0xFFFFu) != complement) throw Damaged{"a stored block's length is damaged"};
     if (start + 4 + length > bytes.size()) throw Damaged{"the compressed data ends too early"};
-    grow(length);
+    Grow(length);
     bytes.copy(out_.data() + size_, length, start + 4);
     size_ += length;
-    reader_.jumpTo(start + 4 + length);
+    reader_.JumpTo(start + 4 + length);
   }
 
-  void fixedTables() {
+  void FixedTables() {
     std::array<std::uint8_t, 288> lengths{};
     for (std::size_t i = 0; i < lengths.size(); ++i) {
       lengths[i] = i < 144 ? 8 : i < 256 ? 9 : i < 280 ? 7 : 8;
     }
-    literals_.build(lengths.data(), lengths.size());
+    literals_.Build(lengths.data(), lengths.size());
     std::array<std::uint8_t, 30> distances;
     distances.fill(5);
-    distances_.build(distances.data(), distances.size());
+    distances_.Build(distances.data(), distances.size());
   }
 
-  void dynamicTables() {
+  void DynamicTables() {
     const unsigned literalCount = reader_.take(5) + 257;
     const unsigned distanceCount = reader_.take(5) + 1;
     const unsigned codeLengthCount = reader_.take(4) + 4;
@@ -212,10 +212,10 @@ class Decoder {
       codeLengths[kCodeLengthOrder[i]] = static_cast<std::uint8_t>(reader_.take(3));
     }
     HuffmanTable lengthCode;
-    lengthCode.build(codeLengths.data(), codeLengths.size());
+    lengthCode.Build(codeLengths.data(), codeLengths.size());
     std::array<std::uint8_t, 286 + 30> lengths{};
     for (unsigned i = 0; i < literalCount + distanceCount;) {
-      const unsigned symbol = lengthCode.decode(reader_);
+      const unsigned symbol = lengthCode.Decode(reader_);
       if (symbol < 16) {
         lengths[i++] = static_cast<std::uint8_t>(symbol);
         continue;
@@ -229,15 +229,15 @@ class Decoder {
       for (unsigned k = 0; k < repeat; ++k) lengths[i++] = value;
     }
     if (lengths[256] == 0) throw Damaged{"a block has no end code"};
-    literals_.build(lengths.data(), literalCount);
-    distances_.build(lengths.data() + literalCount, distanceCount);
+    literals_.Build(lengths.data(), literalCount);
+    distances_.Build(lengths.data() + literalCount, distanceCount);
   }
 
-  void codes() {
+  void Codes() {
     for (;;) {
-      const unsigned symbol = literals_.decode(reader_);
+      const unsigned symbol = literals_.Decode(reader_);
       if (symbol < 256) {
-        grow(1);
+        Grow(1);
         out_[size_++] = static_cast<char>(symbol);
         continue;
       }
@@ -245,19 +245,19 @@ class Decoder {
       if (symbol > 285) throw Damaged{"a length code is out of range"};
       const std::size_t length =
           kLengthBase[symbol - 257] + reader_.take(kLengthExtra[symbol - 257]);
-      const unsigned distanceSymbol = distances_.decode(reader_);
+      const unsigned distanceSymbol = distances_.Decode(reader_);
       if (distanceSymbol > 29) throw Damaged{"a distance code is out of range"};
       const std::size_t distance =
           kDistanceBase[distanceSymbol] + reader_.take(kDistanceExtra[distanceSymbol]);
       if (distance > size_) throw Damaged{"a distance reaches before the start"};
-      grow(length);
-      copyBack(distance, length);
+      Grow(length);
+      CopyBack(distance, length);
     }
   }
 
   // Repeats `length` bytes from `distance` back. A copy may overlap what it writes, repeating a
   // short run, so eight bytes go at once only when the run is at least that far back.
-  void copyBack(std::size_t distance, std::size_t length) {
+  void CopyBack(std::size_t distance, std::size_t length) {
     char* to = out_.data() + size_;
     const char* from = to - distance;
     size_ += length;

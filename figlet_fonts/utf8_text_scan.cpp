@@ -39,7 +39,7 @@ class TextScanner {
  public:
   explicit TextScanner(std::string_view text) : text_(text) {}
 
-  TextScan run() {
+  TextScan Run() {
     const std::size_t size = text_.size();
     std::uint64_t carry = 0;
     std::size_t skip = 0;
@@ -47,12 +47,12 @@ class TextScanner {
     const auto word = [&](std::size_t at, std::uint64_t eight, std::uint64_t real) {
       // Line breaks are among the bytes below 0x20, which are rare otherwise.
       const std::uint64_t low = (ExactBelowSpace(eight) | ZeroByte(eight ^ (kOnes * 0x7F))) & real;
-      if (low != 0) noteLow(at, low);
+      if (low != 0) NoteLow(at, low);
       if (BlocksOnly(eight, real, skip, carry)) {
         skip = 0;
         return true;
       }
-      return slow(at, real, skip, carry);
+      return Slow(at, real, skip, carry);
     };
     std::size_t at = 0;
     for (; at + 8 <= size; at += 8) {
@@ -74,7 +74,7 @@ class TextScanner {
  private:
   // Notes the line breaks and control characters among the bytes whose high bit is set in `bits`
   // (and maybe some bytes after a true one).
-  void noteLow(std::size_t at, std::uint64_t bits) {
+  void NoteLow(std::size_t at, std::uint64_t bits) {
     for (; bits != 0; bits &= bits - 1) {
       const std::size_t i = at + static_cast<std::size_t>(std::countr_zero(bits)) / 8;
       const auto byte = static_cast<unsigned char>(text_[i]);
@@ -88,7 +88,7 @@ class TextScanner {
 
   // Checks the word's characters one at a time, from the first that starts in it or the one still
   // open from the word before; false at the first that is not strict UTF-8.
-  bool slow(std::size_t at, std::uint64_t real, std::size_t& skip, std::uint64_t& carry) {
+  bool Slow(std::size_t at, std::uint64_t real, std::size_t& skip, std::uint64_t& carry) {
     const std::size_t end = at + static_cast<std::size_t>(std::popcount(real));
     std::size_t i = carry != 0 ? at - LastLeadDistance(carry) : at + skip;
     while (i < end) {
@@ -131,7 +131,7 @@ class TextScanner {
 }  // namespace
 
 TextScan ScanUtf8Text(std::string_view text) {
-  return TextScanner(text).run();
+  return TextScanner(text).Run();
 }
 
 }  // namespace inscriber::figlet

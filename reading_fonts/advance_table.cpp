@@ -98,7 +98,7 @@ std::span<const FontFace> FontFaces() {
 
 const FontFace* FindFontFace(std::string_view id) {
   for (const FontFace& face : FontFaces()) {
-    if (face.id() == id) return &face;
+    if (face.Id() == id) return &face;
   }
   return nullptr;
 }

@@ -31,7 +31,7 @@ class FontFace {
 
   FontFace(std::string id, int unitsPerEm, std::vector<Run> runs, std::vector<KernedPair> pairs);
 
-  const std::string& id() const { return id_; }
+  const std::string& Id() const { return id_; }
   // The character's advance in ems, or nothing when the font has no glyph for it.
   std::optional<double> AdvanceEm(char32_t character) const;
   // How much the font moves `right` when it follows `left`, in ems (0 for most pairs).

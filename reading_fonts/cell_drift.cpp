@@ -31,26 +31,26 @@ std::vector<std::u32string_view> CutIntoCells(std::u32string_view row, std::u32s
 DriftMeter::DriftMeter(const ReadingFont& font, std::u32string ink, std::u32string blank)
     : ink_(std::move(ink)), blank_(std::move(blank)), pen_(font) {}
 
-std::u32string_view DriftMeter::text(CellKind kind) const {
+std::u32string_view DriftMeter::Text(CellKind kind) const {
   return kind == CellKind::kInk ? std::u32string_view(ink_) : std::u32string_view(blank_);
 }
 
 DriftMeter::CellMeasure DriftMeter::MeasureNow(CellKind before, CellKind kind) {
   pen_.StartLine();
   if (before == CellKind::kInk || before == CellKind::kBlank) {
-    for (char32_t character : text(before)) pen_.place(character);
+    for (char32_t character : Text(before)) pen_.Place(character);
   }
-  const double after = pen_.position();
+  const double after = pen_.Position();
   CellMeasure cell;
   cell.known = true;
   std::optional<double> first;
-  for (char32_t character : text(kind)) {
-    const auto start = pen_.place(character);
+  for (char32_t character : Text(kind)) {
+    const auto start = pen_.Place(character);
     cell.known = cell.known && start.has_value();
     if (!first) first = start;
   }
   cell.start = first.value_or(after) - after;
-  cell.width = pen_.position() - after - cell.start;
+  cell.width = pen_.Position() - after - cell.start;
   return cell;
 }
 
@@ -122,11 +122,11 @@ DriftMeter::PlacedCell DriftMeter::PlaceApart(std::u32string_view cell, const Ro
   }
   std::optional<double> left;
   for (char32_t character : cell) {
-    const auto start = pen_.place(character);
+    const auto start = pen_.Place(character);
     if (!start && unknown_.find(character) == std::u32string::npos) unknown_ += character;
     if (!left) left = start;
   }
-  return {left.value_or(position), pen_.position()};
+  return {left.value_or(position), pen_.Position()};
 }
 
 void DriftMeter::MeasureAll() {
@@ -139,7 +139,7 @@ void DriftMeter::MeasureAll() {
   measuredAll_ = true;
 }
 
-Drift DriftMeter::result() const {
+Drift DriftMeter::Result() const {
   Drift drift;
   drift.unknown = unknown_;
   if (cellCount_ == 0 || totalWidth_ <= 0) return drift;
@@ -151,7 +151,7 @@ Drift DriftMeter::result() const {
 }
 
 std::string DescribeDrift(const Drift& drift) {
-  if (!drift.known()) {
+  if (!drift.Known()) {
     std::string codes;
     for (char32_t character : drift.unknown) {
       char code[16];

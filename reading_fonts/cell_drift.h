@@ -23,8 +23,8 @@ struct Drift {
   // Characters that no face of the font draws: their width, and so the drift, is unknown.
   std::u32string unknown;
 
-  bool known() const { return unknown.empty(); }
-  bool KeepsShape() const { return known() && cells <= kKeepsShapeLimit; }
+  bool Known() const { return unknown.empty(); }
+  bool KeepsShape() const { return Known() && cells <= kKeepsShapeLimit; }
 };
 
 // Cuts a row into its cells: a piece equal to the ink or the blank is one cell (the longer of the
@@ -57,7 +57,7 @@ class DriftMeter {
   void AddRow(std::u32string_view row);
   // A row already cut by CutIntoKnownCells with this meter's ink and blank.
   void AddCells(std::span<const RowCell> cells);
-  Drift result() const;
+  Drift Result() const;
 
  private:
   // The ink and the blank are measured once against each kind of cell before them: where the
@@ -77,7 +77,7 @@ class DriftMeter {
     double end;
   };
   PlacedCell PlaceApart(std::u32string_view cell, const RowCell* previous, double position);
-  std::u32string_view text(CellKind kind) const;
+  std::u32string_view Text(CellKind kind) const;
 
   std::u32string ink_;
   std::u32string blank_;

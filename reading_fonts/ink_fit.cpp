@@ -30,9 +30,9 @@ struct Candidate {
 std::optional<double> WidthIn(TextPen& pen, std::u32string_view text) {
   pen.StartLine();
   for (char32_t character : text) {
-    if (!pen.place(character)) return {};
+    if (!pen.Place(character)) return {};
   }
-  return pen.position();
+  return pen.Position();
 }
 
 void AddCandidate(std::vector<Candidate>& candidates, TextPen& pen, std::u32string text, int cost) {

@@ -35,7 +35,7 @@ Drift StyleDrift(const Style& style, const ReadingFont& font, std::u32string_vie
   RenderRows(style, cleaned, options, [&](std::string_view, std::string_view clipboardRow) {
     meter.AddRow(Decoded(clipboardRow));
   });
-  return meter.result();
+  return meter.Result();
 }
 
 std::vector<Drift> StyleDrifts(const Style& style, std::u32string_view word,
@@ -56,7 +56,7 @@ std::vector<Drift> StyleDrifts(const Style& style, std::u32string_view word,
     for (DriftMeter& meter : meters) meter.AddCells(cells);
   });
   std::vector<Drift> drifts;
-  for (const DriftMeter& meter : meters) drifts.push_back(meter.result());
+  for (const DriftMeter& meter : meters) drifts.push_back(meter.Result());
   return drifts;
 }
 

@@ -3,7 +3,7 @@
 
 namespace inscriber::reading {
 
-const TextPen::Drawn& TextPen::drawn(char32_t character) {
+const TextPen::Drawn& TextPen::DrawnOf(char32_t character) {
   const auto lookUp = [&] {
     Drawn entry;
     entry.face = DrawingFace(font_, character);
@@ -26,8 +26,8 @@ const TextPen::Drawn& TextPen::drawn(char32_t character) {
   return found->second;
 }
 
-std::optional<double> TextPen::place(char32_t character) {
-  const Drawn& entry = drawn(character);
+std::optional<double> TextPen::Place(char32_t character) {
+  const Drawn& entry = DrawnOf(character);
   if (!entry.face) {
     previousFace_ = nullptr;
     return {};
@@ -45,7 +45,7 @@ std::optional<double> TextPen::place(char32_t character) {
 void TextPen::MoveTo(double position, char32_t previous) {
   position_ = position;
   previous_ = previous;
-  previousFace_ = drawn(previous).face;
+  previousFace_ = DrawnOf(previous).face;
 }
 
 void TextPen::StartLine() {

@@ -19,9 +19,9 @@ class TextPen {
 
   // Sets one character and says where it starts; nothing when no face draws it, and the pen then
   // stays where it was.
-  std::optional<double> place(char32_t character);
+  std::optional<double> Place(char32_t character);
   // Where the next character would start, before any kerning with it.
-  double position() const { return position_; }
+  double Position() const { return position_; }
   // Starts a new line at 0.
   void StartLine();
   // Goes on from a place another pen reached, after the character it set last.
@@ -32,7 +32,7 @@ class TextPen {
     const FontFace* face = nullptr;
     double advance = 0;
   };
-  const Drawn& drawn(char32_t character);
+  const Drawn& DrawnOf(char32_t character);
 
   const ReadingFont& font_;
   // Latin and Cyrillic letters, digits and punctuation are looked up through a byte index into the

@@ -33,7 +33,7 @@ std::string UnknownText(const reading::Drift& drift) {
 
 // What a drift is called after a font's name: "1,8 клетки" or "ширина U+2800 неизвестна".
 std::string DriftText(const reading::Drift& drift) {
-  return drift.known() ? CellsText(drift.cells) : UnknownText(drift);
+  return drift.Known() ? CellsText(drift.cells) : UnknownText(drift);
 }
 
 // "в 1 шрифте", "в 10 шрифтах", "в 21 шрифте".
@@ -62,8 +62,8 @@ reading::Drift WorstDrift(const inscriber::Style& style, int item, std::u32strin
   reading::Drift worst;
   for (const reading::Drift& drift :
        reading::StyleDrifts(style, reading::JudgedWord(style, word))) {
-    if (!drift.known() && worst.known()) worst = drift;
-    if (worst.known() && drift.cells > worst.cells) worst = drift;
+    if (!drift.Known() && worst.Known()) worst = drift;
+    if (worst.Known() && drift.cells > worst.cells) worst = drift;
   }
   return worst;
 }
@@ -87,7 +87,7 @@ std::string ShapeStatusText(const inscriber::Style& style, int item, std::u32str
     const reading::Drift drift = DriftIn(style, *font, word);
     const std::string name(font->name);
     if (drift.KeepsShape()) return name + ": форма сохраняется";
-    if (!drift.known()) return name + ": " + UnknownText(drift);
+    if (!drift.Known()) return name + ": " + UnknownText(drift);
     return name + ": расползается на " + CellsText(drift.cells);
   }
   const std::vector<reading::Drift> drifts =
@@ -107,7 +107,7 @@ std::string ShapeStatusText(const inscriber::Style& style, int item, std::u32str
 std::string ShapeNoteText(const inscriber::Style& style, int item, std::u32string_view word) {
   const reading::Drift drift = WorstDrift(style, item, word);
   if (drift.KeepsShape()) return "сохраняет форму";
-  if (!drift.known()) return UnknownText(drift);
+  if (!drift.Known()) return UnknownText(drift);
   return "расползается на " + CellsText(drift.cells);
 }
 

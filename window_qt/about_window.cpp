@@ -52,7 +52,7 @@ AboutWindow::AboutWindow(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Frame
   };
   picture(kAboutBackground);
   PictureControl* aboutPicture = picture(kAboutPicture);
-  connect(aboutPicture, &PictureControl::clicked, this, &QDialog::accept);
+  connect(aboutPicture, &PictureControl::Clicked, this, &QDialog::accept);
 
   QPlainTextEdit* walletBox = MakeWalletBox(this);
   new FocusMarker(*this);

@@ -217,15 +217,15 @@ void MainWindow::ShowShape() {
 
 void MainWindow::ConnectChrome() {
   connect(styleList_, &QListWidget::itemSelectionChanged, this, &MainWindow::ShowShape);
-  connect(runButton_, &ThreeStatePictureButton::clicked, this, &MainWindow::RunSelectedStyle);
-  connect(copyButton_, &ThreeStatePictureButton::clicked, this, &MainWindow::CopySelectedStyle);
+  connect(runButton_, &ThreeStatePictureButton::Clicked, this, &MainWindow::RunSelectedStyle);
+  connect(copyButton_, &ThreeStatePictureButton::Clicked, this, &MainWindow::CopySelectedStyle);
   // Enter and the keypad's Enter in the word box run, as people expect of a word box with Run.
   connect(wordEdit_, &QLineEdit::returnPressed, this, &MainWindow::RunSelectedStyle);
   new WindowDragger(*this, *skin_);
-  connect(minimiseGlyph_, &PictureControl::clicked, this, &QWidget::showMinimized);
-  connect(closeGlyph_, &PictureControl::clicked, this, &QWidget::close);
-  connect(aboutGlyph_, &PictureControl::clicked, this, &MainWindow::ShowAbout);
-  connect(banner_, &PictureControl::clicked, this, &MainWindow::ShowAbout);
+  connect(minimiseGlyph_, &PictureControl::Clicked, this, &QWidget::showMinimized);
+  connect(closeGlyph_, &PictureControl::Clicked, this, &QWidget::close);
+  connect(aboutGlyph_, &PictureControl::Clicked, this, &MainWindow::ShowAbout);
+  connect(banner_, &PictureControl::Clicked, this, &MainWindow::ShowAbout);
 }
 
 void MainWindow::AttachHoverHelp() {
@@ -236,7 +236,7 @@ void MainWindow::AttachHoverHelp() {
     }
   }
   ShowHelpLines();
-  connect(styleList_, &StyleListView::styleMissing, this, &MainWindow::AddMissingStyle);
+  connect(styleList_, &StyleListView::StyleMissing, this, &MainWindow::AddMissingStyle);
 }
 
 void MainWindow::ShowHelpLines() {

@@ -10,7 +10,7 @@ inline namespace qt {
 PictureControl::PictureControl(QString resource, Fit fit, QWidget* parent)
     : QWidget(parent), resource_(std::move(resource)), fit_(fit) {}
 
-const QPixmap& PictureControl::picture() const {
+const QPixmap& PictureControl::Picture() const {
   if (picture_.isNull()) picture_.load(resource_);
   return picture_;
 }
@@ -19,21 +19,21 @@ void PictureControl::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   // A stretched picture is scaled as it is drawn: no scaled copy as large as the control is kept.
   if (fit_ == Fit::kStretchToControl) {
-    painter.drawPixmap(rect(), picture());
+    painter.drawPixmap(rect(), Picture());
   } else {
-    painter.drawPixmap(0, 0, picture());
+    painter.drawPixmap(0, 0, Picture());
   }
 }
 
 void PictureControl::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) leftHeld_ = true;
-  emit pressed();
+  emit Pressed();
 }
 
 void PictureControl::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || !leftHeld_) return;
   leftHeld_ = false;
-  if (rect().contains(event->position().toPoint())) emit clicked();
+  if (rect().contains(event->position().toPoint())) emit Clicked();
 }
 
 }  // namespace qt

@@ -21,11 +21,11 @@ class PictureControl : public QWidget {
   // shown never decodes it.
   PictureControl(QString resource, Fit fit, QWidget* parent);
 
-  const QPixmap& picture() const;
+  const QPixmap& Picture() const;
 
  signals:
-  void pressed();
-  void clicked();
+  void Pressed();
+  void Clicked();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -110,7 +110,7 @@ void StyleListView::DrawPicturesLater(std::vector<std::pair<int, inscriber::Styl
               if (listItem == nullptr) return;
               listItem->setIcon(QIcon(QPixmap::fromImage(picture)));
               list->ShowName(*listItem, name);
-              if (problem) emit list->styleMissing(ToQString(*problem));
+              if (problem) emit list->StyleMissing(ToQString(*problem));
             },
             Qt::QueuedConnection);
       }

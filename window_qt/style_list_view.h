@@ -29,7 +29,7 @@ class StyleListView : public QListWidget {
  signals:
   // A style's file could not be used when its glyphs were read: its card bears the missing mark,
   // and the text names the file, its line and what is wrong.
-  void styleMissing(const QString& problem);
+  void StyleMissing(const QString& problem);
 
  protected:
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,

@@ -72,7 +72,7 @@ void ThreeStatePictureButton::mouseReleaseEvent(QMouseEvent* event) {
   held_ = false;
   const bool clicks = !leftWhileHeld_ && rect().contains(event->position().toPoint());
   update();
-  if (clicks) emit clicked();
+  if (clicks) emit Clicked();
 }
 
 }  // namespace qt

@@ -19,7 +19,7 @@ class ThreeStatePictureButton : public QWidget {
   Face CurrentFace() const;
 
  signals:
-  void clicked();
+  void Clicked();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

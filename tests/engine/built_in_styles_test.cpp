@@ -132,25 +132,25 @@ TEST(BuiltInStyles, EveryFontStyleKeepsTheRulesAndIsItsFile) {
 
     const GlyphBitmaps fromFile(file);
     const GlyphBitmaps builtIn(compiled[i]);
-    ASSERT_EQ(fromFile.height(), builtIn.height());
-    std::size_t firstInkRow = fromFile.height();
+    ASSERT_EQ(fromFile.Height(), builtIn.Height());
+    std::size_t firstInkRow = fromFile.Height();
     bool inkInLastRow = false;
     for (char32_t c = 0; c < 0x3000; ++c) {
       const auto glyph = fromFile.find(c);
       EXPECT_EQ(style.admits(c), glyph.has_value()) << static_cast<unsigned>(c);
       if (!glyph) continue;
       EXPECT_TRUE(InRepertoire(c)) << static_cast<unsigned>(c);
-      const std::size_t width = fromFile.width(*glyph);
-      ASSERT_EQ(builtIn.width(*builtIn.find(c)), width) << static_cast<unsigned>(c);
+      const std::size_t width = fromFile.Width(*glyph);
+      ASSERT_EQ(builtIn.Width(*builtIn.find(c)), width) << static_cast<unsigned>(c);
       EXPECT_GE(width, 2u);
-      for (std::size_t y = 0; y < fromFile.height(); ++y) {
-        EXPECT_EQ(builtIn.row(*builtIn.find(c), y), fromFile.row(*glyph, y));
-        EXPECT_FALSE(fromFile.ink(*glyph, width - 1, y)) << "the last column is the gap";
+      for (std::size_t y = 0; y < fromFile.Height(); ++y) {
+        EXPECT_EQ(builtIn.Row(*builtIn.find(c), y), fromFile.Row(*glyph, y));
+        EXPECT_FALSE(fromFile.Ink(*glyph, width - 1, y)) << "the last column is the gap";
       }
       for (std::size_t y = 0; y < firstInkRow; ++y) {
-        if (fromFile.row(*glyph, y) != 0) firstInkRow = y;
+        if (fromFile.Row(*glyph, y) != 0) firstInkRow = y;
       }
-      inkInLastRow |= fromFile.row(*glyph, fromFile.height() - 1) != 0;
+      inkInLastRow |= fromFile.Row(*glyph, fromFile.Height() - 1) != 0;
     }
     // A braille style's letters are lowered to sit on the bottom of a band of four rows.
     const std::size_t blankRowsAbove = file.draw == DrawMode::kBraille ? 3 : 0;

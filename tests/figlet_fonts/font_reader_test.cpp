@@ -29,7 +29,7 @@ std::string Rows(const FigletFont& font, long code) {
   if (!glyph) return "(none)";
   std::string text;
   for (std::size_t y = 0; y < font.height; ++y) {
-    for (const char32_t c : font.row(*glyph, y)) text += static_cast<char>(c);
+    for (const char32_t c : font.Row(*glyph, y)) text += static_cast<char>(c);
     if (y + 1 < font.height) text += '|';
   }
   return text;
@@ -60,8 +60,8 @@ TEST(FontReader, PackedFontsReadAsThePlainOne) {
     SCOPED_TRACE(name);
     const FontReading packed = ReadFigletFont(Fixture(name));
     ASSERT_TRUE(packed.font) << packed.error->message;
-    ASSERT_EQ(packed.font->codes().size(), plain.font->codes().size());
-    for (const auto& [code, glyph] : plain.font->codes()) {
+    ASSERT_EQ(packed.font->Codes().size(), plain.font->Codes().size());
+    for (const auto& [code, glyph] : plain.font->Codes()) {
       EXPECT_EQ(Rows(*packed.font, code), Rows(*plain.font, code));
     }
   }
@@ -150,12 +150,12 @@ TEST(FontReader, RowsAreDecodedAsTheirFileIsWritten) {
   const FontReading toilet = ReadFigletFont(FontWith("tlf2a$ 2 1 4 0 0", "1040\n█▀@\n ▄$@@\n"));
   ASSERT_TRUE(toilet.font) << toilet.error->message;
   const std::size_t block = *toilet.font->find(1040);
-  EXPECT_EQ(toilet.font->row(block, 0), U"█▀");
-  EXPECT_EQ(toilet.font->row(block, 1), U" ▄$");
+  EXPECT_EQ(toilet.font->Row(block, 0), U"█▀");
+  EXPECT_EQ(toilet.font->Row(block, 1), U" ▄$");
   const FontReading latin1 =
       ReadFigletFont(FontWith("flf2a$ 2 1 4 0 0", "233\n\xE9\xE9@\n\xE9@@\n"));
   ASSERT_TRUE(latin1.font) << latin1.error->message;
-  EXPECT_EQ(latin1.font->row(*latin1.font->find(233), 0), U"\u00E9\u00E9");
+  EXPECT_EQ(latin1.font->Row(*latin1.font->find(233), 0), U"\u00E9\u00E9");
   // A C1 control in UTF-8 leaves its glyph out, as a C0 one does.
   EXPECT_FALSE(
       ReadFigletFont(FontWith("tlf2a$ 2 1 4 0 0", "1040\n\u0085@\nx@@\n")).font->find(1040));

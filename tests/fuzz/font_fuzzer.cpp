@@ -34,15 +34,15 @@ void CheckReading(std::string_view bytes, const FontReading& reading) {
   }
   const FigletFont& font = *reading.font;
   FUZZ_REQUIRE(font.height >= 1 && font.height <= kMaxFontHeight);
-  for (std::size_t i = 1; i < font.codes().size(); ++i) {
-    FUZZ_REQUIRE(font.codes()[i - 1].first < font.codes()[i].first);
+  for (std::size_t i = 1; i < font.Codes().size(); ++i) {
+    FUZZ_REQUIRE(font.Codes()[i - 1].first < font.Codes()[i].first);
   }
 }
 
 // The first characters the font draws, rendered in its own layout and each override.
 void CheckRender(const Style& style, const FigletFont& font) {
   std::u32string word;
-  for (const auto& [code, glyph] : font.codes()) {
+  for (const auto& [code, glyph] : font.Codes()) {
     if (code >= 0 && code < 0x110000 && style.admits(static_cast<char32_t>(code))) {
       word.push_back(static_cast<char32_t>(code));
     }

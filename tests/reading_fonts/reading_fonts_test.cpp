@@ -73,8 +73,8 @@ TEST(AdvanceTable, PackedFacesHoldWhatTheTextTableHolds) {
       U"\u00B7\u2591\u25A1\u25CB\u25AF\u25C7\u2588\u25A0\u25CF\u25AE\u25C6\u28FF\u2802\u2800";
   for (char32_t code = 0x20; code < 0x7F; ++code) kerned += code;
   for (std::size_t i = 0; i < packed.size(); ++i) {
-    SCOPED_TRACE(expected[i].id());
-    EXPECT_EQ(packed[i].id(), expected[i].id());
+    SCOPED_TRACE(expected[i].Id());
+    EXPECT_EQ(packed[i].Id(), expected[i].Id());
     for (char32_t code = 0; code < 0x20000; ++code) {
       ASSERT_EQ(packed[i].AdvanceEm(code), expected[i].AdvanceEm(code))
           << std::hex << static_cast<unsigned>(code);
@@ -112,7 +112,7 @@ TEST(Drift, IsTheSpreadOfAColumnsLeftEdgeInCells) {
   const double narrow = *CharacterAdvancePx(font, U'l');
   const double wide = *CharacterAdvancePx(font, U'W');
   const double cell = (narrow * 4 + wide * 2) / 6;
-  EXPECT_NEAR(meter.result().cells, (wide - narrow) / cell, 1e-9);
+  EXPECT_NEAR(meter.Result().cells, (wide - narrow) / cell, 1e-9);
   // Letter spacing counts once per character, so an ink of three characters moves further.
   EXPECT_NEAR(*CharacterAdvancePx(font, U'l') + 0.1, 13 * 569 / 2048.0, 1e-9);
 }
@@ -121,8 +121,8 @@ TEST(Drift, OfACharacterNoFaceDrawsIsUnknownNeverAligned) {
   DriftMeter meter(*FindReadingFont("roboto-13"), U"\uE000", U"`");
   meter.AddRow(U"\uE000`\uE000");
   meter.AddRow(U"``\uE000");
-  const Drift drift = meter.result();
-  EXPECT_FALSE(drift.known());
+  const Drift drift = meter.Result();
+  EXPECT_FALSE(drift.Known());
   EXPECT_FALSE(drift.KeepsShape());
   EXPECT_EQ(DescribeDrift(drift), "unknown width of U+E000");
 }
@@ -133,7 +133,7 @@ TEST(StyleShape, EveryBuiltInStyleButTheStandardKeepsItsShapeInEveryReadingFont)
     const auto fonts = ReadingFonts();
     for (std::size_t i = 0; i < fonts.size(); ++i) {
       SCOPED_TRACE(style.name + " in " + std::string(fonts[i].id));
-      EXPECT_TRUE(drifts[i].known());
+      EXPECT_TRUE(drifts[i].Known());
       // The Standard style's rows are the seed's, byte for byte, and drift where "lll" and the
       // grave accent differ in width; the window and --check say so.
       EXPECT_EQ(drifts[i].KeepsShape(), style.name != "standard") << DescribeDrift(drifts[i]);

@@ -36,7 +36,7 @@ class ChromeTest : public MainWindowTest {
 TEST_F(ChromeTest, PictureButtonShowsItsFacesAndClicksOnlyWithoutLeaving) {
   auto* button = Find<ThreeStatePictureButton>("copy-button");
   int clicks = 0;
-  QObject::connect(button, &ThreeStatePictureButton::clicked, [&clicks] { ++clicks; });
+  QObject::connect(button, &ThreeStatePictureButton::Clicked, [&clicks] { ++clicks; });
   EXPECT_EQ(button->CurrentFace(), Face::kPassive);
 
   QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(button->mapToGlobal(QPoint(5, 5))));

@@ -86,7 +86,7 @@ TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThem) {
     if (control.picture.isValid()) {
       auto* picture = qobject_cast<const PictureControl*>(widget);
       ASSERT_NE(picture, nullptr);
-      EXPECT_EQ(picture->picture().size(), control.picture);
+      EXPECT_EQ(picture->Picture().size(), control.picture);
     }
     EXPECT_EQ(TextOf(*widget), control.text);
     if (control.grey) {
