@@ -1,6 +1,7 @@
 // Run, Copy and start-up over the session's line lists.
 #include "app/inscriber_session.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -33,20 +34,26 @@ std::size_t RowCountOf(const Style& style) {
   return 0;
 }
 
-std::vector<Style> CheckedStyleList(std::vector<Style> styles) {
-  if (styles.size() <= InscriberSession::kOldStyle ||
-      styles[InscriberSession::kStandardStyle].seed != SeedStyle::kStandard ||
-      styles[InscriberSession::kOldStyle].seed != SeedStyle::kOld) {
-    throw std::invalid_argument("the style list starts with the Standard and Old styles");
+// Where the list holds the Old style. The seed's two styles are found by what they are, not by
+// their place; a list without both is refused.
+std::size_t OldStyleIndexOf(const std::vector<Style>& styles) {
+  const auto seedOf = [&styles](SeedStyle seed) {
+    return std::find_if(styles.begin(), styles.end(),
+                        [seed](const Style& style) { return style.seed == seed; });
+  };
+  const auto old = seedOf(SeedStyle::kOld);
+  if (seedOf(SeedStyle::kStandard) == styles.end() || old == styles.end()) {
+    throw std::invalid_argument("the style list holds the Standard and Old styles");
   }
-  return styles;
+  return static_cast<std::size_t>(old - styles.begin());
 }
 
 }  // namespace
 
 InscriberSession::InscriberSession(ResultHandover& handover, std::vector<Style> styles)
     : handover_(handover),
-      styles_(CheckedStyleList(std::move(styles))),
+      styles_(std::move(styles)),
+      oldStyleIndex_(OldStyleIndexOf(styles_)),
       word_(U"Пример"),
       lastRows_(styles_.size()) {}
 

@@ -32,12 +32,9 @@ class InscriberSession {
  public:
   // The style index of a list with no item selected.
   static constexpr int kNoStyle = -1;
-  // The window's list always starts with the two seed styles, in this order.
-  static constexpr std::size_t kStandardStyle = 0;
-  static constexpr std::size_t kOldStyle = 1;
 
   // Starts with the sample word "Пример"; nothing is shown until Start(). The styles are the
-  // window's list, the Standard style first and the Old style second.
+  // window's list, which holds the Standard and Old styles.
   InscriberSession(ResultHandover& handover, std::vector<Style> styles);
   // Over every built-in style.
   explicit InscriberSession(ResultHandover& handover);
@@ -74,7 +71,7 @@ class InscriberSession {
   // The rows of the renderer that ran last (or the sample), as they go onto the page.
   const std::vector<std::string>& ResultRows() const { return resultRows_; }
   // The rows of the last Old-style render in box-drawing characters.
-  const std::vector<std::string>& OldStyleRows() const { return lastRows_[kOldStyle]; }
+  const std::vector<std::string>& OldStyleRows() const { return lastRows_[oldStyleIndex_]; }
 
   // The Standard rows of "Пример", fixed in the program so that start-up needs no render.
   static std::span<const std::string> SampleRows();
@@ -84,6 +81,7 @@ class InscriberSession {
 
   ResultHandover& handover_;
   std::vector<Style> styles_;
+  std::size_t oldStyleIndex_;  // where styles_ holds the Old style
   std::u32string word_;
   std::vector<std::string> resultRows_;
   // The clipboard rows of every style's last Run, by style index.
