@@ -4,6 +4,8 @@
 // in. The Qt window, the Win32 window and the page are all built from it.
 #pragma once
 
+#include <cstddef>
+#include <iterator>
 #include <span>
 
 namespace inscriber {
@@ -70,7 +72,7 @@ enum class ControlRole {
   kSavePageLink,       // the page's own link that saves main.html; the windows have none
   kAboutWindowBackground,
   kAboutWindowPicture,  // closes the About window
-  kAboutWindowTextBox,
+  kAboutWindowTextBox,  // the last role: kEveryControlRole counts up to it
 };
 
 // Whether the page has an element of its own for the role. It has none for the minimise and close
@@ -103,6 +105,9 @@ inline constexpr ControlRole kEveryControlRole[] = {
     ControlRole::kAboutWindowPicture,
     ControlRole::kAboutWindowTextBox,
 };
+static_assert(std::size(kEveryControlRole) ==
+                  static_cast<std::size_t>(ControlRole::kAboutWindowTextBox) + 1,
+              "every role is in kEveryControlRole");
 
 // The control's key as text, "word-box" for the word box: the page's element id and the Qt
 // object name.
