@@ -12,7 +12,9 @@
 
 #include "app/page_file_system.h"
 
-namespace inscriber::inline app::page_file {
+namespace inscriber {
+inline namespace app {
+namespace page_file {
 namespace {
 
 namespace fs = std::filesystem;
@@ -145,4 +147,6 @@ SaveOutcome ReplacePageFile(const fs::path& page, std::string_view bytes) {
   return SaveOutcome::kSaved;
 }
 
-}  // namespace inscriber::inline app::page_file
+}  // namespace page_file
+}  // namespace app
+}  // namespace inscriber

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <string_view>
 
-namespace inscriber::inline app::page_file {
+namespace inscriber {
+inline namespace app {
+namespace page_file {
 
 enum class SaveOutcome {
   kSaved,
@@ -23,4 +25,6 @@ SaveOutcome ReplacePageFile(const std::filesystem::path& page, std::string_view 
 // write the same temporary file.
 std::filesystem::path TemporaryPathBeside(const std::filesystem::path& file);
 
-}  // namespace inscriber::inline app::page_file
+}  // namespace page_file
+}  // namespace app
+}  // namespace inscriber
