@@ -29,7 +29,9 @@ std::vector<std::u32string_view> CutIntoCells(std::u32string_view row, std::u32s
 }
 
 DriftMeter::DriftMeter(const ReadingFont& font, std::u32string ink, std::u32string blank)
-    : ink_(std::move(ink)), blank_(std::move(blank)), pen_(font) {}
+    : ink_(std::move(ink)), blank_(std::move(blank)), pen_(font) {
+  MeasureAll();
+}
 
 std::u32string_view DriftMeter::Text(CellKind kind) const {
   return kind == CellKind::kInk ? std::u32string_view(ink_) : std::u32string_view(blank_);
@@ -83,7 +85,6 @@ void DriftMeter::AddCells(std::span<const RowCell> cells) {
     columns_.resize(cells.size(), {std::numeric_limits<double>::infinity(),
                                    -std::numeric_limits<double>::infinity()});
   }
-  if (!measuredAll_) MeasureAll();
   EdgeSpan* column = columns_.data();
   double position = 0;
   CellKind before = CellKind::kNone;
@@ -136,7 +137,6 @@ void DriftMeter::MeasureAll() {
       measures_[static_cast<int>(before)][static_cast<int>(kind)] = MeasureNow(before, kind);
     }
   }
-  measuredAll_ = true;
 }
 
 Drift DriftMeter::Result() const {

@@ -68,7 +68,7 @@ class DriftMeter {
     bool known = false;
   };
   CellMeasure MeasureNow(CellKind before, CellKind kind);
-  // Measures the ink and the blank after every kind of cell, once, before the first row.
+  // Measures the ink and the blank after every kind of cell, once, as the meter is made.
   void MeasureAll();
   // Sets a cell that is neither the ink nor the blank (or is of unknown width) character by
   // character after the cell before it, from `position`: where it starts and where it ends.
@@ -84,7 +84,6 @@ class DriftMeter {
   std::vector<RowCell> cells_;  // the row addRow cuts, kept for its memory
   TextPen pen_;
   CellMeasure measures_[4][2];
-  bool measuredAll_ = false;
   struct EdgeSpan {
     double least;     // the least left edge the column's cells had
     double greatest;  // the greatest

@@ -27,7 +27,6 @@ void PictureControl::paintEvent(QPaintEvent* /*event*/) {
 
 void PictureControl::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) leftHeld_ = true;
-  emit Pressed();
 }
 
 void PictureControl::mouseReleaseEvent(QMouseEvent* event) {

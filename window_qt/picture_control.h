@@ -24,7 +24,6 @@ class PictureControl : public QWidget {
   const QPixmap& Picture() const;
 
  signals:
-  void Pressed();
   void Clicked();
 
  protected:
