@@ -36,12 +36,16 @@ bool WriteInscriptionOutput(const Style& style, const AdmittedWord& word, Output
                             const OutputSink& sink, const RenderOptions& options) {
   if (format == OutputFormat::kPage) return sink(InscriptionPageBytes(style, word, options));
   const std::string_view lineEnd = OutputLineEnd(format);
-  const bool pageRows = format == OutputFormat::kRefs;
-  RenderOptions wanted = options;
-  wanted.clipboardRowsOnly = !pageRows;
   bool taken = true;
-  RenderRows(style, word, wanted, [&](std::string_view pageRow, std::string_view clipboardRow) {
-    taken = taken && sink(pageRows ? pageRow : clipboardRow) && sink(lineEnd);
+  if (format == OutputFormat::kRefs) {
+    RenderRows(style, word, options, [&](std::string_view pageRow, std::string_view) {
+      taken = taken && sink(pageRow) && sink(lineEnd);
+    });
+    return taken;
+  }
+  // The clipboard rows come in parts, so that a long word's rows are never held whole.
+  style.drawing->StreamClipboardRows(word.text, options, [&](std::string_view part, bool rowEnds) {
+    taken = taken && sink(part) && (!rowEnds || sink(lineEnd));
   });
   return taken;
 }

@@ -29,6 +29,10 @@ class FileStyleDrawing final : public StyleDrawing {
                   const RowSink& sink) const override {
     Loaded().RenderRows(cleanedWord, options, sink);
   }
+  void StreamClipboardRows(std::u32string_view cleanedWord, const RenderOptions& options,
+                           const RowPartSink& sink) const override {
+    Loaded().StreamClipboardRows(cleanedWord, options, sink);
+  }
   RowsMeasure MeasureRows(std::u32string_view cleanedWord,
                           const RenderOptions& options) const override {
     return Loaded().MeasureRows(cleanedWord, options);

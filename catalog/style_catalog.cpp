@@ -45,7 +45,7 @@ Style MakeStyle(std::string id, std::string name, std::string description,
         settings.blank.value_or(std::string(kDefaultCellBlank)));
   }
   Style style{std::move(id), std::move(name), std::move(description), {}, std::move(drawing)};
-  style.admits = [bitmaps](char32_t c) { return bitmaps->find(c).has_value(); };
+  style.admits = [bitmaps](char32_t c) { return bitmaps->Draws(c); };
   return style;
 }
 

@@ -90,9 +90,10 @@ void WarnOfShape(const CommandLine& commandLine, std::u32string_view word) {
   if (!warning.empty()) Report(warning);
 }
 
-int DrawWord(const CommandLine& commandLine, std::u32string_view word) {
+// The word is cleaned in its own memory when the style draws all of it, and then left empty.
+int DrawWord(const CommandLine& commandLine, std::u32string& word) {
   const Style& style = *commandLine.style;
-  const AdmittedWord cleaned = AdmitLetters(word, style.admits);
+  const AdmittedWord cleaned = AdmitWholeOrCopy(word, style.admits);
   // A saved page is made once, for saving and printing alike; the other formats stream the rows.
   std::optional<std::string> page;
   if (commandLine.saveFolder) {
@@ -286,7 +287,7 @@ int Obey(CommandLine& commandLine) {
   if (commandLine.action == Action::kListStyles) {
     return Print(StyleListText(styles, ShapeMarks::kShown));
   }
-  const std::u32string word = DecodeWord(ReadWordBytes(commandLine));
+  std::u32string word = DecodeWord(ReadWordBytes(commandLine));
   if (commandLine.action == Action::kGallery) return DrawGallery(commandLine, styles, word);
   commandLine.options = FittedOptions(commandLine, *commandLine.style, word);
   WarnOfShape(commandLine, word);

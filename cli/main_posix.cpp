@@ -1,5 +1,6 @@
 // inscribe's entry point on POSIX systems: the arguments are UTF-8 bytes as they come.
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,10 +23,22 @@ void TakeClosedStandardDescriptors() {
   }
 }
 
+// A long word's buffers (its bytes, its characters, its glyphs, a row's part) live one after
+// another; memory the C library keeps on its heap is used again once freed, where a block of its
+// own would go back to the system and the next one be handed out page by page afresh, which costs
+// more than writing it. The command is short-lived, so the heap is never given back early.
+void KeepFreedMemoryForReuse() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 256 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   TakeClosedStandardDescriptors();
+  KeepFreedMemoryForReuse();
   inscriber::IgnoreFileSizeSignal();
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   return inscriber::cli::RunInscribe(arguments);

@@ -1,6 +1,7 @@
 // Reads and decodes inscribe's word.
 #include "cli/word_input.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -17,19 +18,24 @@ struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-// The whole stream, or the reason it could not be read to its end.
+// The whole stream, or the reason it could not be read to its end. The bytes are read straight
+// into the string, sized for the bytes expected and one more, so that the end of a file read whole
+// is found without growing it.
 std::string ReadAll(std::FILE* stream, const std::string& what, std::size_t expectedSize = 0) {
-  std::string bytes;
-  bytes.reserve(expectedSize);
-  char buffer[1 << 16];
-  std::size_t count = 0;
+  std::string bytes(std::max<std::size_t>(expectedSize + 1, 1 << 12), '\0');
+  std::size_t filled = 0;
   errno = 0;
-  while ((count = std::fread(buffer, 1, sizeof buffer, stream)) > 0) bytes.append(buffer, count);
+  while (true) {
+    filled += std::fread(bytes.data() + filled, 1, bytes.size() - filled, stream);
+    if (filled < bytes.size()) break;
+    bytes.resize(bytes.size() * 2);
+  }
   if (std::ferror(stream) != 0) {
     const int reason = errno;
     throw InputError("cannot read " + what + ": " +
                      (reason != 0 ? std::strerror(reason) : "read error"));
   }
+  bytes.resize(filled);
   return bytes;
 }
 

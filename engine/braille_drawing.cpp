@@ -2,8 +2,12 @@
 // the rows from the same shares' ink columns.
 #include "engine/braille_drawing.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
+#include <cstring>
 #include <string>
+#include <variant>
 
 namespace inscriber {
 inline namespace engine {
@@ -17,11 +21,31 @@ constexpr std::size_t kPatternColumns = 2;
 constexpr std::uint8_t kDots[kPatternColumns][kBandRows] = {{0x01, 0x02, 0x04, 0x40},
                                                             {0x08, 0x10, 0x20, 0x80}};
 
-// U+2800 + dots in UTF-8: E2, then A0 to A3, then 80 to BF.
-void AppendPattern(std::string& text, std::uint8_t dots) {
-  text.push_back(static_cast<char>(0xE2));
-  text.push_back(static_cast<char>(0xA0 | (dots >> 6)));
-  text.push_back(static_cast<char>(0x80 | (dots & 0x3F)));
+// A band's row is made and handed over this many patterns at a time.
+constexpr std::size_t kPatternsPerPart = std::size_t{1} << 14;
+
+// U+2800 + dots in UTF-8: E2, then A0 to A3, then 80 to BF; a fourth byte, so that a pattern is
+// written as one four-byte move of which the next pattern covers the last byte.
+using PatternBytes = std::array<char, 4>;
+constexpr std::array<PatternBytes, 256> kPatternUtf8 = [] {
+  std::array<PatternBytes, 256> table{};
+  for (std::size_t dots = 0; dots < table.size(); ++dots) {
+    table[dots] = {static_cast<char>(0xE2), static_cast<char>(0xA0 | (dots >> 6)),
+                   static_cast<char>(0x80 | (dots & 0x3F)), 0};
+  }
+  return table;
+}();
+
+// Ors a glyph's dots into the row a word of eight patterns at a time.
+void OrDots(std::uint8_t* into, const std::uint8_t* dots, std::size_t words) {
+  for (std::size_t word = 0; word < words; ++word, into += 8, dots += 8) {
+    std::uint64_t row = 0;
+    std::uint64_t glyph = 0;
+    std::memcpy(&row, into, 8);
+    std::memcpy(&glyph, dots, 8);
+    row |= glyph;
+    std::memcpy(into, &row, 8);
+  }
 }
 
 std::size_t PatternsFor(std::size_t columns) {
@@ -35,7 +59,7 @@ BrailleDrawing::BandPart BrailleDrawing::MakePart(const GlyphBitmaps& glyphs, st
   BandPart part;
   const std::size_t width = glyphs.Width(glyph);
   for (std::size_t shift = 0; shift < kPatternColumns; ++shift) {
-    part.dots[shift].assign(PatternsFor(shift + width), 0);
+    part.dotWords[shift] = static_cast<std::uint8_t>((PatternsFor(shift + width) + 7) / 8);
   }
   // Rows below the glyph's last fill the last band up as blank.
   for (std::size_t r = 0; r < kBandRows && band * kBandRows + r < glyphs.Height(); ++r) {
@@ -66,59 +90,102 @@ void BrailleDrawing::MakeParts() const {
   });
 }
 
-std::vector<std::size_t> BrailleDrawing::GlyphsOf(std::u32string_view cleanedWord) const {
+GlyphNumbers BrailleDrawing::GlyphsOf(std::u32string_view cleanedWord) const {
   if (cleanedWord.empty()) throw RenderError(kRangeCheckError);
   MakeParts();
-  std::vector<std::size_t> word;
-  word.reserve(cleanedWord.size());
-  for (const char32_t character : cleanedWord) {
-    if (const auto glyph = glyphs_->find(character)) word.push_back(*glyph);
-  }
-  return word;
+  GlyphNumbers numbers = GlyphNumbersFor(glyphs_->GlyphCount(), cleanedWord.size());
+  std::visit(
+      [&](auto& word) {
+        using Number = typename std::decay_t<decltype(word)>::value_type;
+        for (const char32_t character : cleanedWord) {
+          const std::uint32_t glyph = glyphs_->GlyphOf(character);
+          if (glyph != GlyphBitmaps::kNoGlyph) word.push_back(static_cast<Number>(glyph));
+        }
+      },
+      numbers);
+  return numbers;
 }
 
-void BrailleDrawing::RenderRows(std::u32string_view cleanedWord, const RenderOptions& /*options*/,
-                                const RowSink& sink) const {
-  const std::vector<std::size_t> word = GlyphsOf(cleanedWord);
-  std::size_t columns = 0;
-  for (const std::size_t glyph : word) columns += glyphs_->Width(glyph);
-  std::vector<std::uint8_t> patterns;
-  std::string row;
-  for (std::size_t band = 0; band < bandCount_; ++band) {
-    patterns.assign(PatternsFor(columns), 0);
-    std::size_t column = 0;
-    for (const std::size_t glyph : word) {
-      const std::vector<std::uint8_t>& dots = Part(glyph, band).dots[column % kPatternColumns];
-      std::uint8_t* into = patterns.data() + column / kPatternColumns;
-      for (std::size_t i = 0; i < dots.size(); ++i) into[i] |= dots[i];
-      column += glyphs_->Width(glyph);
-    }
-    // The row ends with its last pattern that has a dot; a band without one is dropped.
-    std::size_t end = patterns.size();
-    while (end > 0 && patterns[end - 1] == 0) --end;
-    if (end == 0) continue;
-    row.clear();
-    row.reserve(3 * end);
-    for (std::size_t i = 0; i < end; ++i) AppendPattern(row, patterns[i]);
-    // Every pattern is one UTF-16 unit that no page reads as markup or space: the page row is
-    // the clipboard row.
-    sink(row, row);
+template <typename Number>
+std::size_t BrailleDrawing::InkEnd(const std::vector<Number>& word, std::size_t band) const {
+  std::size_t column = 0;
+  std::size_t inkEnd = 0;
+  for (const Number glyph : word) {
+    const std::uint64_t ink = Part(glyph, band).inkColumns;
+    if (ink != 0) inkEnd = column + static_cast<std::size_t>(std::bit_width(ink));
+    column += glyphs_->Width(glyph);
   }
+  return inkEnd;
+}
+
+template <typename Number>
+void BrailleDrawing::StreamBand(const std::vector<Number>& word, std::size_t band,
+                                const RowPartSink& sink) const {
+  const std::size_t end = PatternsFor(InkEnd(word, band));
+  if (end == 0) return;
+  // The patterns from `first` on, each glyph's dots ORed into those it reaches; a glyph that
+  // starts within the part reaches no further than its five words of dots after it.
+  std::vector<std::uint8_t> patterns(kPatternsPerPart + 32 + 8 * kDotWords, 0);
+  std::string part(3 * patterns.size() + 1, '\0');
+  const auto give = [&](std::size_t count, bool rowEnds) {
+    char* out = part.data();
+    for (std::size_t i = 0; i < count; ++i, out += 3) {
+      std::memcpy(out, kPatternUtf8[patterns[i]].data(), 4);
+    }
+    sink(std::string_view(part.data(), 3 * count), rowEnds);
+  };
+  std::size_t first = 0;
+  std::size_t column = 0;
+  for (const Number glyph : word) {
+    const std::size_t at = column / kPatternColumns;
+    if (at >= end) break;
+    if (at - first >= kPatternsPerPart) {
+      // Every pattern before the one this glyph starts in is whole: they go, that one moves up.
+      give(at - first, false);
+      patterns[0] = patterns[at - first];
+      std::fill(patterns.begin() + 1,
+                patterns.begin() + static_cast<std::ptrdiff_t>(at - first) + 1, std::uint8_t{0});
+      first = at;
+    }
+    const BandPart& glyphPart = Part(glyph, band);
+    const std::size_t shift = column % kPatternColumns;
+    OrDots(patterns.data() + (at - first), glyphPart.dots[shift].data(), glyphPart.dotWords[shift]);
+    column += glyphs_->Width(glyph);
+  }
+  give(end - first, true);
+}
+
+void BrailleDrawing::StreamClipboardRows(std::u32string_view cleanedWord,
+                                         const RenderOptions& /*options*/,
+                                         const RowPartSink& sink) const {
+  const GlyphNumbers numbers = GlyphsOf(cleanedWord);
+  std::visit(
+      [&](const auto& word) {
+        for (std::size_t band = 0; band < bandCount_; ++band) StreamBand(word, band, sink);
+      },
+      numbers);
+}
+
+void BrailleDrawing::RenderRows(std::u32string_view cleanedWord, const RenderOptions& options,
+                                const RowSink& sink) const {
+  // Every pattern is one UTF-16 unit that no page reads as markup or space: the page row is the
+  // clipboard row.
+  std::string row;
+  StreamClipboardRows(cleanedWord, options, [&](std::string_view part, bool rowEnds) {
+    row.append(part);
+    if (!rowEnds) return;
+    sink(row, row);
+    row.clear();
+  });
 }
 
 RowsMeasure BrailleDrawing::MeasureRows(std::u32string_view cleanedWord,
                                         const RenderOptions& /*options*/) const {
-  const std::vector<std::size_t> word = GlyphsOf(cleanedWord);
+  const GlyphNumbers numbers = GlyphsOf(cleanedWord);
   RowsMeasure measure;
   for (std::size_t band = 0; band < bandCount_; ++band) {
-    // The columns up to the band's last ink column, counted across the word.
-    std::size_t column = 0;
-    std::size_t inkEnd = 0;
-    for (const std::size_t glyph : word) {
-      const std::uint64_t ink = Part(glyph, band).inkColumns;
-      if (ink != 0) inkEnd = column + static_cast<std::size_t>(std::bit_width(ink));
-      column += glyphs_->Width(glyph);
-    }
+    const std::size_t inkEnd =
+        std::visit([&](const auto& word) { return InkEnd(word, band); }, numbers);
     if (inkEnd == 0) continue;
     ++measure.rowCount;
     measure.pageUnits += PatternsFor(inkEnd);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/glyph_bitmaps.h"
+#include "engine/glyph_numbers.h"
 #include "engine/style_drawing.h"
 
 namespace inscriber {
@@ -22,9 +23,11 @@ class BrailleDrawing final : public StyleDrawing {
  public:
   explicit BrailleDrawing(std::shared_ptr<const GlyphBitmaps> glyphs);
 
-  bool Admits(char32_t character) const override { return glyphs_->find(character).has_value(); }
+  bool Admits(char32_t character) const override { return glyphs_->Draws(character); }
   void RenderRows(std::u32string_view cleanedWord, const RenderOptions& options,
                   const RowSink& sink) const override;
+  void StreamClipboardRows(std::u32string_view cleanedWord, const RenderOptions& options,
+                           const RowPartSink& sink) const override;
   RowsMeasure MeasureRows(std::u32string_view cleanedWord,
                           const RenderOptions& options) const override;
 
@@ -32,8 +35,12 @@ class BrailleDrawing final : public StyleDrawing {
   // A glyph's share of one band: the dots it puts into the characters it reaches when its first
   // column falls on a character's left half (index 0) or right half (index 1), and its ink
   // columns in the band as one mask.
+  // The dots are kept eight patterns to a word, ORed into a row a word at a time: a glyph of at
+  // most 64 columns reaches at most 33 patterns, five words.
+  static constexpr std::size_t kDotWords = 5;
   struct BandPart {
-    std::array<std::vector<std::uint8_t>, 2> dots;
+    std::array<std::array<std::uint8_t, 8 * kDotWords>, 2> dots{};
+    std::array<std::uint8_t, 2> dotWords{};  // the words of dots that hold any pattern
     std::uint64_t inkColumns = 0;
   };
 
@@ -46,7 +53,14 @@ class BrailleDrawing final : public StyleDrawing {
   void MakeParts() const;
   static BandPart MakePart(const GlyphBitmaps& glyphs, std::size_t glyph, std::size_t band);
   // The glyphs of a word, with the parts made; throws RenderError for an empty word.
-  std::vector<std::size_t> GlyphsOf(std::u32string_view cleanedWord) const;
+  GlyphNumbers GlyphsOf(std::u32string_view cleanedWord) const;
+  // The columns of a band up to its last ink column; 0 for a band without ink.
+  template <typename Number>
+  std::size_t InkEnd(const std::vector<Number>& word, std::size_t band) const;
+  // The band's row of patterns, cut after its last dot, to the sink in parts; nothing for a band
+  // without ink.
+  template <typename Number>
+  void StreamBand(const std::vector<Number>& word, std::size_t band, const RowPartSink& sink) const;
 
   std::shared_ptr<const GlyphBitmaps> glyphs_;
   std::size_t bandCount_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 #include "engine/html_text.h"
@@ -51,8 +52,8 @@ const PieceBlock& CellDrawing::DefaultBlock() const {
   return defaultBlock_;
 }
 
-void CellDrawing::RenderRows(std::u32string_view cleanedWord, const RenderOptions& options,
-                             const RowSink& sink) const {
+CellDrawing::NumberedWord CellDrawing::Numbered(std::u32string_view cleanedWord,
+                                                const RenderOptions& options) const {
   if (cleanedWord.empty()) throw RenderError(kRangeCheckError);
   const std::string& ink = options.ink ? *options.ink : ink_;
   const std::string& blank = options.blank ? *options.blank : blank_;
@@ -61,34 +62,66 @@ void CellDrawing::RenderRows(std::u32string_view cleanedWord, const RenderOption
   // each numbered by its place among them.
   const bool ownPieces =
       !options.ink && !options.blank && cleanedWord.size() >= glyphs_->GlyphCount();
-  std::vector<std::uint32_t> word;
-  word.reserve(cleanedWord.size());
+  NumberedWord numbered;
+  // A word numbers its pieces in the order it meets them, never more than it has letters.
+  numbered.glyphs = GlyphNumbersFor(
+      ownPieces ? glyphs_->GlyphCount() : std::min(glyphs_->GlyphCount(), cleanedWord.size()),
+      cleanedWord.size());
   Pieces chosen;
   std::unordered_map<std::size_t, std::uint32_t> chosenPlace;
   // Every row of a glyph has the same cells, so the widest row is known before the first.
-  std::size_t widest = 0;
-  for (const char32_t character : cleanedWord) {
-    const auto glyph = glyphs_->find(character);
-    if (!glyph) continue;
-    widest += glyphs_->Width(*glyph) * std::max(ink.size(), blank.size());
-    if (ownPieces) {
-      word.push_back(static_cast<std::uint32_t>(*glyph));
-      continue;
-    }
-    const auto [place, added] =
-        chosenPlace.try_emplace(*glyph, static_cast<std::uint32_t>(chosen.size()));
-    if (added) chosen.push_back(GlyphRows(*glyphs_, *glyph, ink, blank));
-    word.push_back(place->second);
-  }
-  const PieceBlock chosenBlock = ownPieces ? PieceBlock() : PieceBlock(chosen, glyphs_->Height());
-  const PieceBlock& block = ownPieces ? DefaultBlock() : chosenBlock;
+  std::size_t cells = 0;
+  const GlyphBitmaps& glyphs = *glyphs_;
+  std::visit(
+      [&](auto& numbers) {
+        using Number = typename std::decay_t<decltype(numbers)>::value_type;
+        numbers.resize(cleanedWord.size());
+        Number* out = numbers.data();
+        if (ownPieces) {
+          // The common case of a long word, kept to a lookup and a store a letter.
+          for (const char32_t character : cleanedWord) {
+            const std::uint32_t glyph = glyphs.GlyphOf(character);
+            if (glyph != GlyphBitmaps::kNoGlyph) *out++ = static_cast<Number>(glyph);
+          }
+          numbers.resize(static_cast<std::size_t>(out - numbers.data()));
+          for (const Number glyph : numbers) cells += glyphs.Width(glyph);
+          return;
+        }
+        for (const char32_t character : cleanedWord) {
+          const auto glyph = glyphs.find(character);
+          if (!glyph) continue;
+          cells += glyphs.Width(*glyph);
+          const auto [place, added] =
+              chosenPlace.try_emplace(*glyph, static_cast<std::uint32_t>(chosen.size()));
+          if (added) chosen.push_back(GlyphRows(glyphs, *glyph, ink, blank));
+          *out++ = static_cast<Number>(place->second);
+        }
+        numbers.resize(static_cast<std::size_t>(out - numbers.data()));
+      },
+      numbered.glyphs);
+  numbered.widest = cells * std::max(ink.size(), blank.size());
+  numbered.ownPieces = ownPieces;
+  if (!ownPieces) numbered.chosenBlock = PieceBlock(chosen, glyphs_->Height());
+  numbered.escape = NeedsRowEscaping(ink) || NeedsRowEscaping(blank);
+  return numbered;
+}
 
-  const bool escape = NeedsRowEscaping(ink) || NeedsRowEscaping(blank);
+void CellDrawing::RenderRows(std::u32string_view cleanedWord, const RenderOptions& options,
+                             const RowSink& sink) const {
+  const NumberedWord word = Numbered(cleanedWord, options);
   PieceRow row;
   for (std::size_t y = 0; y < glyphs_->Height(); ++y) {
-    row.FillRow(block, word, y, widest);
-    row.HandOver(escape, sink);
+    row.FillRow(BlockOf(word), word.glyphs, y, word.widest);
+    row.HandOver(word.escape, sink);
   }
+}
+
+void CellDrawing::StreamClipboardRows(std::u32string_view cleanedWord, const RenderOptions& options,
+                                      const RowPartSink& sink) const {
+  const NumberedWord word = Numbered(cleanedWord, options);
+  PieceRow row;
+  for (std::size_t y = 0; y < glyphs_->Height(); ++y)
+    row.StreamRow(BlockOf(word), word.glyphs, y, sink);
 }
 
 RowsMeasure CellDrawing::MeasureRows(std::u32string_view cleanedWord,

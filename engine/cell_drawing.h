@@ -18,9 +18,11 @@ class CellDrawing final : public StyleDrawing {
  public:
   CellDrawing(std::shared_ptr<const GlyphBitmaps> glyphs, std::string ink, std::string blank);
 
-  bool Admits(char32_t character) const override { return glyphs_->find(character).has_value(); }
+  bool Admits(char32_t character) const override { return glyphs_->Draws(character); }
   void RenderRows(std::u32string_view cleanedWord, const RenderOptions& options,
                   const RowSink& sink) const override;
+  void StreamClipboardRows(std::u32string_view cleanedWord, const RenderOptions& options,
+                           const RowPartSink& sink) const override;
   RowsMeasure MeasureRows(std::u32string_view cleanedWord,
                           const RenderOptions& options) const override;
   bool TakesInk() const override { return true; }
@@ -32,6 +34,18 @@ class CellDrawing final : public StyleDrawing {
   using Pieces = std::vector<std::vector<RowPiece>>;
 
  private:
+  // A word as the numbers of its glyphs' pieces in a block, with what its rows need.
+  struct NumberedWord {
+    GlyphNumbers glyphs;
+    bool ownPieces = false;  // numbered in the style's own block, else in chosenBlock
+    PieceBlock chosenBlock;
+    std::size_t widest = 0;  // the bytes of the longest row, before trimming
+    bool escape = false;     // whether the page rows need their spaces and markup escaped
+  };
+  NumberedWord Numbered(std::u32string_view cleanedWord, const RenderOptions& options) const;
+  const PieceBlock& BlockOf(const NumberedWord& word) const {
+    return word.ownPieces ? DefaultBlock() : word.chosenBlock;
+  }
   const Pieces& DefaultPieces() const;
   const PieceBlock& DefaultBlock() const;
 

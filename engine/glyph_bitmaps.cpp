@@ -42,12 +42,11 @@ void GlyphBitmaps::IndexCommonCharacters() {
   }
 }
 
-std::optional<std::size_t> GlyphBitmaps::FindRare(char32_t character) const {
+std::uint32_t GlyphBitmaps::FindRare(char32_t character) const {
   const auto found = std::lower_bound(
       index_.begin(), index_.end(), character,
       [](const std::pair<char32_t, std::uint32_t>& entry, char32_t c) { return entry.first < c; });
-  if (found == index_.end() || found->first != character) return std::nullopt;
-  return found->second;
+  return found == index_.end() || found->first != character ? kNoGlyph : found->second;
 }
 
 }  // namespace engine

@@ -29,27 +29,31 @@ class GlyphBitmaps {
     return (Row(glyph, y) >> x) & 1u;
   }
 
-  // The glyph of a character, or nothing for a character the style does not draw; inline for the
-  // common characters, which nearly every letter of a word is.
+  // Glyph numbers are 32-bit: a file of 1 MiB holds more glyphs than 16 bits can number.
+  static constexpr std::uint32_t kNoGlyph = 0xFFFFFFFF;
+  // The glyph of a character, or kNoGlyph for a character the style does not draw; inline for the
+  // common characters, which nearly every letter of a word is. A plain number rather than an
+  // optional, so that a loop over a long word keeps it in a register.
+  std::uint32_t GlyphOf(char32_t character) const {
+    return character < kCommonEnd ? common_[character] : FindRare(character);
+  }
   std::optional<std::size_t> find(char32_t character) const {
-    if (character >= kCommonEnd) return FindRare(character);
-    const std::uint32_t glyph = common_[character];
+    const std::uint32_t glyph = GlyphOf(character);
     return glyph == kNoGlyph ? std::nullopt : std::optional<std::size_t>(glyph);
   }
+  bool Draws(char32_t character) const { return GlyphOf(character) != kNoGlyph; }
 
  private:
   std::size_t height_;
   std::vector<std::uint8_t> widths_;
   std::vector<std::uint64_t> rows_;
   void IndexCommonCharacters();
-  std::optional<std::size_t> FindRare(char32_t character) const;
+  std::uint32_t FindRare(char32_t character) const;
 
   std::vector<std::pair<char32_t, std::uint32_t>> index_;  // sorted by character
   // The glyphs of the characters below U+0530 (Latin, Cyrillic), looked up directly: nearly every
   // letter of a word; kNoGlyph where the style has none.
   static constexpr char32_t kCommonEnd = 0x0530;
-  // Glyph numbers are 32-bit: a file of 1 MiB holds more glyphs than 16 bits can number.
-  static constexpr std::uint32_t kNoGlyph = 0xFFFFFFFF;
   std::vector<std::uint32_t> common_;
 };
 

@@ -51,5 +51,12 @@ char32_t FromLetterCode(LetterCode code) {
   return character == 0 ? char32_t{0xFFFD} : char32_t{character};
 }
 
+std::vector<LetterCode> LetterCodesOf(std::u32string_view word) {
+  std::vector<LetterCode> codes;
+  codes.reserve(word.size());
+  for (const char32_t character : word) codes.push_back(ToLetterCode(character).value_or(0));
+  return codes;
+}
+
 }  // namespace engine
 }  // namespace inscriber

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace inscriber {
 inline namespace engine {
@@ -17,6 +19,9 @@ std::optional<LetterCode> ToLetterCode(char32_t character);
 // The character a Windows-1251 code stands for; U+FFFD for 0x98, the one code the page leaves
 // unset.
 char32_t FromLetterCode(LetterCode code);
+
+// The codes of a word's characters, 0 for a character outside the code page.
+std::vector<LetterCode> LetterCodesOf(std::u32string_view word);
 
 }  // namespace engine
 }  // namespace inscriber

@@ -164,12 +164,12 @@ void OutlineDrawing::RenderRows(std::u32string_view cleanedWord, const RenderOpt
   word.reserve(cleanedWord.size());
   std::vector<std::vector<RowPiece>> pieces(glyphs.GlyphCount());
   for (const char32_t character : cleanedWord) {
-    const auto glyph = glyphs.find(character);
-    if (!glyph) continue;
-    word.push_back(*glyph);
-    if (pieces[*glyph].empty()) {
-      pieces[*glyph] =
-          GlyphPieces(glyphs, *glyph, corners, stretch_, CharactersOf(lineKind_).horizontal, blank);
+    const std::uint32_t glyph = glyphs.GlyphOf(character);
+    if (glyph == GlyphBitmaps::kNoGlyph) continue;
+    word.push_back(glyph);
+    if (pieces[glyph].empty()) {
+      pieces[glyph] =
+          GlyphPieces(glyphs, glyph, corners, stretch_, CharactersOf(lineKind_).horizontal, blank);
     }
   }
 

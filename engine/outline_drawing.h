@@ -20,7 +20,7 @@ class OutlineDrawing final : public StyleDrawing {
   OutlineDrawing(std::shared_ptr<const GlyphBitmaps> glyphs, LineKind lineKind, std::size_t stretch,
                  std::string blank);
 
-  bool Admits(char32_t character) const override { return glyphs_->find(character).has_value(); }
+  bool Admits(char32_t character) const override { return glyphs_->Draws(character); }
   void RenderRows(std::u32string_view cleanedWord, const RenderOptions& options,
                   const RowSink& sink) const override;
   RowsMeasure MeasureRows(std::u32string_view cleanedWord,

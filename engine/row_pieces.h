@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/glyph_numbers.h"
 #include "engine/inscription.h"
+#include "engine/style_drawing.h"
 
 namespace inscriber {
 inline namespace engine {
@@ -25,10 +27,12 @@ class PieceBlock {
  public:
   // A piece of at most this many bytes is copied as exactly this many; the row makes room for it.
   static constexpr std::size_t kShortPiece = 32;
+  // Eight bytes, so that a row's places are found by one scaled index. A piece is a row of at
+  // most 64 cells of at most 32 bytes each, well within 16 bits.
   struct Place {
     std::uint32_t offset = 0;
-    std::uint32_t size = 0;
-    std::uint32_t inkEnd = 0;  // 0: no ink
+    std::uint16_t size = 0;
+    std::uint16_t inkEnd = 0;  // 0: no ink
   };
 
   PieceBlock() = default;
@@ -40,12 +44,15 @@ class PieceBlock {
   const char* bytes() const { return bytes_.data(); }
   // Whether every piece is short enough to be copied as one fixed-size move.
   bool AllShort() const { return allShort_; }
+  // The size of the longest piece.
+  std::size_t LongestPiece() const { return longest_; }
 
  private:
   std::string bytes_;
   std::vector<Place> places_;  // row by row, glyph by glyph
   std::size_t glyphCount_ = 0;
   bool allShort_ = true;
+  std::size_t longest_ = 0;
 };
 
 // A row being built: the text so far and where the ink ends in it (0 for none yet).
@@ -65,8 +72,14 @@ class PieceRow {
   // The row made anew of row y of each glyph of the word, copied from the block in one pass;
   // `bytes` is at least the sum of their sizes. The room it takes is kept for the next row, so
   // that a row is never cleared byte by byte; append nothing after it.
-  void FillRow(const PieceBlock& block, std::span<const std::uint32_t> word, std::size_t y,
-               std::size_t bytes);
+  void FillRow(const PieceBlock& block, const GlyphNumbers& word, std::size_t y, std::size_t bytes);
+
+  // Row y of each glyph of the word, cut after its last ink, given to the sink in parts of at most
+  // kRowPart bytes made in room that is reused from part to part, so that a long row is never held
+  // whole and its bytes stay in the cache; a row without ink gives nothing.
+  static constexpr std::size_t kRowPart = std::size_t{1} << 16;
+  void StreamRow(const PieceBlock& block, const GlyphNumbers& word, std::size_t y,
+                 const RowPartSink& sink);
 
   // Cuts the trailing blanks and gives the row to the sink, written for the page with its spaces
   // and markup characters as references when the style's strings may hold them; a row without
@@ -74,6 +87,9 @@ class PieceRow {
   void HandOver(bool escapeForPage, const RowSink& sink);
 
  private:
+  // Room for at least `bytes` and one fixed-size move after them.
+  char* Room(std::size_t bytes);
+
   std::string text_;
   // FillRow's rows, in room that is never cleared, so that only the bytes written are touched.
   std::unique_ptr<char[]> room_;

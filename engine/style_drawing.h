@@ -2,6 +2,7 @@
 // how long those rows are.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,10 @@ struct RenderOptions {
   bool clipboardRowsOnly = false;
 };
 
+// Receives the clipboard rows of a render in parts, in order: a row may come in several parts, the
+// last of them with `rowEnds` set. The view is valid only during the call.
+using RowPartSink = std::function<void(std::string_view part, bool rowEnds)>;
+
 class StyleDrawing {
  public:
   virtual ~StyleDrawing() = default;
@@ -32,8 +37,12 @@ class StyleDrawing {
   virtual void RenderRows(std::u32string_view cleanedWord, const RenderOptions& options,
                           const RowSink& sink) const = 0;
 
+  // The clipboard rows of the same render, in parts, so that a long row need never be held whole;
+  // by default each row is one part, as RenderRows makes it.
+  virtual void StreamClipboardRows(std::u32string_view cleanedWord, const RenderOptions& options,
+                                   const RowPartSink& sink) const;
   // The size of those rows, worked out from the glyphs without making the rows, in time linear in
-  // the word: exactly what renderRows hands over. Throws RenderError for an empty word.
+  // the word: exactly what RenderRows hands over. Throws RenderError for an empty word.
   virtual RowsMeasure MeasureRows(std::u32string_view cleanedWord,
                                   const RenderOptions& options) const = 0;
 

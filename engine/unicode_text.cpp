@@ -32,44 +32,46 @@ bool IsSurrogate(char32_t c) {
 
 Utf8Decoding DecodeUtf8(std::string_view bytes) {
   Utf8Decoding result;
-  result.text.reserve(bytes.size());
-  std::size_t i = 0;
-  while (i < bytes.size()) {
+  // Every character starts with a byte that is not a continuation byte (as a signed byte, one
+  // from -64 up), so their count is the room valid text needs; the characters are then written in
+  // place rather than appended.
+  std::size_t starts = 0;
+  for (const char byte : bytes) starts += static_cast<signed char>(byte) >= -64 ? 1 : 0;
+  result.text.resize(starts);
+  char32_t* const text = result.text.data();
+  char32_t* out = text;
+  const auto* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto* const end = begin + bytes.size();
+  const unsigned char* in = begin;
+  while (in < end) {
     // ASCII and the two-byte forms (Latin, Cyrillic) hold no overlong form or surrogate to check.
-    const auto first = static_cast<unsigned char>(bytes[i]);
+    const unsigned char first = *in;
     if (first < 0x80) {
-      result.text.push_back(first);
-      ++i;
+      *out++ = first;
+      ++in;
       continue;
     }
-    if (first >= 0xC2 && first < 0xE0 && i + 1 < bytes.size() &&
-        IsContinuation(static_cast<unsigned char>(bytes[i + 1]))) {
-      result.text.push_back((char32_t{first} & 0x1Fu) << 6 |
-                            (static_cast<unsigned char>(bytes[i + 1]) & 0x3Fu));
-      i += 2;
+    if (first >= 0xC2 && first < 0xE0 && end - in > 1 && IsContinuation(in[1])) {
+      *out++ = (char32_t{first} & 0x1Fu) << 6 | (in[1] & 0x3Fu);
+      in += 2;
       continue;
     }
     const auto lead = ReadLeadByte(first);
-    if (!lead || i + lead->length > bytes.size()) {
-      result.errorOffset = i;
-      return result;
+    bool valid = lead && static_cast<std::size_t>(end - in) >= lead->length;
+    char32_t character = valid ? lead->initialBits : 0;
+    for (std::size_t k = 1; valid && k < lead->length; ++k) {
+      valid = IsContinuation(in[k]);
+      character = (character << 6) | (in[k] & 0x3Fu);
     }
-    char32_t character = lead->initialBits;
-    for (std::size_t k = 1; k < lead->length; ++k) {
-      const auto byte = static_cast<unsigned char>(bytes[i + k]);
-      if (!IsContinuation(byte)) {
-        result.errorOffset = i;
-        return result;
-      }
-      character = (character << 6) | (byte & 0x3Fu);
+    if (!valid || character < lead->minimum || character > 0x10FFFF || IsSurrogate(character)) {
+      // What was decoded before the first invalid sequence is kept.
+      result.errorOffset = static_cast<std::size_t>(in - begin);
+      break;
     }
-    if (character < lead->minimum || character > 0x10FFFF || IsSurrogate(character)) {
-      result.errorOffset = i;
-      return result;
-    }
-    result.text.push_back(character);
-    i += lead->length;
+    *out++ = character;
+    in += lead->length;
   }
+  result.text.resize(static_cast<std::size_t>(out - text));
   return result;
 }
 

@@ -20,7 +20,7 @@ std::vector<std::u32string> WordsFor(const Style& style) {
   std::u32string every;
   std::vector<std::u32string> words;
   for (char32_t character = U' '; character <= U'я'; ++character) {
-    if (!AdmitLetters(std::u32string(1, character), style.admits).codes.empty()) {
+    if (!AdmitLetters(std::u32string(1, character), style.admits).text.empty()) {
       every += character;
       words.emplace_back(1, character);
       words.emplace_back(U"Ж").push_back(character);
@@ -41,7 +41,7 @@ TEST(InscriptionOutputLength, IsTheLengthOfEveryFormatOfEveryWord) {
   for (const Style& style : Styles()) {
     for (const std::u32string& text : WordsFor(style)) {
       const AdmittedWord word = AdmitLetters(text, style.admits);
-      if (word.codes.empty()) continue;
+      if (word.text.empty()) continue;
       for (const OutputFormatEntry& format : OutputFormats()) {
         SCOPED_TRACE(std::string(style.name) + " " + std::string(format.name) + " " +
                      EncodeUtf8(text).substr(0, 40));

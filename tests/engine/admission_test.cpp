@@ -65,9 +65,21 @@ TEST(Admission, EachStyleKeepsItsCharactersInOrder) {
     const std::u32string word = DecodeUtf16(c.input);
     const AdmittedWord standard = AdmitLetters(word, IsStandardChar);
     EXPECT_EQ(standard.text, c.standard);
-    EXPECT_EQ(standard.codes.size(), standard.text.size());
     EXPECT_EQ(AdmitLetters(word, IsOldStyleChar).text, c.oldStyle);
   }
+}
+
+// A word the style draws whole is taken over without a copy; one with a refused character is left
+// as it was, so that what was removed can still be told.
+TEST(Admission, AWholeWordIsTakenOverAndAnyOtherIsKept) {
+  const CharacterTest cyrillic = [](char32_t c) { return c >= U'А' && c <= U'я'; };
+  std::u32string whole = U"Привет";
+  EXPECT_EQ(AdmitWholeOrCopy(whole, cyrillic).text, U"Привет");
+  EXPECT_TRUE(whole.empty());
+
+  std::u32string mixed = U"При!вет";
+  EXPECT_EQ(AdmitWholeOrCopy(mixed, cyrillic).text, U"Привет");
+  EXPECT_EQ(mixed, U"При!вет");
 }
 
 TEST(Admission, StylesAdmitExactlyTheirCodes) {

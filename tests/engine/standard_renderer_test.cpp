@@ -120,8 +120,8 @@ TEST(StandardRenderer, RandomWordsMatchTheStepByStepProcedure) {
     const auto length = 1 + random() % 12;
     for (unsigned i = 0; i < length; ++i) word += alphabet[random() % alphabet.size()];
     SCOPED_TRACE(EncodeUtf8(word));
-    const AdmittedWord admitted = AdmitLetters(word, IsStandardChar);
-    EXPECT_EQ(RenderStandard(admitted.codes).pageRows, StepByStep(admitted.codes));
+    const std::vector<LetterCode> codes = LetterCodesOf(AdmitLetters(word, IsStandardChar).text);
+    EXPECT_EQ(RenderStandard(codes).pageRows, StepByStep(codes));
   }
 }
 

@@ -3,6 +3,7 @@
 // letters and bands, and rows written for the page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,55 @@ TEST(StyleDrawing, PageRowsHaveMarkupCharactersAsReferences) {
   const Rows rows = Draw(MakeStyle("draw: cells\n"), U"oi", {"<&>", "\""});
   EXPECT_EQ(rows.clipboard[1], "<&><&>\"<&>");
   EXPECT_EQ(rows.page[1], "&#60;&#38;&#62;&#60;&#38;&#62;&#34;&#60;&#38;&#62;");
+}
+
+// The clipboard rows as a drawing streams them, each row's parts joined.
+std::vector<std::string> Streamed(const Style& style, std::u32string_view word,
+                                  const RenderOptions& options, std::size_t& longestRowParts) {
+  std::vector<std::string> rows(1);
+  std::size_t parts = 0;
+  longestRowParts = 0;
+  style.drawing->StreamClipboardRows(word, options, [&](std::string_view part, bool rowEnds) {
+    rows.back().append(part);
+    ++parts;
+    if (!rowEnds) return;
+    longestRowParts = std::max(longestRowParts, parts);
+    parts = 0;
+    rows.emplace_back();
+  });
+  EXPECT_TRUE(rows.back().empty()) << "the last part ended no row";
+  rows.pop_back();
+  return rows;
+}
+
+// A long word's rows come in parts that join into the rows as drawn whole, trimmed the same way,
+// whether its pieces are copied at a fixed size (short ones) or at their own (long ink).
+TEST(StyleDrawing, StreamedRowsAreTheDrawnRowsInParts) {
+  std::u32string word;
+  for (int i = 0; i < 30000; ++i) word += U"oi-o"[i % 4];
+  word += U"i--";
+  const struct {
+    const char* header;
+    RenderOptions options;
+  } cases[] = {
+      {"draw: cells\n", {}},
+      {"draw: cells\n", {std::string(32, 'X'), std::string(3, '_')}},
+      {"draw: braille\n", {}},
+      {"draw: outline\n", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.header);
+    const Style style = MakeStyle(c.header);
+    std::size_t longestRowParts = 0;
+    EXPECT_EQ(Streamed(style, word, c.options, longestRowParts),
+              Draw(style, word, c.options).clipboard);
+  }
+  std::size_t cellParts = 0;
+  Streamed(MakeStyle("draw: cells\n"), word, {}, cellParts);
+  std::size_t brailleParts = 0;
+  Streamed(MakeStyle("draw: braille\n"), word, {}, brailleParts);
+  EXPECT_GT(cellParts, 1u);
+  EXPECT_GT(brailleParts, 1u);
 }
 
 TEST(StyleDrawing, EmptyWordIsARangeError) {

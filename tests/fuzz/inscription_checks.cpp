@@ -111,7 +111,7 @@ void CheckAdmission(std::u32string_view word, bool admitsSpace, const AdmittedWo
     }
   }
   FUZZ_REQUIRE(admitted.text == expectedText);
-  FUZZ_REQUIRE(admitted.codes == expectedCodes);
+  FUZZ_REQUIRE(LetterCodesOf(admitted.text) == expectedCodes);
 }
 
 void CheckStandardRows(std::span<const LetterCode> codes, const Inscription& inscription) {

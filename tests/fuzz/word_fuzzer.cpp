@@ -50,7 +50,7 @@ void CheckUtf16Decoding(std::string_view bytes, const std::u32string& decoded) {
 void CheckStyle(const Style& style, bool isStandard, std::u32string_view word) {
   const AdmittedWord admitted = AdmitLetters(word, style.admits);
   CheckAdmission(word, isStandard, admitted);
-  if (admitted.codes.empty()) {
+  if (admitted.text.empty()) {
     bool refused = false;
     try {
       RenderWord(style, word);
@@ -63,9 +63,9 @@ void CheckStyle(const Style& style, bool isStandard, std::u32string_view word) {
   const RenderedWord rendered = RenderWord(style, word);
   FUZZ_REQUIRE(rendered.cleaned.text == admitted.text);
   if (isStandard) {
-    CheckStandardRows(admitted.codes, rendered.inscription);
+    CheckStandardRows(LetterCodesOf(admitted.text), rendered.inscription);
   } else {
-    CheckOldStyleRows(admitted.codes, rendered.inscription);
+    CheckOldStyleRows(LetterCodesOf(admitted.text), rendered.inscription);
   }
   CheckRowsMeasure(style, admitted);
   CheckPage(EncodeUtf8(admitted.text), rendered.inscription.pageRows);
