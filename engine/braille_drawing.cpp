@@ -36,16 +36,21 @@ constexpr std::array<PatternBytes, 256> kPatternUtf8 = [] {
   return table;
 }();
 
-// Ors a glyph's dots into the row a word of eight patterns at a time.
+// Ors eight patterns of a glyph's dots into the row.
+void OrDotWord(std::uint8_t* into, const std::uint8_t* dots) {
+  std::uint64_t row = 0;
+  std::uint64_t glyph = 0;
+  std::memcpy(&row, into, 8);
+  std::memcpy(&glyph, dots, 8);
+  row |= glyph;
+  std::memcpy(into, &row, 8);
+}
+
+// Ors a glyph's dots into the row a word of eight patterns at a time; the first word always, as
+// nearly every glyph has one and a glyph of no columns ORs in nothing but blanks.
 void OrDots(std::uint8_t* into, const std::uint8_t* dots, std::size_t words) {
-  for (std::size_t word = 0; word < words; ++word, into += 8, dots += 8) {
-    std::uint64_t row = 0;
-    std::uint64_t glyph = 0;
-    std::memcpy(&row, into, 8);
-    std::memcpy(&glyph, dots, 8);
-    row |= glyph;
-    std::memcpy(into, &row, 8);
-  }
+  OrDotWord(into, dots);
+  for (std::size_t word = 1; word < words; ++word) OrDotWord(into + 8 * word, dots + 8 * word);
 }
 
 std::size_t PatternsFor(std::size_t columns) {
@@ -58,6 +63,7 @@ BrailleDrawing::BandPart BrailleDrawing::MakePart(const GlyphBitmaps& glyphs, st
                                                   std::size_t band) {
   BandPart part;
   const std::size_t width = glyphs.Width(glyph);
+  part.width = static_cast<std::uint8_t>(width);
   for (std::size_t shift = 0; shift < kPatternColumns; ++shift) {
     part.dotWords[shift] = static_cast<std::uint8_t>((PatternsFor(shift + width) + 7) / 8);
   }
@@ -82,8 +88,8 @@ BrailleDrawing::BrailleDrawing(std::shared_ptr<const GlyphBitmaps> glyphs)
 void BrailleDrawing::MakeParts() const {
   std::call_once(partsMade_, [this] {
     parts_.reserve(glyphs_->GlyphCount() * bandCount_);
-    for (std::size_t glyph = 0; glyph < glyphs_->GlyphCount(); ++glyph) {
-      for (std::size_t band = 0; band < bandCount_; ++band) {
+    for (std::size_t band = 0; band < bandCount_; ++band) {
+      for (std::size_t glyph = 0; glyph < glyphs_->GlyphCount(); ++glyph) {
         parts_.push_back(MakePart(*glyphs_, glyph, band));
       }
     }
@@ -108,12 +114,15 @@ GlyphNumbers BrailleDrawing::GlyphsOf(std::u32string_view cleanedWord) const {
 
 template <typename Number>
 std::size_t BrailleDrawing::InkEnd(const std::vector<Number>& word, std::size_t band) const {
+  const BandPart* const bandParts = BandParts(band);
   std::size_t column = 0;
   std::size_t inkEnd = 0;
   for (const Number glyph : word) {
-    const std::uint64_t ink = Part(glyph, band).inkColumns;
-    if (ink != 0) inkEnd = column + static_cast<std::size_t>(std::bit_width(ink));
-    column += glyphs_->Width(glyph);
+    const BandPart& part = bandParts[glyph];
+    if (part.inkColumns != 0) {
+      inkEnd = column + static_cast<std::size_t>(std::bit_width(part.inkColumns));
+    }
+    column += part.width;
   }
   return inkEnd;
 }
@@ -127,13 +136,16 @@ void BrailleDrawing::StreamBand(const std::vector<Number>& word, std::size_t ban
   // starts within the part reaches no further than its five words of dots after it.
   std::vector<std::uint8_t> patterns(kPatternsPerPart + 32 + 8 * kDotWords, 0);
   std::string part(3 * patterns.size() + 1, '\0');
+  std::uint8_t* const room = patterns.data();
   const auto give = [&](std::size_t count, bool rowEnds) {
     char* out = part.data();
     for (std::size_t i = 0; i < count; ++i, out += 3) {
-      std::memcpy(out, kPatternUtf8[patterns[i]].data(), 4);
+      std::memcpy(out, kPatternUtf8[room[i]].data(), 4);
     }
     sink(std::string_view(part.data(), 3 * count), rowEnds);
   };
+  // The glyphs' parts of this band, kept in locals that the stores into the row cannot change.
+  const BandPart* const bandParts = BandParts(band);
   std::size_t first = 0;
   std::size_t column = 0;
   for (const Number glyph : word) {
@@ -142,15 +154,14 @@ void BrailleDrawing::StreamBand(const std::vector<Number>& word, std::size_t ban
     if (at - first >= kPatternsPerPart) {
       // Every pattern before the one this glyph starts in is whole: they go, that one moves up.
       give(at - first, false);
-      patterns[0] = patterns[at - first];
-      std::fill(patterns.begin() + 1,
-                patterns.begin() + static_cast<std::ptrdiff_t>(at - first) + 1, std::uint8_t{0});
+      room[0] = room[at - first];
+      std::fill(room + 1, room + (at - first) + 1, std::uint8_t{0});
       first = at;
     }
-    const BandPart& glyphPart = Part(glyph, band);
+    const BandPart& glyphPart = bandParts[glyph];
     const std::size_t shift = column % kPatternColumns;
-    OrDots(patterns.data() + (at - first), glyphPart.dots[shift].data(), glyphPart.dotWords[shift]);
-    column += glyphs_->Width(glyph);
+    OrDots(room + (at - first), glyphPart.dots[shift].data(), glyphPart.dotWords[shift]);
+    column += glyphPart.width;
   }
   give(end - first, true);
 }

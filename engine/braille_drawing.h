@@ -42,11 +42,13 @@ class BrailleDrawing final : public StyleDrawing {
     std::array<std::array<std::uint8_t, 8 * kDotWords>, 2> dots{};
     std::array<std::uint8_t, 2> dotWords{};  // the words of dots that hold any pattern
     std::uint64_t inkColumns = 0;
+    std::uint8_t width = 0;  // the glyph's columns, at most 64
   };
 
   std::size_t BandCount() const { return bandCount_; }
-  const BandPart& Part(std::size_t glyph, std::size_t band) const {
-    return parts_[glyph * bandCount_ + band];
+  // The parts of one band, by glyph: a band's row reads them in the word's order.
+  const BandPart* BandParts(std::size_t band) const {
+    return parts_.data() + band * glyphs_->GlyphCount();
   }
   // Every glyph's parts, made on the first render or measure, so that a style nobody draws with
   // costs nothing.

@@ -2,12 +2,15 @@
 // box (with a scroll bar, and again when the pointer leaves a control), ends a long name with an
 // ellipsis, marks a style whose glyphs fail when its card is drawn, and says why in the error box
 // when that style is run.
+#include <unistd.h>
+
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <cstdlib>
 #include <fstream>
+#include <string>
 
 #include "catalog/styles.h"
 #include "tests/window_qt/main_window_fixture.h"
@@ -23,7 +26,9 @@ class UserStylesTest : public MainWindowTest {
   void SetUp() override {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome != nullptr) oldDataHome_ = dataHome;
-    dataHome_ = fs::temp_directory_path() / "inscriber-window-user-styles";
+    // A folder of this process's own: ctest runs this fixture's tests side by side.
+    dataHome_ =
+        fs::temp_directory_path() / ("inscriber-window-user-styles-" + std::to_string(::getpid()));
     fs::remove_all(dataHome_);
     styles_ = dataHome_ / "inscriber" / "styles";
     fs::create_directories(styles_);
