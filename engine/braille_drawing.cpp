@@ -21,8 +21,8 @@ constexpr std::size_t kPatternColumns = 2;
 constexpr std::uint8_t kDots[kPatternColumns][kBandRows] = {{0x01, 0x02, 0x04, 0x40},
                                                             {0x08, 0x10, 0x20, 0x80}};
 
-// A band's row is made and handed over this many patterns at a time.
-constexpr std::size_t kPatternsPerPart = std::size_t{1} << 14;
+// A band's row is made and handed over this many patterns at a time, three bytes each.
+constexpr std::size_t kPatternsPerPart = kRowPartBytes / 4;
 
 // U+2800 + dots in UTF-8: E2, then A0 to A3, then 80 to BF; a fourth byte, so that a pattern is
 // written as one four-byte move of which the next pattern covers the last byte.

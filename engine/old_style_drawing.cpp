@@ -17,6 +17,11 @@ void OldStyleDrawing::RenderRows(std::u32string_view cleanedWord, const RenderOp
   RenderOldStyleRows(LetterCodesOf(cleanedWord), sink, options.clipboardRowsOnly);
 }
 
+void OldStyleDrawing::StreamClipboardRows(std::u32string_view cleanedWord, const RenderOptions&,
+                                          const RowPartSink& sink) const {
+  StreamOldStyleCharacterRows(LetterCodesOf(cleanedWord), sink);
+}
+
 RowsMeasure OldStyleDrawing::MeasureRows(std::u32string_view cleanedWord,
                                          const RenderOptions&) const {
   return MeasureOldStyleRows(LetterCodesOf(cleanedWord));

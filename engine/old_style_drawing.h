@@ -12,6 +12,8 @@ class OldStyleDrawing final : public StyleDrawing {
   bool Admits(char32_t character) const override;
   void RenderRows(std::u32string_view cleanedWord, const RenderOptions& options,
                   const RowSink& sink) const override;
+  void StreamClipboardRows(std::u32string_view cleanedWord, const RenderOptions& options,
+                           const RowPartSink& sink) const override;
   RowsMeasure MeasureRows(std::u32string_view cleanedWord,
                           const RenderOptions& options) const override;
   bool DrawsLines() const override { return true; }

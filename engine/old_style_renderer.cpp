@@ -115,6 +115,30 @@ void RenderOldStyleRows(std::span<const LetterCode> cleanedWord, const RowSink& 
   }
 }
 
+void StreamOldStyleCharacterRows(std::span<const LetterCode> cleanedWord, const RowPartSink& sink) {
+  if (cleanedWord.empty()) throw RenderError(kRangeCheckError);
+  const RowTextFont& innerFont = InnerFont();
+  const std::span<const LetterCode> innerLetters = cleanedWord.first(cleanedWord.size() - 1);
+  const GlyphTexts* finalGlyph = FinalFont().find(cleanedWord.back());
+  const LeadIn& leadIn = LeadInFor(cleanedWord.front());
+  std::string leadInText;
+  std::string part;
+  part.reserve(2 * kRowPartBytes);
+  for (std::size_t row = 0; row < kOldStyleRowCount; ++row) {
+    leadInText.clear();
+    AppendCharacterReference(leadInText, leadIn[row]);
+    part.assign(DecodeRowText(leadInText));
+    for (const LetterCode code : innerLetters) {
+      if (const GlyphTexts* glyph = innerFont.find(code)) part.append(glyph->characters[row]);
+      if (part.size() < kRowPartBytes) continue;
+      sink(part, false);
+      part.clear();
+    }
+    if (finalGlyph != nullptr) part.append(finalGlyph->characters[row]);
+    sink(part, true);
+  }
+}
+
 RowsMeasure MeasureOldStyleRows(std::span<const LetterCode> cleanedWord) {
   if (cleanedWord.empty()) throw RenderError(kRangeCheckError);
 

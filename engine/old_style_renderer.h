@@ -5,6 +5,7 @@
 
 #include "engine/inscription.h"
 #include "engine/letter_codes.h"
+#include "engine/style_drawing.h"
 
 namespace inscriber {
 inline namespace engine {
@@ -19,6 +20,10 @@ Inscription RenderOldStyle(std::span<const LetterCode> cleanedWord);
 // Throws before the first row for an empty word.
 void RenderOldStyleRows(std::span<const LetterCode> cleanedWord, const RowSink& sink,
                         bool clipboardRowsOnly = false);
+
+// The character rows alone, each in parts of about kRowPartBytes, so that a long word's row is
+// never held whole. Throws as RenderOldStyleRows does.
+void StreamOldStyleCharacterRows(std::span<const LetterCode> cleanedWord, const RowPartSink& sink);
 
 // The size of those rows, from the glyphs' lengths alone, in time linear in the word and without
 // memory of its own. Throws as RenderOldStyleRows does.

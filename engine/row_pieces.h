@@ -77,7 +77,7 @@ class PieceRow {
   // Row y of each glyph of the word, cut after its last ink, given to the sink in parts of at most
   // kRowPart bytes made in room that is reused from part to part, so that a long row is never held
   // whole and its bytes stay in the cache; a row without ink gives nothing.
-  static constexpr std::size_t kRowPart = std::size_t{1} << 16;
+  static constexpr std::size_t kRowPart = kRowPartBytes;
   void StreamRow(const PieceBlock& block, const GlyphNumbers& word, std::size_t y,
                  const RowPartSink& sink);
 

@@ -22,6 +22,10 @@ struct RenderOptions {
   bool clipboardRowsOnly = false;
 };
 
+// A streamed row is handed over in parts of about this many bytes: large enough that writing them
+// costs little, small enough to stay in the cache while they are made.
+inline constexpr std::size_t kRowPartBytes = std::size_t{1} << 16;
+
 // Receives the clipboard rows of a render in parts, in order: a row may come in several parts, the
 // last of them with `rowEnds` set. The view is valid only during the call.
 using RowPartSink = std::function<void(std::string_view part, bool rowEnds)>;

@@ -178,6 +178,15 @@ TEST(StyleDrawing, StreamedRowsAreTheDrawnRowsInParts) {
   Streamed(MakeStyle("draw: braille\n"), word, {}, brailleParts);
   EXPECT_GT(cellParts, 1u);
   EXPECT_GT(brailleParts, 1u);
+
+  // The Old style streams its character rows from its own tables.
+  std::u32string russian;
+  for (int i = 0; i < 12000; ++i) russian += U"Длинное слово"[i % 13];
+  const Style& old = *FindStyle("old");
+  const AdmittedWord cleaned = AdmitLetters(russian, old.admits);
+  std::size_t oldParts = 0;
+  EXPECT_EQ(Streamed(old, cleaned.text, {}, oldParts), Render(old, cleaned).ClipboardLines());
+  EXPECT_GT(oldParts, 1u);
 }
 
 TEST(StyleDrawing, EmptyWordIsARangeError) {
