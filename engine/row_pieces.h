@@ -74,7 +74,7 @@ class PieceRow {
   // that a row is never cleared byte by byte; append nothing after it.
   void FillRow(const PieceBlock& block, const GlyphNumbers& word, std::size_t y, std::size_t bytes);
 
-  // Row y of each glyph of the word, cut after its last ink, given to the sink in parts of at most
+  // Row y of each glyph of the word, cut after its last ink, given to the sink in parts of about
   // kRowPart bytes made in room that is reused from part to part, so that a long row is never held
   // whole and its bytes stay in the cache; a row without ink gives nothing.
   static constexpr std::size_t kRowPart = kRowPartBytes;
