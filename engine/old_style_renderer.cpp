@@ -61,12 +61,33 @@ const RowTextFont& FinalFont() {
   return font;
 }
 
-// Appends the glyph's row to the characters, and to the row text unless that is not wanted.
-void AppendGlyphRow(std::string* rowText, std::string& characters, const GlyphTexts* glyph,
+// Appends the glyph's row to the row text and to the characters.
+void AppendGlyphRow(std::string& rowText, std::string& characters, const GlyphTexts* glyph,
                     std::size_t row) {
   if (glyph == nullptr) return;  // a code without a glyph appends nothing
-  if (rowText != nullptr) rowText->append(glyph->references[row]);
+  rowText.append(glyph->references[row]);
   characters.append(glyph->characters[row]);
+}
+
+// A cleaned word as the Old style draws it: the lead-in its first letter chooses, the inner form
+// for every letter but the last, the final form for the last.
+struct OldStyleWord {
+  const LeadIn& leadIn;
+  std::span<const LetterCode> innerLetters;
+  const GlyphTexts* finalGlyph;
+};
+
+OldStyleWord SplitWord(std::span<const LetterCode> cleanedWord) {
+  if (cleanedWord.empty()) throw RenderError(kRangeCheckError);
+  return {LeadInFor(cleanedWord.front()), cleanedWord.first(cleanedWord.size() - 1),
+          FinalFont().find(cleanedWord.back())};
+}
+
+// A row's lead-in, as its reference.
+std::string LeadInReference(const LeadIn& leadIn, std::size_t row) {
+  std::string text;
+  AppendCharacterReference(text, leadIn[row]);
+  return text;
 }
 
 std::size_t WidestRowTextLength(const RowTextFont& innerFont,
@@ -83,58 +104,52 @@ std::size_t WidestRowTextLength(const RowTextFont& innerFont,
 
 void RenderOldStyleRows(std::span<const LetterCode> cleanedWord, const RowSink& sink,
                         bool clipboardRowsOnly) {
-  if (cleanedWord.empty()) throw RenderError(kRangeCheckError);
-
-  // The inner form for every letter but the last, the final form for the last.
+  if (clipboardRowsOnly) {
+    // The characters alone are the streamed rows, each joined.
+    std::string characters;
+    StreamOldStyleCharacterRows(cleanedWord, [&](std::string_view part, bool rowEnds) {
+      characters.append(part);
+      if (!rowEnds) return;
+      sink({}, characters);
+      characters.clear();
+    });
+    return;
+  }
+  const OldStyleWord word = SplitWord(cleanedWord);
   const RowTextFont& innerFont = InnerFont();
-  const std::span<const LetterCode> innerLetters = cleanedWord.first(cleanedWord.size() - 1);
-  const GlyphTexts* finalGlyph = FinalFont().find(cleanedWord.back());
 
   // Every reference is seven characters long and decodes on its own, so decoding glyph by glyph
   // gives the same characters as decoding the whole row.
-  const std::size_t capacity = WidestRowTextLength(innerFont, innerLetters, finalGlyph);
+  const std::size_t capacity = WidestRowTextLength(innerFont, word.innerLetters, word.finalGlyph);
   std::string rowText;
   std::string characters;
-  std::string* const wantedRowText = clipboardRowsOnly ? nullptr : &rowText;
-  if (wantedRowText != nullptr) rowText.reserve(capacity);
+  rowText.reserve(capacity);
   characters.reserve(capacity / kReferenceLength * 3);
-  const LeadIn& leadIn = LeadInFor(cleanedWord.front());
-  std::string leadInText;
   for (std::size_t row = 0; row < kOldStyleRowCount; ++row) {
-    leadInText.clear();
-    AppendCharacterReference(leadInText, leadIn[row]);
-    rowText.clear();
-    if (wantedRowText != nullptr) rowText.append(leadInText);
-    characters.clear();
-    characters.append(DecodeRowText(leadInText));
-    for (const LetterCode code : innerLetters) {
-      AppendGlyphRow(wantedRowText, characters, innerFont.find(code), row);
+    rowText.assign(LeadInReference(word.leadIn, row));
+    characters.assign(DecodeRowText(rowText));
+    for (const LetterCode code : word.innerLetters) {
+      AppendGlyphRow(rowText, characters, innerFont.find(code), row);
     }
-    AppendGlyphRow(wantedRowText, characters, finalGlyph, row);
+    AppendGlyphRow(rowText, characters, word.finalGlyph, row);
     sink(rowText, characters);
   }
 }
 
 void StreamOldStyleCharacterRows(std::span<const LetterCode> cleanedWord, const RowPartSink& sink) {
-  if (cleanedWord.empty()) throw RenderError(kRangeCheckError);
+  const OldStyleWord word = SplitWord(cleanedWord);
   const RowTextFont& innerFont = InnerFont();
-  const std::span<const LetterCode> innerLetters = cleanedWord.first(cleanedWord.size() - 1);
-  const GlyphTexts* finalGlyph = FinalFont().find(cleanedWord.back());
-  const LeadIn& leadIn = LeadInFor(cleanedWord.front());
-  std::string leadInText;
   std::string part;
   part.reserve(2 * kRowPartBytes);
   for (std::size_t row = 0; row < kOldStyleRowCount; ++row) {
-    leadInText.clear();
-    AppendCharacterReference(leadInText, leadIn[row]);
-    part.assign(DecodeRowText(leadInText));
-    for (const LetterCode code : innerLetters) {
+    part.assign(DecodeRowText(LeadInReference(word.leadIn, row)));
+    for (const LetterCode code : word.innerLetters) {
       if (const GlyphTexts* glyph = innerFont.find(code)) part.append(glyph->characters[row]);
       if (part.size() < kRowPartBytes) continue;
       sink(part, false);
       part.clear();
     }
-    if (finalGlyph != nullptr) part.append(finalGlyph->characters[row]);
+    if (word.finalGlyph != nullptr) part.append(word.finalGlyph->characters[row]);
     sink(part, true);
   }
 }
